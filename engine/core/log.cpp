@@ -1,0 +1,80 @@
+#include "engine/core/log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "engine/core/enum_names.h"
+
+namespace engine {
+namespace {
+
+using Callbacks = std::map<int, Log::Callback>;
+
+struct State {
+  std::mutex mutex;
+  std::shared_ptr<const Callbacks> callbacks = std::make_shared<Callbacks>();
+  int nextId = 1;
+  std::atomic<bool> verbose = false;
+};
+
+// Never destroyed: worker threads may log while the process ends.
+State& GetState() {
+  static State& state = *new State;
+  return state;
+}
+
+void Print(LogType type, std::string_view message, std::string_view where) {
+  std::string line = fmt::format("[{}] {}", EnumName(type), message);
+  if (!where.empty()) line += fmt::format(" (in {})", where);
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+}  // namespace
+
+void Log::Write(LogType type, std::string_view message, std::string_view where) {
+  State& state = GetState();
+  if (type != LogType::Log || state.verbose) Print(type, message, where);
+
+  thread_local bool isInCallback = false;  // what a callback logs must not come back to it
+  if (isInCallback) return;
+  std::unique_lock lock(state.mutex);
+  const auto callbacks = state.callbacks;
+  lock.unlock();
+  isInCallback = true;
+  for (const auto& entry : *callbacks) Guarded("a log callback", [&] { entry.second(message, where, type); });
+  isInCallback = false;
+}
+
+void Log::CurrentException(std::string_view where) {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    Write(LogType::Exception, error.what(), where);
+  } catch (...) {
+    Write(LogType::Exception, "Unknown exception", where);
+  }
+}
+
+int Log::AddCallback(Callback callback) {
+  State& state = GetState();
+  const std::lock_guard lock(state.mutex);
+  auto callbacks = std::make_shared<Callbacks>(*state.callbacks);
+  callbacks->emplace(state.nextId, std::move(callback));
+  state.callbacks = std::move(callbacks);
+  return state.nextId++;
+}
+
+void Log::RemoveCallback(int id) {
+  State& state = GetState();
+  const std::lock_guard lock(state.mutex);
+  auto callbacks = std::make_shared<Callbacks>(*state.callbacks);
+  callbacks->erase(id);
+  state.callbacks = std::move(callbacks);
+}
+
+void Log::SetVerbose(bool verbose) { GetState().verbose = verbose; }
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace engine {
+
+using UtcTime = std::chrono::system_clock::time_point;
+
+/// Where time comes from.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  /// Since launch; never goes back, and counts time in the background.
+  virtual double Seconds() const = 0;
+  virtual UtcTime Utc() const = 0;
+};
+
+/// Stands still until told otherwise: the clock of tests and tools.
+class ManualClock : public Clock {
+ public:
+  void Advance(double seconds) { _seconds += seconds; }
+  double Seconds() const override { return _seconds; }
+  UtcTime Utc() const override;
+
+ private:
+  double _seconds = 0;
+};
+
+/// Game time, which follows the time scale, and unscaled time, which does not. All in seconds. Main thread only.
+class Time {
+ public:
+  static constexpr float kPhysicsStep = .02f;
+  /// Game time never advances by more than this in a frame, so a hitch slows the game and breaks nothing.
+  static constexpr float kLongestFrame = .1f;
+
+  /// Game time since the last frame; `kPhysicsStep` inside a physics step.
+  static float Delta();
+  /// Includes any time spent in the background.
+  static float UnscaledDelta();
+  /// At the start of this frame.
+  static double Now();
+  static double UnscaledNow();
+  /// The clock itself, which also moves within a frame.
+  static double RealNow();
+  static UtcTime UtcNow();
+  static int64_t FrameCount();
+
+  static float Scale();
+  /// Takes effect from the next frame. At 0 frames, input and unscaled motion go on; physics does not.
+  static void SetScale(float scale);
+
+  // For the frame loop.
+
+  /// `clock` must outlive its use; null means the system's.
+  static void UseClock(const Clock* clock);
+  static void BeginFrame();
+  /// Brings `UnscaledNow` up to date between frames.
+  static void RefreshUnscaled();
+  /// Enters the next physics step that is due in this frame, if there is one.
+  static bool NextPhysicsStep();
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Paintable;
+
+/// One copy of a mesh, in the renderer's local space.
+struct MeshInstance {
+  Vec3 position{0};
+  Quat rotation = kNoRotation;
+  Vec3 scale{1};  ///< Zero hides it.
+  Color color = kWhite;
+};
+
+/// Draws a mesh where its object is. Renderers that share a mesh and differ at most in colour go in one draw call.
+/// Fields may change at any time.
+class MeshRenderer : public Component {
+ public:
+  explicit MeshRenderer(MeshPtr mesh = nullptr, Material material = {})
+      : _mesh(std::move(mesh)), _material(std::move(material)) {}
+
+  // Set by the scene.
+  MeshPtr _mesh;
+  Material _material;
+  bool _castsShadow = true;  ///< Transparent things never do.
+  bool _receivesShadow = true;
+  /// Dirt and foam on this mesh, lowest first, at most two. One that is not running is not drawn.
+  std::vector<Ref<Paintable>> _coats;
+  /// When not empty, these copies are drawn in place of the single mesh.
+  std::vector<MeshInstance> _instances;
+
+  /// 0 to 100.
+  float BlendWeight(int shape) const;
+  void SetBlendWeight(int shape, float weight);
+
+  Bounds WorldBounds() const;
+};
+
+}  // namespace engine

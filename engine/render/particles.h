@@ -1,0 +1,117 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/motion/curve.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Each particle draws its own value between the two.
+struct Range {
+  Range(float value = 0) : min(value), max(value) {}
+  Range(float from, float to) : min(from), max(to) {}
+
+  float min;
+  float max;
+};
+
+/// Where particles are born, in the object's local space, and which way they fly.
+struct EmitterShape {
+  enum class Kind {
+    Cone,    ///< From a disc in the xy plane, along +z, spreading by up to `angle`.
+    Sphere,  ///< From anywhere inside, outward.
+    Circle,  ///< From anywhere on a disc in the xy plane, outward.
+    Box,     ///< From anywhere inside, along +z.
+  };
+
+  Kind kind = Kind::Cone;
+  float radius = 0;
+  float angle = 25;
+  Vec3 size{1};
+};
+
+struct Burst {
+  float time = 0;
+  int count = 0;
+};
+
+/// A ribbon behind each particle.
+struct Trail {
+  float seconds = 0;  ///< 0 means none.
+  float width = 1;    ///< As a share of the particle's size.
+  Color color = kWhite;
+};
+
+/// One particle as it is to be drawn.
+struct ParticleQuad {
+  Vec3 position;  ///< In the world.
+  Vec3 velocity;
+  Vec2 size;
+  float angle;  ///< Degrees, anticlockwise.
+  Color color;
+};
+
+/// Sprites that face the camera, drawn in one call and hidden by what stands in front of them. Under a canvas they
+/// are part of the UI, in its units. They use a random source of their own. Fields may change at any time; switching
+/// the object off clears the particles, and switching it on plays them anew.
+class Particles : public Component {
+ public:
+  // When.
+  bool _playsOnEnable = true;
+  bool _loops = true;
+  float _duration = 1;  ///< Of one round of emission.
+  float _startDelay = 0;
+  float _rate = 0;  ///< A second.
+  float _ratePerUnitMoved = 0;
+  std::vector<Burst> _bursts;
+  bool _isEmissionOn = true;  ///< The tap: off lets the living ones finish.
+  int _maxCount = 500;
+  bool _isUnscaled = false;
+
+  // Birth.
+  EmitterShape _shape;
+  Range _lifetime = 1;
+  Range _speed = 1;   ///< Negative flies against the shape's direction.
+  Range _size = .1f;  ///< Full width, in world units whatever the object's scale.
+  Range _angle = 0;
+  Range _spin = 0;                     ///< Degrees a second.
+  std::vector<Color> _colors{kWhite};  ///< One is picked.
+
+  // Life.
+  bool _followsEmitter = false;  ///< Otherwise they stay behind in the world.
+  Vec3 _acceleration{0};         ///< In the world.
+  float _drag = 0;
+  float _wander = 0;      ///< Speed of a smooth random drift.
+  float _attraction = 0;  ///< Acceleration toward the object's origin: suction.
+  Curve _sizeOverLife;    ///< Over [0, 1]; empty means 1.
+  Gradient _colorOverLife;
+
+  // Look.
+  TexturePtr _texture;  ///< None means a soft dot.
+  bool _isAdditive = false;
+  float _stretch = 0;  ///< Lengthens the sprite's x along its motion by this many seconds of it.
+  Range _flutter = 0;  ///< Flips a second, as paper does.
+  Trail _trail;
+
+  void Play();
+  /// Ends emission; the living ones finish.
+  void Stop();
+  void Clear();
+  /// At once, playing or not.
+  void Emit(int count);
+
+  /// Playing, with the tap open.
+  bool IsEmitting() const;
+  /// Emitting, or some are still alive.
+  bool IsAlive() const;
+  int Count() const;
+
+  /// For the renderers.
+  void AppendQuads(std::vector<ParticleQuad>& quads) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/button.h"
+
+namespace engine::ui {
+
+/// An on-screen stick, worked by one finger anywhere in its rectangle.
+class Joystick : public Control {
+ public:
+  // Set by the scene.
+  Ref<Rect> _base;    ///< A child.
+  Ref<Rect> _handle;  ///< A child of the base.
+  float _radius = 140;
+  float _deadZone = 0;
+  bool _isFloating = true;  ///< The base jumps to the finger, and returns when it lifts.
+
+  /// At most 1 long; exactly zero at rest.
+  Vec2 Direction() const;
+  float Horizontal() const { return Direction().x; }
+  float Vertical() const { return Direction().y; }
+};
+
+}  // namespace engine::ui

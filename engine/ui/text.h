@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/canvas.h"
+
+namespace engine::ui {
+
+enum class Align { Start, Center, End };  ///< Start is left, or top.
+
+struct TextStyle {
+  float size = 48;  ///< The em, in screen units.
+  Color color = kWhite;
+  float outline = 0;  ///< How far it reaches beyond the letters, in ems: .1 is the game's look.
+  Color outlineColor = kBlack;
+  float drop = 0;  ///< Repeats the outline this many ems lower.
+  Align horizontal = Align::Center;
+  Align vertical = Align::Center;
+  bool wraps = false;
+  bool shrinksToFit = false;  ///< Rather than spill out of its rectangle.
+  float lineSpacing = 1;
+  float arcRadius = 0;  ///< Bends the line over a circle of this radius below it; 0 is straight.
+};
+
+/// UTF-8 text in its rectangle. Rich text knows <b>, <i>, <u>, <br>, <color=#RRGGBB[AA]> (or a plain colour name),
+/// <size=N> (or N%) and <link="id">, with their closing tags; anything else is shown as written. The graphic's
+/// `_color` multiplies all of it, outline included.
+class Text : public Graphic {
+ public:
+  explicit Text(std::string text = {}, TextStyle style = {}) : _text(std::move(text)), _style(style) {}
+
+  // Set by the scene.
+  std::string _text;
+  TextStyle _style;
+  bool _isRich = true;
+
+  /// The size that it needs, wrapped at `width` if it wraps. Needs no GPU.
+  Vec2 PreferredSize(float width = kInfinity) const;
+  /// Without its tags.
+  std::string PlainText() const;
+  /// The id of the link under a screen point.
+  std::optional<std::string> LinkAt(Vec2 screenPoint) const;
+};
+
+Text& AddText(Object& parent, std::string name, std::string text, const TextStyle& style, const Place& place = kFill);
+
+}  // namespace engine::ui
