@@ -21,6 +21,8 @@ struct Bitmap {
   Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * size.x + x]; }
   const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * size.x + x]; }
 
+  /// Upside down: the GPU counts rows from the bottom.
+  void FlipRows();
   /// Filtered, for thumbnails.
   Bitmap Resized(IVec2 newSize) const;
   /// Throws when the file cannot be written.

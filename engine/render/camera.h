@@ -33,6 +33,8 @@ class Camera : public Component {
   int _order = 0;
   std::shared_ptr<RenderTexture> _target;  ///< None means the screen.
 
+  /// Running cameras, in drawing order.
+  static std::vector<Camera*> All();
   /// Running cameras that draw to the screen, in drawing order.
   static std::vector<Camera*> OnScreen();
   /// The first of those, or null.
@@ -47,6 +49,19 @@ class Camera : public Component {
 
   /// Draws into `_target` now, running or not. Does nothing when there is no GPU.
   void Render();
+
+  // For the renderer.
+
+  /// From the world to the camera's space, where z is the distance in front of it. Ignores the object's scale.
+  Mat4 ViewMatrix() const;
+  Mat4 ProjectionMatrix() const;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// Half the width and height of what it sees at that distance.
+  Vec2 HalfExtent(float distance) const;
 };
 
 }  // namespace engine

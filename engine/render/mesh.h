@@ -37,7 +37,9 @@ struct MeshData {
   }
 };
 
-struct GpuMesh;
+namespace gl {
+class GpuMesh;
+}
 
 /// Geometry that renderers and colliders share. It reaches the GPU when first drawn, so it needs none to exist.
 class Mesh {
@@ -46,6 +48,8 @@ class Mesh {
 
   const MeshData& Data() const { return _data; }
   const Bounds& GetBounds() const { return _bounds; }
+  /// Changes whenever the geometry has.
+  uint32_t Version() const { return _version; }
 
   /// For geometry that changes shape, such as a hose or a swelling foam.
   void Replace(MeshData data) {
@@ -55,12 +59,12 @@ class Mesh {
   }
 
  private:
-  friend struct GpuMesh;
+  friend class gl::GpuMesh;
 
   MeshData _data;
   Bounds _bounds;
   uint32_t _version = 0;
-  mutable std::shared_ptr<GpuMesh> _gpu;
+  mutable std::shared_ptr<gl::GpuMesh> _gpu;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

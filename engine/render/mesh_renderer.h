@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -16,6 +17,8 @@ struct MeshInstance {
   Quat rotation = kNoRotation;
   Vec3 scale{1};  ///< Zero hides it.
   Color color = kWhite;
+
+  Mat4 Matrix() const;
 };
 
 /// Draws a mesh where its object is. Renderers that share a mesh and differ at most in colour go in one draw call.
@@ -39,7 +42,20 @@ class MeshRenderer : public Component {
   float BlendWeight(int shape) const;
   void SetBlendWeight(int shape, float weight);
 
+  /// Of the mesh at rest, or of all its copies. Empty without a mesh.
   Bounds WorldBounds() const;
+
+  // For the renderer.
+
+  /// The running ones, in the order in which they started.
+  static std::span<MeshRenderer* const> All();
+  std::span<const float> BlendWeights() const { return _blendWeights; }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  std::vector<float> _blendWeights;
 };
 
 }  // namespace engine

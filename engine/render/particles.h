@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -50,9 +51,21 @@ struct Trail {
 struct ParticleQuad {
   Vec3 position;  ///< In the world.
   Vec3 velocity;
-  Vec2 size;
+  Vec2 size;    ///< Before `_stretch`, which depends on the view.
   float angle;  ///< Degrees, anticlockwise.
   Color color;
+};
+
+/// One stretch of a trail as it is to be drawn, from the end nearer its particle.
+struct TrailSegment {
+  struct End {
+    Vec3 position;  ///< In the world.
+    Vec3 direction;
+    float width;
+    Color color;
+  };
+  End from;
+  End to;
 };
 
 /// Sprites that face the camera, drawn in one call and hidden by what stands in front of them. Under a canvas they
@@ -112,6 +125,65 @@ class Particles : public Component {
 
   /// For the renderers.
   void AppendQuads(std::vector<ParticleQuad>& quads) const;
+  void AppendTrails(std::vector<TrailSegment>& segments) const;
+  /// The running ones, in the order in which they started.
+  static std::span<Particles* const> All();
+
+ private:
+  static constexpr int kTrailPoints = 8;
+
+  /// Places and velocities are in the frame that `Frame` gives.
+  struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    float age = 0;
+    float lifetime;
+    float size;
+    float angle;
+    float spin;
+    float flutter;
+    float phase;  // sets its flutter and drift apart from the others'
+    Color color;
+    float trailAge = 0;                    // when `trail[0]` was laid
+    std::array<Vec3, kTrailPoints> trail;  // newest first
+  };
+
+  struct Placement {
+    Vec3 origin{0};
+    Quat rotation = kNoRotation;
+
+    Vec3 ToWorld(Vec3 point) const { return origin + rotation * point; }
+    Vec3 FromWorld(Vec3 point) const { return glm::conjugate(rotation) * (point - origin); }
+  };
+
+  /// What pushes every particle, in their frame.
+  struct Forces {
+    Vec3 acceleration;
+    Vec3 attractor;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnAfterFrame() override;
+
+  static uint64_t NextSeed();
+  /// The emitter's, without its scale, when the particles follow it; otherwise the world's.
+  Placement Frame() const;
+  Forces CurrentForces() const;
+  void RunEmission(float seconds);
+  int CountBursts(float from, float to) const;
+  /// Null when there is no room. `shift` moves its birthplace, in the world.
+  Particle* Spawn(Vec3 shift);
+  void Advance(Particle& particle, const Forces& forces, float seconds) const;
+  float SizeOf(const Particle& particle) const;
+  Color ColorOf(const Particle& particle) const;
+
+  std::vector<Particle> _particles;
+  Rng _rng{NextSeed()};
+  bool _isPlaying = false;
+  float _playedSeconds = 0;
+  float _owed = 0;  // the share of a particle that the rates have earned
+  Vec3 _lastPosition{0};
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -23,6 +24,25 @@ class QuadBatch {
   void AddTriangles(const Texture* texture, std::span<const Vertex2D> vertices);
   /// In screen units; none lifts it.
   void SetClip(std::optional<Area> clip);
+
+  // For the renderer.
+
+  /// Triangles that share a draw call.
+  struct Run {
+    const Texture* texture;
+    std::optional<Area> clip;
+    int first;
+    int count;
+  };
+  std::span<const Vertex2D> Vertices() const { return _vertices; }
+  std::span<const Run> Runs() const { return _runs; }
+  /// Keeps its memory for the next frame.
+  void Clear();
+
+ private:
+  std::vector<Vertex2D> _vertices;
+  std::vector<Run> _runs;
+  std::optional<Area> _clip;
 };
 
 }  // namespace engine
