@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct Glyph;
+
 /// What a sketch fills or strokes with: a colour, or a gradient.
 struct Ink {
   struct Stop {
@@ -36,7 +38,7 @@ struct Ink {
 ///     sketch.Circle({50, 50}, 40).Stroke(kWhite, 12).Fill(Rgb(0xFFCE1F));
 class Sketch {
  public:
-  /// `size` is in the drawing's own units.
+  /// `size` is in the drawing's own units, and is fitted to the nearest whole number of pixels.
   explicit Sketch(Vec2 size, float pixelsPerUnit = 1);
   ~Sketch();
 
@@ -56,6 +58,8 @@ class Sketch {
   Sketch& Star(Vec2 center, int points, float outerRadius, float innerRadius);
   /// The outlines of one line in the game's font, centred on `center`.
   Sketch& Text(std::string_view text, Vec2 center, float size);
+  /// The outline of one glyph, with its pen at `pen` on the baseline.
+  Sketch& Letter(const Glyph& glyph, Vec2 pen, float size);
 
   Sketch& Fill(const Ink& ink);
   /// With round joins and ends.
