@@ -66,6 +66,8 @@ class Application {
   static void Start(const Program& program, const LaunchOptions& options);
   /// One frame, as long as the clock says. The game runs the same with and without drawing.
   static void RunFrame(bool draw);
+  /// Sleeps for what is left of the frame at the target rate, in real time.
+  static void WaitForNextFrame();
   /// Takes in the window's events. False once it has been closed or `Quit` was called.
   static bool PollEvents();
   /// As minimising and restoring the window do: focus and pause callbacks; going away also waits for pending saves.
@@ -81,6 +83,7 @@ class Application {
   static int TargetFrameRate();
 
   static const Program& GetProgram();
+  static Display GetDisplay();
   static const std::filesystem::path& DataFolder();
   static const std::filesystem::path& ResourcesFolder();
 };

@@ -11,7 +11,8 @@ namespace engine {
 /// The player's files. One worker thread does all the writing, in the order asked. Safe from any thread.
 class Files {
  public:
-  /// Nothing when the file is absent. One that is there but cannot be read is logged and set aside.
+  /// Nothing when the file is absent. One that is there but cannot be read is logged and set aside. A save
+  /// that is still on its way to the disk reads as done.
   static std::optional<std::string> Read(const std::filesystem::path& file);
   /// Renames a file whose content makes no sense to NAME.damaged, and logs that as an error with the reason.
   static void SetAside(const std::filesystem::path& file, std::string_view reason);
