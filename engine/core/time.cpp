@@ -77,4 +77,6 @@ bool Time::NextPhysicsStep() {
   return state.isInPhysicsStep;
 }
 
+float Time::PhysicsStepShare() { return static_cast<float>(state.physicsBacklog / kPhysicsStep); }
+
 }  // namespace engine

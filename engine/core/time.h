@@ -33,6 +33,8 @@ class Time {
   static constexpr float kPhysicsStep = .02f;
   /// Game time never advances by more than this in a frame, so a hitch slows the game and breaks nothing.
   static constexpr float kLongestFrame = .1f;
+  /// Frame times are floats, so sixty of them may fall this much short of a second.
+  static constexpr double kTolerance = 1e-6;
 
   /// Game time since the last frame; `kPhysicsStep` inside a physics step.
   static float Delta();
@@ -59,6 +61,8 @@ class Time {
   static void RefreshUnscaled();
   /// Enters the next physics step that is due in this frame, if there is one.
   static bool NextPhysicsStep();
+  /// How far game time has gone from the last physics step to the next, from 0 to 1.
+  static float PhysicsStepShare();
 };
 
 }  // namespace engine

@@ -44,7 +44,7 @@ class Input {
   static Event<Vec2, float> WheelTurned;
 
   // What the window, a test or a tool feeds in. It takes effect in the next frame; a press and a lift that arrive
-  // together take two frames, so that no tap is lost.
+  // together take two frames, so that no tap is lost. `finger` becomes the pointer's id: never negative.
 
   static void FeedPress(int finger, Vec2 position);
   static void FeedMove(int finger, Vec2 position);

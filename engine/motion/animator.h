@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,6 +52,10 @@ class Clip {
     Action action;
   };
 
+  void Apply(float time) const;
+  /// Fires what lies on the way, in the order met. Both times count on through loops.
+  void FireEvents(double from, double to, bool includingFrom) const;
+
   float _seconds;
   bool _loops = false;
   std::vector<BoundTrack> _tracks;
@@ -97,6 +103,42 @@ class Animator : public Component {
 
   /// For the frame loop.
   static void TickAll();
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct State {
+    std::string name;
+    Clip clip;
+    std::string speedParameter;
+  };
+  struct Transition {
+    enum class Kind { Trigger, Bool, End } kind;
+    std::string parameter;
+    bool value;
+    std::string from;
+    std::string to;
+  };
+
+  State* FindState(std::string_view name);
+  void Enter(const State* state, float normalizedTime);
+  void ForgetIfSwitchedOff();
+  bool IsDue(const Transition& transition) const;
+  void TakeTransition();
+  void Tick();
+
+  std::list<State> _states;  // a list, since an event may add a state while another is playing
+  std::vector<Transition> _transitions;
+  std::map<std::string, float, std::less<>> _parameters;
+  const State* _startState = nullptr;
+  const State* _state = nullptr;
+  double _time = 0;        // seconds into the state, counting on through loops
+  bool _hasMoved = false;  // until then, an event at the very time that it started from is still to fire
+  bool _hasEnded = false;
+  bool _wasSwitchedOn = false;
 };
 
 }  // namespace engine

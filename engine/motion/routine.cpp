@@ -40,15 +40,13 @@ struct RoutineState {
 
 namespace {
 
-constexpr double kTimeTolerance = 1e-6;
-
 std::vector<std::shared_ptr<RoutineState>>& Started() {
   static auto& started = *new std::vector<std::shared_ptr<RoutineState>>;
   return started;
 }
 
 Wait UntilClockPasses(double (*clock)(), float seconds) {
-  return wait::Until([clock, end = clock() + seconds - kTimeTolerance] { return clock() >= end; });
+  return wait::Until([clock, end = clock() + seconds - Time::kTolerance] { return clock() >= end; });
 }
 
 }  // namespace

@@ -16,6 +16,23 @@ class Spline {
   Vec3 PointAt(float percent) const;
   Vec3 DirectionAt(float percent) const;
   float Length() const;
+  /// `percent`, clamped or wrapped.
+  float Confine(float percent) const;
+
+ private:
+  struct Place {
+    Vec3 point;
+    Vec3 tangent;
+  };
+
+  /// `parameter` counts points: 1.5 lies between the second and the third.
+  Place Evaluate(float parameter) const;
+  float ParameterAt(float percent) const;
+  Vec3 ControlPoint(int index) const;
+
+  std::vector<Vec3> _points;
+  std::vector<float> _lengths;  // from the start, at even steps of the parameter
+  bool _isClosed = false;
 };
 
 /// Keeps its object on a spline given in the parent's space.
@@ -29,6 +46,13 @@ class SplineFollower : public Component {
   float Percent() const;
   /// Moves the object at once. Clamped or wrapped as the spline does.
   void SetPercent(float percent);
+
+ protected:
+  void OnStart() override;
+  void OnFrame() override;
+
+ private:
+  float _percent = 0;
 };
 
 }  // namespace engine

@@ -40,9 +40,6 @@ struct TweenState {
 
 namespace {
 
-// Frame times are floats, so sixty of them may fall a hair short of a second.
-constexpr double kTimeTolerance = 1e-6;
-
 std::vector<std::shared_ptr<TweenState>>& Running() {
   static auto& running = *new std::vector<std::shared_ptr<TweenState>>;
   return running;
@@ -108,13 +105,13 @@ void Advance(TweenState& tween) {
   if (seconds <= 0 && (tween.duration > 0 || tween.delay > 0)) return;
   if (tween.delay > 0) {
     tween.delay -= seconds;
-    if (tween.delay > kTimeTolerance) return;
+    if (tween.delay > Time::kTolerance) return;
     seconds = std::max(0., -std::exchange(tween.delay, 0));
   }
   if (tween.begin) tween.apply = std::exchange(tween.begin, {})();
 
   tween.elapsed += seconds;
-  const bool legIsOver = tween.elapsed >= tween.duration - kTimeTolerance;
+  const bool legIsOver = tween.elapsed >= tween.duration - Time::kTolerance;
   if (tween.apply) {
     float t = legIsOver ? 1 : static_cast<float>(tween.elapsed / tween.duration);
     if (tween.isPingPong && tween.leg % 2 == 1) t = 1 - t;
