@@ -53,7 +53,12 @@ class Mesh {
 
   /// For geometry that changes shape, such as a hose or a swelling foam.
   void Replace(MeshData data) {
-    _data = std::move(data);
+    Edit([&](MeshData& own) { own = std::move(data); });
+  }
+  /// The same in place, which spares a copy: `change` is called with the `MeshData`.
+  template <class Change>
+  void Edit(Change change) {
+    change(_data);
     _bounds = _data.ComputeBounds();
     ++_version;
   }

@@ -1,0 +1,97 @@
+#include "engine/render/gl/renderer.h"
+
+#include "engine/platform/screen.h"
+#include "engine/render/gl/gpu_texture.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr Color kNoCameraColor = Rgb(0x8FD3FF);
+
+const Target& Fitted(std::optional<Target>& target, IVec2 size, Target::Use use) {
+  if (!target || !target->Is(size, use)) target.emplace(size, use);
+  return *target;
+}
+
+void Fill(Color color, const Viewport& viewport) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+void Renderer::DrawToWindow(IVec2 resolution) {
+  GatherUi();
+  const bool isMultisampled = !CurrentContext().isSoftware;
+  const Target* picture = DrawCameras(_window, resolution, isMultisampled);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (Screen::PixelSize() != Screen::WindowPixelSize()) Fill(kBlack, {.size = Screen::WindowPixelSize()});
+  Compose(picture, {Screen::PixelOrigin(), Screen::PixelSize()}, !isMultisampled);
+}
+
+Bitmap Renderer::Screenshot(IVec2 resolution) {
+  GatherUi();
+  Stage stage;
+  const Target* picture = DrawCameras(stage, resolution, true);
+  const Target shot(Screen::PixelSize(), Target::Use::Flat);
+  shot.Bind();
+  Compose(picture, {.size = shot.Size()}, false);
+  return shot.Read();
+}
+
+void Renderer::DrawToTexture(const Camera& camera) {
+  _list.Gather(camera._cullingMask);
+  DrawListToTexture(camera);
+}
+
+// Ahead of everything else, so that the UI is free to have a camera render for it.
+void Renderer::GatherUi() {
+  _ui.Clear();
+  ui::System::Draw(_ui);
+}
+
+const Target* Renderer::DrawCameras(Stage& stage, IVec2 resolution, bool isMultisampled) {
+  const std::vector<Camera*> cameras = Camera::All();
+  LayerMask layers = 0;
+  for (const Camera* camera : cameras) layers |= camera->_cullingMask;
+  _list.Gather(layers);
+  _cameras.Tidy();
+
+  for (const Camera* camera : cameras) {
+    if (camera->_target) DrawListToTexture(*camera);
+  }
+  const Target* scene = nullptr;
+  for (const Camera* camera : cameras) {
+    if (camera->_target) continue;
+    const std::optional<Color> backdrop = scene ? std::nullopt : std::optional(kNoCameraColor);
+    scene = &Fitted(stage.scene, resolution, isMultisampled ? Target::Use::Multisampled : Target::Use::Scene);
+    _cameras.Draw(*camera, _list, *scene, backdrop);
+  }
+  if (!scene || !isMultisampled) return scene;
+  scene->CopyTo(Fitted(stage.resolved, resolution, Target::Use::Flat));
+  return &*stage.resolved;
+}
+
+void Renderer::DrawListToTexture(const Camera& camera) {
+  const RenderTexture& texture = *camera._target;
+  const Target& scene = Fitted(_textureScene, texture.Size(), Target::Use::Multisampled);
+  _cameras.Draw(camera, _list, scene, kClear);
+  scene.CopyTo(Target(texture));
+  GpuTexture::RefreshMipmaps(texture);
+}
+
+void Renderer::Compose(const Target* picture, const Viewport& viewport, bool smoothsEdges) {
+  glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+  if (picture) {
+    _screen.Present(*picture, smoothsEdges);
+  } else {
+    Fill(kNoCameraColor, viewport);
+  }
+  _sprites.Draw(_ui, viewport);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,170 @@
+// Whatever is drawn from noise: coats, the weave of fabric and the bubbles of foam.
+#pragma once
+
+#include <string_view>
+
+namespace engine::gl {
+
+inline constexpr std::string_view kCoats = R"(
+#if GRAINY
+uniform sampler2D uGrime;
+uniform sampler2D uBubbles;
+uniform sampler2D uMask0;
+uniform sampler2D uMask1;
+
+// Noise is cast along each axis of the mesh and blended by the normal, so it is never stretched, whatever the shape.
+struct Projection {
+  mat3 axes;
+  vec3 weights;
+};
+
+Projection Project(vec3 normal) {
+  mat3 axes = mat3(vGrainX, vGrainY, cross(vGrainX, vGrainY));
+  vec3 weights = max(abs(normal * axes) - .45, 1e-4);
+  return Projection(axes, normalize(weights * weights));  // of unit length, which keeps the contrast where they blend
+}
+
+// Height and pattern run from -.5 to .5; the slope is in the world.
+struct Relief {
+  float height;
+  float pattern;
+  vec3 slope;
+  vec2 swirl;
+};
+
+Relief SampleRelief(sampler2D map, Projection projection, float grain) {
+  vec3 p = vGrain * grain;
+  vec4 x = (texture(map, p.zy + .37) - .5) * projection.weights.x;
+  vec4 y = (texture(map, p.xz + .71) - .5) * projection.weights.y;
+  vec4 z = (texture(map, p.xy) - .5) * projection.weights.z;
+  vec4 sum = clamp(x + y + z, -.5, .5);
+  return Relief(sum.r, sum.a, projection.axes * vec3(y.g + z.g, x.b + z.b, x.g + y.b), sum.gb);
+}
+
+void Bend(inout Surface s, vec3 slope) { s.normal = normalize(s.normal - slope + s.normal * dot(slope, s.normal)); }
+
+void Weave(inout Surface s, Projection projection) {
+  s.albedo *= 1. + .14 * SampleRelief(uGrime, projection, .5).pattern;
+}
+
+vec3 BubbleTint(Relief relief) { return mix(vec3(1), vec3(.86, .92, 1), (relief.pattern + .5) * .6); }
+
+void Froth(inout Surface s, Projection projection) {
+  Relief relief = SampleRelief(uBubbles, projection, .4);
+  Bend(s, relief.slope * .3);
+  s.albedo *= BubbleTint(relief);
+  s.occlusion = .35 + .65 * s.occlusion;
+  s.froth = 1.;
+}
+
+// Where a coat's level crosses a half, a pixel wide at the least.
+float Edge(float level) {
+  float width = clamp(fwidth(level) * .6, .008, .2);
+  return smoothstep(.5 - width, .5 + width, level);
+}
+
+// How the mask rises, in the world. It is measured along the screen's axes, which needs no tangents on the mesh.
+vec3 MaskSlope(sampler2D mask, vec2 at, vec2 unfrayed, vec2 texel, float here) {
+  vec2 right = dFdx(unfrayed), up = dFdy(unfrayed);
+  float pixels = 2. / max(max(length(right / texel), length(up / texel)), 1e-4);
+  return uRight * (texture(mask, at + right * pixels).r - here) + uUp * (texture(mask, at + up * pixels).r - here);
+}
+
+void Mud(inout Surface s, Relief relief, float mask, vec3 slope, vec3 dark, vec3 light, float opacity) {
+  float level = mask + relief.height * .5;
+  float cover = Edge(level) * opacity;
+  float lip = 1. - smoothstep(.5, .62, level);
+  float stain = smoothstep(.38, .5, level) * opacity;
+  vec3 earth = mix(dark, light, Saturate(relief.height * 1.3 + relief.pattern * .55 + .525)) + light * (lip * .22);
+  vec3 wet = s.albedo * (.2 + .3 * light / max(max(light.r, light.g), max(light.b, .01))) + dark * .35;
+  s.albedo = mix(mix(s.albedo, wet, stain * .7), earth, cover);
+  Bend(s, cover * (relief.slope * (.95 + lip) + slope * lip * 2.5));
+  s.gloss = mix(s.gloss * (1. - .5 * stain), .12, cover);
+  s.metal *= 1. - cover;
+  s.glow *= 1. - cover;
+  s.sheen *= 1. - .6 * cover;
+  s.froth *= 1. - cover;
+  s.opacity = mix(s.opacity, 1., cover);
+}
+
+void Dust(inout Surface s, Relief relief, float mask, vec3 dark, vec3 light, float opacity) {
+  float cover = smoothstep(.4, .6, mask + relief.height * .4 + relief.pattern * .3) * opacity * .93;
+  s.albedo = mix(s.albedo, mix(dark, light, Saturate(relief.pattern * .9 + relief.height * .5 + .45)), cover);
+  Bend(s, relief.slope * cover * .3);
+  s.gloss *= 1. - cover;
+  s.metal *= 1. - cover;
+  s.glow *= 1. - cover;
+  s.sheen *= 1. - .8 * cover;
+  s.opacity = mix(s.opacity, 1., cover);
+}
+
+void Suds(inout Surface s, Relief relief, float mask, vec3 slope, vec3 dark, vec3 light, float opacity) {
+  float level = mask + relief.height * .6;
+  float cover = Edge(level) * opacity;
+  float lip = 1. - smoothstep(.5, .75, level);
+  s.albedo *= 1. - vec3(.3, .24, .1) * (smoothstep(.34, .5, level) * opacity);  // the shade it casts around itself
+  s.albedo = mix(s.albedo, mix(dark, light, Saturate(relief.height * 1.5 + .8 - lip * .3)) * BubbleTint(relief), cover);
+  Bend(s, cover * (relief.slope * (.9 + lip * .6) + slope * lip * 2.));
+  s.occlusion = mix(s.occlusion, 1., cover * .6);
+  s.gloss = mix(s.gloss, .2, cover);
+  s.metal *= 1. - cover;
+  s.glow *= 1. - cover;
+  s.froth = mix(s.froth, 1., cover);
+  s.opacity = mix(s.opacity, 1., cover);
+}
+
+void Gel(inout Surface s, Relief relief, float mask, vec3 slope, vec3 dark, vec3 light, float opacity) {
+  float level = mask + relief.height * .25;
+  float cover = Edge(level) * Saturate(opacity * 5.);  // clear water still shines
+  float lip = 1. - smoothstep(.5, .85, level);
+  vec3 tint = mix(dark, light, Saturate(relief.height * .9 + .7 - lip * .6));
+  float depth = cover * opacity * (.82 + .15 * lip);
+  s.albedo *= 1. - .22 * smoothstep(.38, .5, level) * opacity;
+  s.albedo = mix(s.albedo, tint, depth);
+  Bend(s, cover * (relief.slope * .22 + slope * lip * 3.5));
+  s.gloss = mix(s.gloss, 1., cover);
+  s.metal *= 1. - depth;
+  s.glow = mix(s.glow, .12, depth);
+  s.opacity = mix(s.opacity, 1., depth);
+}
+
+void Stain(inout Surface s, Relief relief, float mask, vec3 dark, vec3 light, float opacity) {
+  float level = mask + relief.height * .5 + relief.pattern * .08;
+  float cover = smoothstep(.46, .54, level) * opacity;
+  float tideMark = 1. - smoothstep(.52, .68, level);
+  vec3 dye = mix(dark, light, Saturate(relief.height * 1.2 + .65 - tideMark * .45));
+  s.albedo = mix(s.albedo, dye * (.35 + .65 * s.albedo), cover);
+  s.gloss *= 1. - .6 * cover;
+  s.opacity = mix(s.opacity, 1., cover * .7);
+}
+
+// `kind` is a constant, so all but one branch fold away. No kind lets noise move a level by a half: a bare mask shows
+// nothing and a full one has no holes.
+void Coat(inout Surface s, Projection projection, int kind, sampler2D map, vec3 place, mat4 look) {
+  Relief relief;
+  if (kind == SUDS) {
+    relief = SampleRelief(uBubbles, projection, look[1].w);
+  } else {
+    relief = SampleRelief(uGrime, projection, look[1].w);
+  }
+  // A crisp stroke leaves noise no ramp to eat into, so the mask is also shifted by it.
+  vec2 texel = look[2].xy;
+  vec2 shift = kind == GEL ? vec2(relief.height) : relief.swirl + relief.height * vec2(1.5, -1);
+  vec2 at = place.xy + shift * texel * look[2].z;
+  float painted = texture(map, at).r;
+  vec2 beyond = (abs(place.xy - .5) - .5) / texel;
+  float mask = painted * Saturate(1. - max(beyond.x, beyond.y) * .5) * Saturate(5. - 4. * abs(place.z));
+  vec3 slope = MaskSlope(map, at, place.xy, texel, painted);
+
+  vec3 dark = look[0].rgb, light = look[1].rgb;
+  float opacity = look[0].a;
+  if (kind == MUD) Mud(s, relief, mask, slope, dark, light, opacity);
+  if (kind == DUST) Dust(s, relief, mask, dark, light, opacity);
+  if (kind == SUDS) Suds(s, relief, mask, slope, dark, light, opacity);
+  if (kind == GEL) Gel(s, relief, mask, slope, dark, light, opacity);
+  if (kind == STAIN) Stain(s, relief, mask, dark, light, opacity);
+}
+#endif
+)";
+
+}  // namespace engine::gl
