@@ -12,10 +12,21 @@ class TexelCounter : public Component {
   // Set by the scene.
   std::vector<Ref<Paintable>> _surfaces;
 
-  bool IsMeasured() const;
-  int Count() const;
+  bool IsMeasured() const { return _isMeasured; }
+  int Count() const { return _count; }
   /// How many texels the surfaces have.
   int Total() const;
+
+  /// For the frame loop, after the painters.
+  static void MeasureAll();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  virtual int CountOn(const Paintable& surface) const = 0;
+
+  bool _isMeasured = false;
+  int _count = 0;
 };
 
 /// Counts the texels that differ from a reference look.
@@ -27,6 +38,9 @@ class ChangeCounter : public TexelCounter {
   };
 
   Reference _reference = Reference::Bare;
+
+ private:
+  int CountOn(const Paintable& surface) const override;
 };
 
 /// Counts the texels that are solidly one colour: the surface's own, or the coat's.
@@ -35,6 +49,9 @@ class ColorCounter : public TexelCounter {
   enum class Showing { Surface, Coat };
 
   Showing _color = Showing::Surface;
+
+ private:
+  int CountOn(const Paintable& surface) const override;
 };
 
 }  // namespace engine

@@ -3,12 +3,17 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "engine/core/color.h"
+#include "engine/paint/stroke.h"
+#include "engine/paint/texel_map.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class Brush;
 
 /// How a coat is drawn. Noise frays the mask, so edges are organic and thin places open into holes.
 struct CoatLook {
@@ -34,7 +39,7 @@ class Paintable : public Component {
   /// A texel counts as coated from this level up, which is about where the coat shows.
   static constexpr float kCoated = .5f;
 
-  /// Takes a texel's place in the object's local space, and may be called from several threads at once.
+  /// Takes a texel's place in the object's local space, and may be called from several threads at once. Must not throw.
   using Pattern = std::function<float(Vec3 local)>;
 
   // Set by the scene.
@@ -83,6 +88,25 @@ class Paintable : public Component {
   };
   /// What has changed since the last call; `min` equals `end` when nothing has.
   TexelBox TakeChanges();
+
+  /// For painters. Returns how many texels crossed `kCoated`.
+  int Apply(const Stroke& stroke);
+
+ private:
+  void UseMap(TexelMap map);
+  /// After a change to the whole mask.
+  void Recount();
+  void MarkChanged(TexelBox box);
+  int PaintTile(const TexelMap::Tile& tile, const Brush& brush);
+
+  TexelMap _map;
+  float _depth = 1;
+  std::vector<uint8_t> _mask;
+  std::vector<uint8_t> _untouched;
+  int _coatedCount = 0;
+  int _changedCount = 0;
+  uint32_t _version = 0;
+  TexelBox _changes;
 };
 
 }  // namespace engine

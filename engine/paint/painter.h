@@ -24,7 +24,25 @@ class Painter : public Component {
   float _strength = kInfinity;
 
   /// Texels that it carried across `Paintable::kCoated` in its last frame: lets effects show only where it bites.
-  int LastChange() const;
+  int LastChange() const { return _lastChange; }
+
+  /// For the frame loop, once everything has moved.
+  static void PaintAll();
+
+ private:
+  struct Track {
+    Ref<Paintable> surface;
+    Encounter last;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Paint();
+  int TakeStep();
+
+  std::vector<Track> _tracks;
+  float _stepRemainder = 0;  // a weak painter earns less than one level a frame
+  int _lastChange = 0;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/render/font.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 
@@ -143,6 +144,7 @@ void Application::Start(const Program& program, const LaunchOptions& options) {
   Random() = Rng(options.seed ? *options.seed : std::random_device()());
   Time::UseClock(options.clock);
   try {
+    Font::Require();
     if (options.display != Display::None) {
       state.window.emplace(program.title, options.windowSize, options.display == Display::Offscreen);
     }

@@ -5,6 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
+#include "engine/paint/counters.h"
+#include "engine/paint/painter.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
@@ -25,6 +27,8 @@ void RunFramePhases(const Action& draw) {
   Routines::Resume(Wait::Phase::Frame);
   Animator::TickAll();
   Scene::RunAfterFrameHooks();
+  Painter::PaintAll();
+  TexelCounter::MeasureAll();
   ui::System::Update();
   if (draw) Guarded("drawing", draw);
   Routines::Resume(Wait::Phase::EndOfFrame);

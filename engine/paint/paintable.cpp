@@ -1,0 +1,153 @@
+#include "engine/paint/paintable.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/jobs.h"
+#include "engine/paint/brush.h"
+
+namespace engine {
+namespace {
+
+using Role = TexelMap::Role;
+
+constexpr uint8_t ToByte(float level) {
+  return static_cast<uint8_t>((level > 0 ? std::min(level, 1.f) : 0) * 255 + .5f);
+}
+constexpr bool IsCoated(uint8_t level) { return level >= ToByte(Paintable::kCoated); }
+
+}  // namespace
+
+void Paintable::MapPlanar(IVec2 texels, Vec2 size, float depth) {
+  _depth = depth;
+  UseMap(TexelMap(texels, size));
+}
+
+void Paintable::MapByUv(IVec2 texels, const MeshData& mesh) { UseMap(TexelMap(texels, mesh)); }
+
+void Paintable::UseMap(TexelMap map) {
+  _map = std::move(map);
+  _changes = {};
+  _mask.resize(_map.Roles().size());
+  Fill(0.f);
+}
+
+void Paintable::Restrict(const std::function<bool(Vec3)>& isInside) {
+  _map.Restrict(isInside);
+  const std::span<const Role> roles = _map.Roles();
+  for (size_t i = 0; i < roles.size(); ++i) {
+    if (roles[i] == Role::Unused) _mask[i] = 0;
+  }
+  Recount();
+}
+
+void Paintable::Fill(const Pattern& pattern) {
+  ParallelFor(Size().y, [&](int firstRow, int endRow) {
+    for (int y = firstRow; y < endRow; ++y) {
+      for (int x = 0; x < Size().x; ++x) {
+        const int index = _map.Index({x, y});
+        _mask[index] = _map.Roles()[index] == Role::Unused ? 0 : ToByte(pattern(_map.Place({x, y})));
+      }
+    }
+  });
+  _untouched = _mask;
+  Recount();
+}
+
+void Paintable::Fill(float level) {
+  const uint8_t byte = ToByte(level);
+  std::ranges::transform(_map.Roles(), _mask.begin(), [=](Role role) { return role == Role::Unused ? 0 : byte; });
+  _untouched = _mask;
+  _coatedCount = IsCoated(byte) ? SurfaceTexels() : 0;
+  _changedCount = 0;
+  MarkChanged({IVec2(0), Size()});
+}
+
+void Paintable::Recount() {
+  const std::span<const Role> roles = _map.Roles();
+  int coated = 0, changed = 0;
+  for (size_t i = 0; i < roles.size(); ++i) {
+    const bool isCounted = roles[i] == Role::Surface;
+    coated += isCounted & IsCoated(_mask[i]);
+    changed += isCounted & (IsCoated(_mask[i]) != IsCoated(_untouched[i]));
+  }
+  _coatedCount = coated;
+  _changedCount = changed;
+  MarkChanged({IVec2(0), Size()});
+}
+
+void Paintable::MarkChanged(TexelBox box) {
+  ++_version;
+  if (_changes.min != _changes.end) box = {glm::min(box.min, _changes.min), glm::max(box.end, _changes.end)};
+  _changes = box;
+}
+
+int Paintable::Apply(const Stroke& stroke) {
+  Brush brush(stroke, _map, GetObject().WorldScale(), _depth);
+  int crossed = 0;
+  for (const TexelMap::Tile& tile : _map.Tiles()) {
+    if (brush.Visit(tile)) crossed += PaintTile(tile, brush);
+  }
+  return crossed;
+}
+
+int Paintable::PaintTile(const TexelMap::Tile& tile, const Brush& brush) {
+  const int width = tile.end.x - tile.min.x;
+  int crossed = 0, coated = 0, changed = 0;
+  bool isTouched = false;
+  for (IVec2 first = tile.min; first.y < tile.end.y; ++first.y) {
+    uint8_t* const levels = &_mask[_map.Index(first)];
+    const uint8_t* const untouched = &_untouched[_map.Index(first)];
+    const Role* const roles = &_map.Roles()[_map.Index(first)];
+    Brush::Row before{};
+    std::copy_n(levels, width, before.begin());
+    const Brush::Row after = brush.Paint(first, before);
+    if (after == before) continue;
+    for (int i = 0; i < width; ++i) {
+      if (after[i] == before[i] || roles[i] == Role::Unused) continue;
+      levels[i] = after[i];
+      isTouched = true;
+      if (roles[i] != Role::Surface || IsCoated(after[i]) == IsCoated(before[i])) continue;
+      ++crossed;
+      coated += IsCoated(after[i]) ? 1 : -1;
+      changed += IsCoated(after[i]) != IsCoated(untouched[i]) ? 1 : -1;
+    }
+  }
+  _coatedCount += coated;
+  _changedCount += changed;
+  if (isTouched) MarkChanged({tile.min, tile.end});
+  return crossed;
+}
+
+int Paintable::SurfaceTexels() const { return _map.SurfaceCount(); }
+int Paintable::CoatedTexels() const { return _coatedCount; }
+int Paintable::ChangedTexels() const { return _changedCount; }
+IVec2 Paintable::Size() const { return _map.Size(); }
+std::span<const uint8_t> Paintable::Mask() const { return _mask; }
+uint32_t Paintable::Version() const { return _version; }
+bool Paintable::IsPlanar() const { return _map.IsPlanar(); }
+Paintable::TexelBox Paintable::TakeChanges() { return std::exchange(_changes, {}); }
+
+bool Paintable::IsOnSurface(IVec2 texel) const {
+  return _map.Contains(texel) && _map.Roles()[_map.Index(texel)] == Role::Surface;
+}
+
+Vec3 Paintable::TexelToWorld(IVec2 texel) const {
+  return GetObject().ToWorld(_map.Place(glm::clamp(texel, IVec2(0), Size() - 1)));
+}
+
+float Paintable::LevelAt(Vec2 uv) const {
+  if (_mask.empty() || !std::isfinite(uv.x + uv.y)) return 0;
+  const IVec2 texel = glm::clamp(uv * Vec2(Size()), Vec2(0), Vec2(Size() - 1));
+  return static_cast<float>(_mask[_map.Index(texel)]) / 255;
+}
+
+Vec2 Paintable::WorldToUv(Vec3 point) const { return Vec2(GetObject().ToLocal(point)) / _map.Extent() + .5f; }
+
+Mat4 Paintable::WorldToMask() const {
+  const Mat4& world = GetObject().WorldMatrix();
+  if (glm::determinant(world) == 0) return glm::translate(Mat4(1), kForward * 2.f) * glm::scale(Mat4(1), Vec3(0));
+  const Mat4 localToMask = glm::scale(glm::translate(Mat4(1), Vec3(.5f, .5f, 0)), 1.f / Vec3(_map.Extent(), _depth));
+  return localToMask * glm::inverse(world);
+}
+
+}  // namespace engine
