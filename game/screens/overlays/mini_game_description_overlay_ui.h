@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/motion/animator.h"
+#include "engine/ui/text.h"
+#include "game/screens/base_ui.h"
+
+namespace UI::Overlays {
+
+/// Says for a few seconds what to do in the level that has just started.
+class MiniGameDescriptionOverlayUI : public OverlayUI {
+ public:
+  // Set by the scene.
+  engine::Ref<engine::ui::Text> _descriptionText;
+  engine::Ref<engine::Animator> _animator;
+  std::vector<engine::Ref<engine::ui::Graphic>> _maskableGraphics;
+
+  void ShowDescription(const std::string& text);
+  /// Shows the level's description anew, unless it had already faded away.
+  static void RestartDescription();
+  void OnDescriptionFadedAway() { _isAlreadyFinished = true; }
+
+ private:
+  void OnInitialize() override;
+  void OnBeforeOpen(const std::any& parameters) override;
+  void OnBeforeClose() override;
+  void ShowSessionDescription();
+
+  static inline engine::Ref<MiniGameDescriptionOverlayUI> _instance;
+  static inline bool _isAlreadyFinished = false;
+};
+
+}  // namespace UI::Overlays
