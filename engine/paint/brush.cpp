@@ -75,7 +75,7 @@ Brush::Row Brush::Paint(IVec2 first, const Row& levels) const {
     x[i] = place.x, y[i] = place.y, z[i] = place.z;
     nearest[i] = _outerRadius * _outerRadius;
   }
-  for (const Line line : _nearLines) {
+  for (const Line& line : _nearLines) {
     for (int i = 0; i < kWidth; ++i) nearest[i] = std::min(nearest[i], line.SquaredDistance(x[i], y[i], z[i]));
   }
 

@@ -93,8 +93,8 @@ void TexelMap::PadIslands() {
     }
   }
   for (int width = 1; width < kPaddingTexels; ++width) {
-    for (const IVec2 texel : std::exchange(ring, {})) {
-      for (const IVec2 step : kNeighbours) {
+    for (const IVec2& texel : std::exchange(ring, {})) {
+      for (const IVec2& step : kNeighbours) {
         if (Contains(texel + step)) spread(texel, texel + step);
       }
     }
