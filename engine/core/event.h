@@ -59,14 +59,7 @@ class Event {
   /// Removes the latest matching subscription, if there is one.
   template <class Handler>
   requires std::is_member_function_pointer_v<Handler> || std::is_pointer_v<Handler>
-  void Remove(const Tracked* owner, Handler handler) {
-    Listeners listeners = Living();
-    const auto found =
-        std::ranges::find(listeners.rbegin(), listeners.rend(), ListenerId::Of(*owner, handler), &Listener::id);
-    if (found == listeners.rend()) return;
-    listeners.erase(std::next(found).base());
-    Publish(std::move(listeners));
-  }
+  void Remove(const Tracked* owner, Handler handler) { Remove(ListenerId::Of(*owner, handler)); }
   template <class... Params>
   void Remove(void (*function)(Params...)) {
     Remove(&Tracked::Process(), function);
@@ -78,6 +71,22 @@ class Event {
     Publish(std::move(listeners));
   }
   void Clear() { _listeners.reset(); }
+
+  // For lists that are built on this one.
+
+  /// An index past the end appends.
+  void Insert(size_t index, ListenerId id, std::function<void(Args...)> call) {
+    Listeners listeners = Living();
+    listeners.insert(listeners.begin() + std::min(index, listeners.size()), {id, std::move(call)});
+    Publish(std::move(listeners));
+  }
+  void Remove(const ListenerId& id) {
+    Listeners listeners = Living();
+    const auto found = std::ranges::find(listeners.rbegin(), listeners.rend(), id, &Listener::id);
+    if (found == listeners.rend()) return;
+    listeners.erase(std::next(found).base());
+    Publish(std::move(listeners));
+  }
 
   bool HasListeners() const { return _listeners && std::ranges::any_of(*_listeners, IsAlive); }
 
@@ -100,13 +109,11 @@ class Event {
 
   template <class Callable>
   void Append(ListenerId id, Callable callable) {
-    Listeners listeners = Living();
     if constexpr (std::is_invocable_v<Callable&, Args...>) {
-      listeners.push_back({id, std::move(callable)});
+      Insert(SIZE_MAX, id, std::move(callable));
     } else {
-      listeners.push_back({id, [callable = std::move(callable)](Args...) mutable { callable(); }});
+      Insert(SIZE_MAX, id, [callable = std::move(callable)](Args...) mutable { callable(); });
     }
-    Publish(std::move(listeners));
   }
 
   Listeners Living() const {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <string_view>
+
+namespace com::zembrix::sdk {
+
+/// Turns the engine's pause notifications into one background or foreground event for each real change.
+class ZembrixBackgroundTracking {
+ public:
+  /// Start-up hook, before the first scene loads.
+  static void Initialize();
+
+ private:
+  static void OnPauseTrue();
+  static void OnPauseFalse();
+};
+
+/// Counts this installation's sessions from 0: one for every launch, and one for every return from a long absence.
+class ZembrixSessionTracking {
+ public:
+  static constexpr std::chrono::seconds BG_TIME_FOR_A_NEW_SESSION{120};
+  /// An int in `UserData`.
+  static constexpr std::string_view kSessionCountKey = "SDK_USER_SESSION_COUNT";
+  /// An int in `UserSessionData`: the analytics events sent in this session.
+  static constexpr std::string_view kEventCountKey = "USER_SESSION_EVENT_COUNT";
+
+  /// Start-up hook, after assemblies load.
+  static void RegisterSessionHandling();
+
+ private:
+  static void OnWentBG();
+  static void OnCameFG();
+};
+
+}  // namespace com::zembrix::sdk

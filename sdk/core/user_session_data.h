@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "sdk/core/value.h"
+
+namespace com::zembrix::sdk {
+
+/// Counters that start afresh with every run. Main thread only.
+class UserSessionData {
+ public:
+  static Value GetUserSessionValue(std::string_view key, Value defaultValue = {});
+  static void SetUserSessionValue(std::string_view key, Value value);
+};
+
+}  // namespace com::zembrix::sdk
