@@ -2,11 +2,9 @@
 
 #include <fmt/core.h>
 #include <ft2build.h>
-#include <stb_truetype.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -89,19 +87,14 @@ class Faces {
 
   float Kerning(int left, int right) {
     const std::lock_guard lock(_mutex);
-    const auto [entry, isNew] = _kerning.try_emplace(static_cast<uint32_t>(left) << 16 | right);
-    if (isNew)
-      entry->second = static_cast<float>(stbtt_GetGlyphKernAdvance(&_pairs, left, right)) / _main->units_per_EM;
-    return entry->second;
+    FT_Vector kerning{};
+    FT_Get_Kerning(_main, left, right, FT_KERNING_UNSCALED, &kerning);
+    return static_cast<float>(kerning.x) / _main->units_per_EM;
   }
 
  private:
   Faces() {
-    std::ifstream file(Font::File(), std::ios::binary);
-    _bytes.assign(std::istreambuf_iterator<char>(file), {});
-    if (FT_Init_FreeType(&_library) != 0 ||
-        FT_New_Memory_Face(_library, _bytes.data(), std::ssize(_bytes), 0, &_main) != 0 ||
-        !stbtt_InitFont(&_pairs, _bytes.data(), 0)) {
+    if (FT_Init_FreeType(&_library) != 0 || FT_New_Face(_library, Font::File().c_str(), 0, &_main) != 0) {
       FT_Done_FreeType(_library);
       throw std::runtime_error(
           fmt::format("The font Dosis ExtraBold is missing: cannot read {}", Font::File().string()));
@@ -128,13 +121,10 @@ class Faces {
   }
 
   std::mutex _mutex;
-  std::vector<unsigned char> _bytes;
   FT_Library _library = nullptr;
   FT_Face _main = nullptr;
   std::optional<FT_Face> _fallback;  // null once it has failed to open
-  stbtt_fontinfo _pairs{};           // FreeType does not read kerning from an OpenType positioning table
   std::unordered_map<char32_t, Glyph> _glyphs;
-  std::unordered_map<uint32_t, float> _kerning;
 };
 
 }  // namespace

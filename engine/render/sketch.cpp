@@ -127,7 +127,7 @@ Sketch& Sketch::Line(Vec2 from, Vec2 to) { return MoveTo(from).LineTo(to); }
 
 Sketch& Sketch::Polygon(const std::vector<Vec2>& points) {
   cairo_new_sub_path(_surface->Extend());
-  for (const Vec2 point : points) LineTo(point);
+  for (const Vec2& point : points) LineTo(point);
   return Close();
 }
 

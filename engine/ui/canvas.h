@@ -4,6 +4,8 @@
 
 namespace engine::ui {
 
+class Brush;
+
 /// The root of a piece of UI. Canvases are drawn over all cameras in rising `_order`; within one, parents come before
 /// their children and later siblings go on top. Disabling it hides it and lets touches through. A canvas fills the
 /// screen wherever its object is, also under another canvas.
@@ -12,7 +14,7 @@ class Canvas : public Component {
   /// The alert's; nothing else goes this high.
   static constexpr int kTopOrder = 30000;
 
-  explicit Canvas(int order = 0) : _order(order) {}
+  explicit Canvas(int order = 0);
 
   // Set by the scene.
   int _order;
@@ -38,6 +40,20 @@ class Graphic : public Component {
   Color _color = kWhite;
   /// Whether fingers stop here, seen or not. They go to the nearest `PointerHandler` at or above the object, if any.
   bool _takesTouches = false;
+
+  // For the UI system.
+
+  /// Paints into `area`, its rectangle about its pivot.
+  virtual void Draw(Brush& /*brush*/, const Area& /*area*/) const {}
+  /// Lets a graphic that takes touches leave out a point of its rectangle.
+  virtual bool Covers(Vec2 /*screenPoint*/) const { return true; }
+
+ private:
+  friend class Brush;
+
+  // Where and when it was last drawn: what stands still is aligned with the pixels.
+  mutable Vec4 _drawnCorners;
+  mutable int64_t _drawnFrame = -2;
 };
 
 /// Takes touches and draws nothing: a mini-game's touch surface, or the blocker behind a popup.

@@ -17,6 +17,8 @@ class Image : public Graphic {
   bool _keepsAspect = false;
   Fill _fill = Fill::Whole;
   float _fillAmount = 1;
+
+  void Draw(Brush& brush, const Area& area) const override;
 };
 
 /// A child that shows `sprite`. An unstretched place without a size takes the sprite's.

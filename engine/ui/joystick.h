@@ -15,9 +15,21 @@ class Joystick : public Control {
   bool _isFloating = true;  ///< The base jumps to the finger, and returns when it lifts.
 
   /// At most 1 long; exactly zero at rest.
-  Vec2 Direction() const;
+  Vec2 Direction() const { return _direction; }
   float Horizontal() const { return Direction().x; }
   float Vertical() const { return Direction().y; }
+
+ private:
+  void OnDisable() override { Release(); }
+  void OnPointerDown(const Pointer& pointer) override;
+  void OnDrag(const Pointer& pointer) override;
+  void OnPointerUp(const Pointer& pointer) override;
+  void Tilt(Vec2 lean);
+  void Release();
+
+  std::optional<int> _finger;
+  Vec3 _restPosition;
+  Vec2 _direction{0};
 };
 
 }  // namespace engine::ui

@@ -39,6 +39,8 @@ class Rect : public Component {
   // These are worked out when asked, so they are right even before the first frame and while inactive.
 
   Vec2 Size() const;
+  /// Sets `_size` so that `Size` comes out as this, whatever the anchor.
+  void Resize(Vec2 size);
   /// The box around it on the screen.
   Area ScreenArea() const;
   /// Of the pivot.

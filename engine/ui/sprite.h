@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -7,6 +8,9 @@
 #include "engine/render/texture.h"
 
 namespace engine::ui {
+
+class AtlasRegion;
+struct Patch;
 
 /// The margins of a nine-slice sprite, which keep their size when it is stretched.
 struct Slices {
@@ -23,7 +27,20 @@ class Sprite {
   explicit Sprite(TexturePtr texture);
   ~Sprite();
 
-  Vec2 Size() const;
+  Vec2 Size() const { return _size; }
+  const Slices& GetSlices() const { return _slices; }
+  bool IsSliced() const { return _slices.left + _slices.top + _slices.right + _slices.bottom > 0; }
+
+  /// For drawing: its texels, fit to be shown at `scale` times its own size.
+  Patch PatchFor(float scale) const;
+
+ private:
+  Vec2 _size;
+  std::function<void(Sketch&)> _draw;
+  Slices _slices;
+  TexturePtr _texture;
+  mutable float _density = 0;
+  mutable std::array<std::unique_ptr<AtlasRegion>, 4> _levels;  // at a quarter, half, one and two times the density
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,7 +8,12 @@
 
 namespace engine::ui {
 
+struct TextLayout;
+
 enum class Align { Start, Center, End };  ///< Start is left, or top.
+
+/// How much of the spare room comes before what is aligned.
+constexpr float ShareOf(Align align) { return align == Align::Start ? 0 : align == Align::Center ? .5f : 1; }
 
 struct TextStyle {
   float size = 48;  ///< The em, in screen units.
@@ -21,6 +27,8 @@ struct TextStyle {
   bool shrinksToFit = false;  ///< Rather than spill out of its rectangle.
   float lineSpacing = 1;
   float arcRadius = 0;  ///< Bends the line over a circle of this radius below it; 0 is straight.
+
+  bool operator==(const TextStyle&) const = default;
 };
 
 /// UTF-8 text in its rectangle. Rich text knows <b>, <i>, <u>, <br>, <color=#RRGGBB[AA]> (or a plain colour name),
@@ -28,7 +36,8 @@ struct TextStyle {
 /// `_color` multiplies all of it, outline included.
 class Text : public Graphic {
  public:
-  explicit Text(std::string text = {}, TextStyle style = {}) : _text(std::move(text)), _style(style) {}
+  explicit Text(std::string text = {}, TextStyle style = {});
+  ~Text() override;
 
   // Set by the scene.
   std::string _text;
@@ -41,6 +50,17 @@ class Text : public Graphic {
   std::string PlainText() const;
   /// The id of the link under a screen point.
   std::optional<std::string> LinkAt(Vec2 screenPoint) const;
+
+  void Draw(Brush& brush, const Area& area) const override;
+
+ private:
+  struct Cache;
+
+  /// Drops what was worked out for another text or style.
+  Cache& FreshCache() const;
+  const TextLayout& LayoutIn(Vec2 size) const;
+
+  mutable std::unique_ptr<Cache> _cache;
 };
 
 Text& AddText(Object& parent, std::string name, std::string text, const TextStyle& style, const Place& place = kFill);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 
 namespace engine::ui {
@@ -12,6 +13,17 @@ class WorldText : public Component {
   // Set by the scene.
   std::string _text;
   TextStyle _style{.size = .5f};  ///< Its size is in the object's units.
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnAfterFrame() override;
+  void OnDestroy() override;
+  void Rebuild();
+
+  Ref<MeshRenderer> _renderer;
+  std::string _shownText;
+  TextStyle _shownStyle;
 };
 
 }  // namespace engine::ui

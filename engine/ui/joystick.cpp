@@ -1,0 +1,36 @@
+#include "engine/ui/joystick.h"
+
+namespace engine::ui {
+
+void Joystick::OnPointerDown(const Pointer& pointer) {
+  if (_finger || !IsInteractable()) return;
+  _restPosition = _base->GetObject().LocalPosition();
+  _finger = pointer.id;
+  if (_isFloating) _base->SetScreenPosition(pointer.position);
+  OnDrag(pointer);
+}
+
+void Joystick::OnDrag(const Pointer& pointer) {
+  if (_finger != pointer.id) return;
+  constexpr float kRoundingError = 1e-4f;
+  const Vec2 lean = _base->ScreenToLocal(pointer.position) / _radius;
+  const float length = glm::length(lean);
+  Tilt(length > std::max(_deadZone, kRoundingError) ? lean / std::max(length, 1.f) : Vec2(0));
+}
+
+void Joystick::OnPointerUp(const Pointer& pointer) {
+  if (_finger == pointer.id) Release();
+}
+
+void Joystick::Tilt(Vec2 lean) {
+  _direction = lean;
+  if (_handle) _handle->GetObject().SetLocalPosition(Vec3(lean * _radius, 0));
+}
+
+void Joystick::Release() {
+  if (_finger && _base) _base->GetObject().SetLocalPosition(_restPosition);
+  _finger.reset();
+  Tilt({0, 0});
+}
+
+}  // namespace engine::ui
