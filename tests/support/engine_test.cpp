@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <thread>
+
 #include "engine/input/input.h"
 
 namespace testing_support {
@@ -42,6 +44,15 @@ void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lr
 bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
   for (const double end = _clock.Seconds() + seconds; !condition(); RunFrames()) {
     if (_clock.Seconds() >= end) return false;
+  }
+  return true;
+}
+
+bool EngineTest::RunUntilInRealTime(const std::function<bool()>& condition, double seconds) {
+  using namespace std::chrono;
+  for (const auto end = steady_clock::now() + duration<double>(seconds); !condition(); Application::RunFrame(false)) {
+    if (steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(1ms);
   }
   return true;
 }

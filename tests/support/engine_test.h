@@ -32,6 +32,8 @@ class EngineTest : public testing::Test {
   void RunSeconds(double seconds);
   /// False if it has not come true within that much time.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
+  /// The same for what other threads bring about: frames run while the game's clock stands still.
+  [[nodiscard]] bool RunUntilInRealTime(const std::function<bool()>& condition, double seconds = 30);
 
   /// Each of these runs the frames that it takes.
   void Press(engine::Vec2 point, int finger = 0);
