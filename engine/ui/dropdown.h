@@ -36,7 +36,7 @@ class Dropdown : public Button {
  private:
   void OnClick() override { Open(); }
   void OnDisable() override;
-  void AddOption(Object& list, int index, float height);
+  void AddOption(Object& list, int index, float height, const TextStyle& style);
 
   std::vector<std::string> _options;
   int _value = 0;

@@ -34,12 +34,13 @@ class InputField : public Control {
   void EndEditing();
 
  private:
+  void OnEnable() override { Show(); }
   void OnFrame() override;
   void OnDisable() override { EndEditing(); }
   void OnPointerClick(const Pointer& pointer) override;
   void OnKey(Key key);
   void Type(std::string_view typed);
-  bool Allows(std::u32string_view text) const;
+  bool Allows(std::u32string_view text, size_t caret, char32_t character) const;
   void Edit(const std::u32string& text, size_t caret);
   void MoveCaret(size_t caret);
   void Show();
