@@ -139,6 +139,7 @@ const std::filesystem::path& Font::File() {
 const Glyph& Font::GlyphOf(char32_t character) { return Faces::Get().GlyphOf(character); }
 
 float Font::Kerning(const Glyph& left, const Glyph& right) {
+  if (left.outline.empty() || right.outline.empty()) return 0;  // outlined words need the whole of their gap
   return left.kerningIndex && right.kerningIndex ? Faces::Get().Kerning(left.kerningIndex, right.kerningIndex) : 0;
 }
 
