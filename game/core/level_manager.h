@@ -1,0 +1,133 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/core/level_ids.h"
+#include "game/screens/feedback_type.h"
+
+namespace GameMechBehaviours::Level {
+
+/// A level that can be played: one variant of a mini-game.
+class LevelData {
+ public:
+  explicit LevelData(LevelIDs levelID) : _levelID(levelID) {}
+
+  LevelIDs LevelID() const { return _levelID; }
+  MiniGameTypes MiniGameType() const { return TypeOf(_levelID); }
+  int MiniGameLevel() const { return VariantOf(_levelID); }
+
+ private:
+  LevelIDs _levelID;
+};
+
+}  // namespace GameMechBehaviours::Level
+
+namespace Managers {
+
+/// How a level ended: whether it was won, then a flag that is always false. The level-end popup's parameters.
+using LevelResult = std::array<bool, 2>;
+
+/// The endless sequence of levels: loads each, keeps its money, restarts it and chooses the next.
+class LevelManager : public engine::Component {
+ public:
+  using FeedbackType = UI::Panels::FeedbackType;
+  using LevelData = GameMechBehaviours::Level::LevelData;
+
+  /// The running level.
+  class SessionData {
+   public:
+    /// Counts on past the end of the level order.
+    int CurrentLevelIndex() const { return _currentLevelIndex; }
+    LevelIDs CurrentLevelID() const { return _level.LevelID(); }
+    MiniGameTypes MiniGameType() const { return _level.MiniGameType(); }
+    int MiniGameLevelIndex() const { return _level.MiniGameLevel(); }
+    /// The letters of the mini-game's group: "F".
+    std::string GameType() const { return GroupName(MiniGameType()); }
+    /// The mini-game's title; may be empty.
+    const std::string& GameDescription() const { return _gameDescription; }
+    /// Saved money, with what the level has earned so far.
+    int Score() const { return _score; }
+    int SecondaryScore() const { return _secondaryScore; }
+    /// The offer in front of the level: its kind + 1, or 0 or -1 for none.
+    int RewardedPopupType() const { return _rewardedPopupType; }
+    bool IsPrimaryMoneyBubbledLevel() const { return _isPrimaryMoneyBubbledLevel; }
+    bool IsSecondaryMoneyBubbledLevel() const { return _isSecondaryMoneyBubbledLevel; }
+    bool IsKeyUsingLevel() const { return _isKeyUsingLevel; }
+    bool HasPlayedThisMiniGameBefore() const { return _hasPlayedThisMiniGameBefore; }
+
+   private:
+    friend class LevelManager;
+
+    SessionData(int levelIndex, LevelData level, int rewardedPopupType);
+
+    LevelData _level;
+    int _currentLevelIndex;
+    int _score;
+    int _secondaryScore;
+    int _rewardedPopupType;
+    bool _isPrimaryMoneyBubbledLevel;
+    bool _isSecondaryMoneyBubbledLevel;
+    bool _isKeyUsingLevel;
+    bool _hasPlayedThisMiniGameBefore;
+    std::string _gameDescription;
+  };
+
+  /// Set by the scene: every level there is. `Initialize` replaces it with the levels in playing order.
+  std::vector<LevelData> _levels;
+
+  /// The level may start: any interstitial is over.
+  static inline engine::Event<> LevelDataLoaded;
+  static inline engine::Event<> LevelSessionStarted;
+  static inline engine::Event<> FrontMicroGameStarted;
+  static inline engine::Event<> FrontMicroGameFinished;
+  static inline engine::Event<> EndMicroGameStarted;
+  static inline engine::Event<> EndMicroGameFinished;
+  static inline engine::Event<const LevelResult&> LevelSessionCompleted;
+  static inline engine::Event<> LevelRestarted;
+  /// Money earned in the mini-game, already added to the session.
+  static inline engine::Event<int, FeedbackType> Scored;
+  static inline engine::Event<int, FeedbackType> SecondaryScored;
+  /// Saved money changed outside it: the amount, whether to show it as text, and the reaction.
+  static inline engine::Event<int, bool, FeedbackType> NonMiniGameRelatedScoreUpdated;
+  static inline engine::Event<int, bool, FeedbackType> NonMiniGameRelatedSecondaryScoreUpdated;
+
+  /// False until the first level has been loaded.
+  static bool HasSession() { return _currentSession.has_value(); }
+  /// Always shows the newest level. Throws when there is none yet.
+  static const SessionData& Session() { return _currentSession.value(); }
+
+  void Initialize();
+  /// The level chosen on the selection page, else the one that was left for it, else the following one.
+  void LoadNextLevel();
+  /// Makes the running level count as the one before that index, so that it is played next.
+  void PlaceBefore(int levelIndex);
+
+  MiniGameTypes GetNextMiniGameType() const;
+  /// Its first place in the playing order, or -1.
+  int FindLevelIndex(LevelIDs levelID) const;
+
+ private:
+  engine::Routine LoadLevel(int levelIndex);
+  void StartLoading(int levelIndex);
+  void RelayHostEventsOnce();
+  void AnnounceAfterInterstitial();
+  void OnInterstitialEnded();
+  void OnMiniGameStarted();
+  void OnMiniGameFinished(MiniGameTypes type, const LevelResult& result);
+  void OnLevelSessionCompleted();
+  void OnRestartLevelClicked();
+  void Restart();
+  int PlaceOf(int levelIndex) const { return levelIndex % static_cast<int>(_levels.size()); }
+
+  static inline std::optional<SessionData> _currentSession;
+
+  std::unique_ptr<engine::Tracked> _relays;  // owns the subscriptions that last for one load
+  engine::RoutineHandle _loading;
+  bool _isBetweenLevels = false;
+};
+
+}  // namespace Managers

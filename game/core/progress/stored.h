@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/platform/preferences.h"
+
+namespace Managers::Data {
+
+/// Stops at the ends of the range rather than wrapping round.
+constexpr int SaturatedSum(int a, int b) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX));
+}
+
+/// A number, flag or enumerator in the engine's key-value store, which is its only copy. Flags are stored as 1 or 0.
+template <class T>
+class Stored {
+ public:
+  /// `key` must be a literal.
+  constexpr explicit Stored(std::string_view key, T fallback = T()) : _key(key), _fallback(fallback) {}
+
+  T Get() const {
+    if constexpr (std::is_floating_point_v<T>) {
+      return engine::Preferences::GetFloat(_key, _fallback);
+    } else {
+      return static_cast<T>(engine::Preferences::GetInt(_key, static_cast<int>(_fallback)));
+    }
+  }
+
+  void Set(T value) const {
+    if constexpr (std::is_floating_point_v<T>) {
+      engine::Preferences::SetFloat(_key, value);
+    } else {
+      engine::Preferences::SetInt(_key, static_cast<int>(value));
+    }
+  }
+
+  void Add(int amount) const requires std::is_same_v<T, int> { Set(SaturatedSum(Get(), amount)); }
+
+ private:
+  std::string_view _key;
+  T _fallback;
+};
+
+}  // namespace Managers::Data
