@@ -13,3 +13,9 @@ block()
   endforeach()
   add_custom_target(resources ALL DEPENDS ${copies})
 endblock()
+
+add_custom_target(revisions COMMENT "Recording the source revision"
+                  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+                          -DOUTPUT=${GLIMWASH_RESOURCES}/GitData/gitRevisions.json
+                          -P ${PROJECT_SOURCE_DIR}/cmake/write_revisions.cmake)
+add_dependencies(resources revisions)

@@ -64,6 +64,7 @@ bool TakeIn(const Fed& fed) {
 
 }  // namespace
 
+Event<> Input::TouchesSampled;
 Event<std::string_view> Input::TextTyped;
 Event<Key> Input::KeyPressed;
 Event<Vec2, float> Input::WheelTurned;
@@ -101,6 +102,7 @@ void Input::Dispatch() {
 
   state.touches.clear();
   for (const Finger& finger : state.fingers) state.touches.push_back(finger.AsTouch());
+  Guarded("a listener to the touch list", TouchesSampled);
   for (Finger& finger : state.fingers) finger.Deliver();
   for (const Action& signal : std::exchange(state.signals, {})) Guarded("a listener to keys or the wheel", signal);
 }

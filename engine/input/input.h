@@ -38,6 +38,8 @@ class Input {
   /// an up but no click, and `to` gets the drags and the up.
   static void HandOver(const Pointer& pointer, Object& to);
 
+  /// Every frame, once `Touches` is up to date and before anything else has seen it.
+  static Event<> TouchesSampled;
   static Event<std::string_view> TextTyped;
   static Event<Key> KeyPressed;
   /// A mouse wheel: where the mouse is, and by how many notches (up is positive).

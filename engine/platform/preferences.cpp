@@ -16,6 +16,7 @@ using Value = std::variant<int, float, std::string>;
 
 std::map<std::string, Value, std::less<>> values;
 bool isChanged = false;
+bool isWiped = false;
 
 std::filesystem::path File() { return Application::DataFolder() / "preferences.json"; }
 
@@ -65,9 +66,15 @@ void Preferences::DeleteAll() {
   values.clear();
 }
 
+void Preferences::Wipe() {
+  DeleteAll();
+  isWiped = true;
+  Files::Delete(File());
+}
+
 void Preferences::Load() {
   values.clear();
-  isChanged = false;
+  isChanged = isWiped = false;
   const std::optional<std::string> text = Files::Read(File());
   if (!text) return;
   const Json document = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
@@ -82,7 +89,7 @@ void Preferences::Load() {
 }
 
 void Preferences::SaveIfChanged() {
-  if (!std::exchange(isChanged, false)) return;
+  if (!std::exchange(isChanged, false) || isWiped) return;
   Json document = Json::object();
   for (const auto& [key, value] : values)
     document[key] = std::visit([](const auto& held) { return Json(held); }, value);

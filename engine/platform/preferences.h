@@ -19,6 +19,8 @@ class Preferences {
   static void SetString(std::string_view key, std::string_view value);
   static void Delete(std::string_view key);
   static void DeleteAll();
+  /// Deletes the file too, and saves nothing more in this run, so that nothing set on the way out brings it back.
+  static void Wipe();
 
   // For the application.
 

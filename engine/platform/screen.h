@@ -10,6 +10,8 @@ namespace engine {
 class Screen {
  public:
   static constexpr float kWidth = 1080;
+  /// Units to the inch, taking the screen for a phone's whatever the window's size.
+  static constexpr float kDpi = 480;
 
   static float Width() { return kWidth; }
   static float Height();

@@ -16,7 +16,7 @@ class ProjectGitStatus {
   /// By repository; the one entry "ERROR" when the build recorded none.
   static const Revisions& GitRevisions();
   /// Start-up hook, before the first scene loads: logs them, at error level so that every log carries them.
-  static void TEST();
+  static void(TEST)();  // in brackets, since the tests have a macro of this name
 };
 
 }  // namespace com::zembrix::sdk

@@ -1,0 +1,31 @@
+#include "sdk/core/utilities/serializing_utility.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "sdk/core/sdk_log.h"
+
+namespace com::zembrix::sdk::utilities {
+
+using Json = nlohmann::ordered_json;
+
+std::string SerializingUtility::ToJson(const Value& object) {
+  return object.ToJson().dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<Value> SerializingUtility::FromJson(std::string_view text) {
+  // The parser would take a zero byte for the end, and so a file of zeros after "{}" for a sound one.
+  if (text.find('\0') != text.npos) return std::nullopt;
+  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) return std::nullopt;
+  return Value::FromJson(json);
+}
+
+void ReflectionUtilities::LogFields(const Dictionary& fields, std::string_view typeName) {
+  if (!kDebugLog) return;
+  std::string text = fmt::format("\n+{} :\n", typeName);
+  for (const auto& [name, value] : fields) text += fmt::format("|-{} : {} \n", name, value.ToString());
+  engine::Log::Info("{}", text);
+}
+
+}  // namespace com::zembrix::sdk::utilities
