@@ -1,0 +1,9 @@
+#pragma once
+
+#include "tools/playtest/hand.h"
+
+namespace playtest {
+
+engine::Routine PlayTyre(Hand& hand);
+
+}  // namespace playtest
