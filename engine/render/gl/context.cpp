@@ -5,6 +5,8 @@
 namespace engine::gl {
 namespace {
 
+constexpr int kTrianglesPerFlush = 12000;
+
 bool Mentions(GLenum description, std::string_view word) {
   const auto* text = reinterpret_cast<const char*>(glGetString(description));
   return text && std::string_view(text).find(word) != std::string_view::npos;
@@ -46,9 +48,13 @@ void BindTexture(Unit unit, GLuint texture) {
 
 void SetEnabled(GLenum capability, bool isEnabled) { (isEnabled ? glEnable : glDisable)(capability); }
 
-void CountDraw(int triangles) {
-  ++CurrentContext().stats.drawCalls;
-  CurrentContext().stats.triangles += triangles;
+void NoteDraw(int triangles) {
+  Context& context = CurrentContext();
+  const int before = context.stats.triangles;
+  ++context.stats.drawCalls;
+  context.stats.triangles += triangles;
+  // A software rasteriser does vertices on this thread and pixels on the others, which idle until they are handed some.
+  if (context.isSoftware && before / kTrianglesPerFlush != context.stats.triangles / kTrianglesPerFlush) glFlush();
 }
 
 GLuint Create(Kind kind) {

@@ -27,7 +27,8 @@ enum class Unit { Picture, Shadow, Grime, Bubbles, FirstMask, SecondMask };
 
 void BindTexture(Unit unit, GLuint texture);
 void SetEnabled(GLenum capability, bool isEnabled);
-void CountDraw(int triangles);
+/// Call after every draw call.
+void NoteDraw(int triangles);
 
 enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
 

@@ -44,7 +44,7 @@ void GpuMesh::Draw(const Mesh& mesh, GLuint instances, int first, int count) {
   }
   const int indices = static_cast<int>(mesh.Data().indices.size());
   glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, count);
-  CountDraw(indices / 3 * count);
+  NoteDraw(indices / 3 * count);
 }
 
 }  // namespace engine::gl

@@ -15,7 +15,7 @@ void ScreenPass::Cover() {
   glDisable(GL_BLEND);
   glBindVertexArray(_noVertices);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  CountDraw(1);
+  NoteDraw(1);
 }
 
 void ScreenPass::DrawSky(const Skybox& skybox) {

@@ -65,7 +65,7 @@ void SpritePass::DrawRange(const Texture& texture, int first, int count) {
   if (count == 0) return;
   GpuTexture::Bind(Unit::Picture, texture);
   glDrawArrays(GL_TRIANGLES, first, count);
-  CountDraw(count / 3);
+  NoteDraw(count / 3);
 }
 
 void SpritePass::Draw(const QuadBatch& batch, const Viewport& viewport) {

@@ -20,9 +20,9 @@ struct CoatSlot {
 };
 constexpr CoatSlot kCoatSlots[] = {{Unit::FirstMask, "uMapping0", "uLook0"}, {Unit::SecondMask, "uMapping1", "uLook1"}};
 
-// How far noise shifts a mask, in texels. One laid by uv is only padded a little around its islands.
+// How far noise shifts a mask and a lip reaches, in texels. One laid by uv is only padded a little around its islands.
 constexpr float kPlanarFraying = 3;
-constexpr float kUvFraying = 1;
+constexpr float kUvFraying = 2;
 
 }  // namespace
 

@@ -63,22 +63,43 @@ float Edge(float level) {
   return smoothstep(.5 - width, .5 + width, level);
 }
 
-// How the mask rises, in the world. It is measured along the screen's axes, which needs no tangents on the mesh.
-vec3 MaskSlope(sampler2D mask, vec2 at, vec2 unfrayed, vec2 texel, float here) {
-  vec2 right = dFdx(unfrayed), up = dFdy(unfrayed);
-  float pixels = 2. / max(max(length(right / texel), length(up / texel)), 1e-4);
-  return uRight * (texture(mask, at + right * pixels).r - here) + uUp * (texture(mask, at + up * pixels).r - here);
+// A coat's mask at one point. Lips and stains go by the surroundings, so that the crispest stroke has them too.
+struct Mask {
+  float here;
+  float inner;  // lower than `here` just inside an edge
+  float outer;  // higher than `here` just outside one
+  vec3 slope;   // in the world
+};
+
+Mask SampleMask(sampler2D map, vec3 place, vec2 shift, vec2 texel, float reach) {
+  // A crisp stroke leaves noise no ramp to eat into, so noise also shifts the mask.
+  vec2 at = place.xy + shift * texel * reach;
+  // The surroundings are sampled along the screen's axes, which needs no tangents on the mesh.
+  vec2 right = dFdx(place.xy), up = dFdy(place.xy);
+  right *= reach / max(length(right / texel), 1e-4);
+  up *= reach / max(length(up / texel), 1e-4);
+  vec4 around = vec4(texture(map, at + right).r, texture(map, at + up).r, texture(map, at - right).r,
+                     texture(map, at - up).r);
+  float here = texture(map, at).r;
+  float mean = dot(around, vec4(.25));
+  vec2 rise = (around.xy - around.zw) * .5;
+  float spread = length(rise) * .45;
+
+  vec2 beyond = (abs(place.xy - .5) - .5) / texel;
+  float within = Saturate(1. - max(beyond.x, beyond.y) * .5) * Saturate(5. - 4. * abs(place.z));
+  return Mask(here * within, min(here, mean - spread * .5) * within, max(here, mean + spread * .5) * within,
+              uRight * rise.x + uUp * rise.y);
 }
 
-void Mud(inout Surface s, Relief relief, float mask, vec3 slope, vec3 dark, vec3 light, float opacity) {
-  float level = mask + relief.height * .5;
-  float cover = Edge(level) * opacity;
-  float lip = 1. - smoothstep(.5, .62, level);
-  float stain = smoothstep(.38, .5, level) * opacity;
+void Mud(inout Surface s, Relief relief, Mask mask, vec3 dark, vec3 light, float opacity) {
+  float noise = relief.height * .5;
+  float cover = Edge(mask.here + noise) * opacity;
+  float lip = 1. - smoothstep(.5, .66, mask.inner + noise);
+  float stain = smoothstep(.34, .5, mask.outer + noise) * opacity;
   vec3 earth = mix(dark, light, Saturate(relief.height * 1.3 + relief.pattern * .55 + .525)) + light * (lip * .22);
   vec3 wet = s.albedo * (.2 + .3 * light / max(max(light.r, light.g), max(light.b, .01))) + dark * .35;
   s.albedo = mix(mix(s.albedo, wet, stain * .7), earth, cover);
-  Bend(s, cover * (relief.slope * (.95 + lip) + slope * lip * 2.5));
+  Bend(s, cover * (relief.slope * (.95 + lip) + mask.slope * lip * 2.));
   s.gloss = mix(s.gloss * (1. - .5 * stain), .12, cover);
   s.metal *= 1. - cover;
   s.glow *= 1. - cover;
@@ -87,8 +108,8 @@ void Mud(inout Surface s, Relief relief, float mask, vec3 slope, vec3 dark, vec3
   s.opacity = mix(s.opacity, 1., cover);
 }
 
-void Dust(inout Surface s, Relief relief, float mask, vec3 dark, vec3 light, float opacity) {
-  float cover = smoothstep(.4, .6, mask + relief.height * .4 + relief.pattern * .3) * opacity * .93;
+void Dust(inout Surface s, Relief relief, Mask mask, vec3 dark, vec3 light, float opacity) {
+  float cover = smoothstep(.4, .6, mix(mask.inner, mask.outer, .5) + relief.height * .4 + relief.pattern * .3) * opacity * .93;
   s.albedo = mix(s.albedo, mix(dark, light, Saturate(relief.pattern * .9 + relief.height * .5 + .45)), cover);
   Bend(s, relief.slope * cover * .3);
   s.gloss *= 1. - cover;
@@ -98,13 +119,13 @@ void Dust(inout Surface s, Relief relief, float mask, vec3 dark, vec3 light, flo
   s.opacity = mix(s.opacity, 1., cover);
 }
 
-void Suds(inout Surface s, Relief relief, float mask, vec3 slope, vec3 dark, vec3 light, float opacity) {
-  float level = mask + relief.height * .6;
-  float cover = Edge(level) * opacity;
-  float lip = 1. - smoothstep(.5, .75, level);
-  s.albedo *= 1. - vec3(.3, .24, .1) * (smoothstep(.34, .5, level) * opacity);  // the shade it casts around itself
+void Suds(inout Surface s, Relief relief, Mask mask, vec3 dark, vec3 light, float opacity) {
+  float noise = relief.height * .6;
+  float cover = Edge(mask.here + noise) * opacity;
+  float lip = 1. - smoothstep(.5, .75, mask.inner + noise);
+  s.albedo *= 1. - vec3(.3, .24, .1) * (smoothstep(.32, .55, mask.outer + noise) * opacity);  // its own shade
   s.albedo = mix(s.albedo, mix(dark, light, Saturate(relief.height * 1.5 + .8 - lip * .3)) * BubbleTint(relief), cover);
-  Bend(s, cover * (relief.slope * (.9 + lip * .6) + slope * lip * 2.));
+  Bend(s, cover * (relief.slope * (.9 + lip * .6) + mask.slope * lip * 2.));
   s.occlusion = mix(s.occlusion, 1., cover * .6);
   s.gloss = mix(s.gloss, .2, cover);
   s.metal *= 1. - cover;
@@ -113,25 +134,30 @@ void Suds(inout Surface s, Relief relief, float mask, vec3 slope, vec3 dark, vec
   s.opacity = mix(s.opacity, 1., cover);
 }
 
-void Gel(inout Surface s, Relief relief, float mask, vec3 slope, vec3 dark, vec3 light, float opacity) {
-  float level = mask + relief.height * .25;
-  float cover = Edge(level) * Saturate(opacity * 5.);  // clear water still shines
-  float lip = 1. - smoothstep(.5, .85, level);
-  vec3 tint = mix(dark, light, Saturate(relief.height * .9 + .7 - lip * .6));
-  float depth = cover * opacity * (.82 + .15 * lip);
-  s.albedo *= 1. - .22 * smoothstep(.38, .5, level) * opacity;
+void Gel(inout Surface s, Relief relief, Mask mask, vec3 dark, vec3 light, float opacity) {
+  float noise = relief.height * .2;
+  float cover = Edge(mask.here + noise) * Saturate(opacity * 5.);  // clear water still shines
+  float lip = 1. - smoothstep(.45, .9, mask.inner + noise);
+  vec3 tint = mix(dark, light, Saturate(relief.height * .5 + .65 - lip * .65));
+  float depth = cover * opacity * (.86 + .12 * lip);
+  s.albedo *= 1. - .25 * smoothstep(.3, .55, mask.outer + noise) * Saturate(opacity * 5.);
   s.albedo = mix(s.albedo, tint, depth);
-  Bend(s, cover * (relief.slope * .22 + slope * lip * 3.5));
+  // A flat pool seldom mirrors the sun, so the rim and the swells that face it are given a gleam of their own.
+  vec3 sunward = uToSun - s.normal * dot(uToSun, s.normal) + uUp * .2;
+  float rimGleam = smoothstep(.3, .75, -dot(mask.slope, sunward) / (length(mask.slope) * length(sunward) + .02)) * lip * (1. - lip) * 4.;
+  float swellGleam = smoothstep(.02, .22, -dot(relief.slope, sunward));
+  s.albedo = mix(s.albedo, vec3(1.15), cover * max(smoothstep(.3, .8, rimGleam) * .85, swellGleam * .22 * (1. - lip)));
+  Bend(s, cover * (relief.slope * .12 + mask.slope * lip * 2.5));
   s.gloss = mix(s.gloss, 1., cover);
   s.metal *= 1. - depth;
   s.glow = mix(s.glow, .12, depth);
   s.opacity = mix(s.opacity, 1., depth);
 }
 
-void Stain(inout Surface s, Relief relief, float mask, vec3 dark, vec3 light, float opacity) {
-  float level = mask + relief.height * .5 + relief.pattern * .08;
-  float cover = smoothstep(.46, .54, level) * opacity;
-  float tideMark = 1. - smoothstep(.52, .68, level);
+void Stain(inout Surface s, Relief relief, Mask mask, vec3 dark, vec3 light, float opacity) {
+  float noise = relief.height * .5 + relief.pattern * .08;
+  float cover = smoothstep(.46, .54, mask.here + noise) * opacity;
+  float tideMark = 1. - smoothstep(.52, .68, mask.inner + noise);
   vec3 dye = mix(dark, light, Saturate(relief.height * 1.2 + .65 - tideMark * .45));
   s.albedo = mix(s.albedo, dye * (.35 + .65 * s.albedo), cover);
   s.gloss *= 1. - .6 * cover;
@@ -145,23 +171,17 @@ void Coat(inout Surface s, Projection projection, int kind, sampler2D map, vec3 
   if (kind == SUDS) {
     relief = SampleRelief(uBubbles, projection, look[1].w);
   } else {
-    relief = SampleRelief(uGrime, projection, look[1].w);
+    relief = SampleRelief(uGrime, projection, look[1].w * (kind == GEL ? .3 : 1.));  // a liquid is smooth
   }
-  // A crisp stroke leaves noise no ramp to eat into, so the mask is also shifted by it.
-  vec2 texel = look[2].xy;
-  vec2 shift = kind == GEL ? vec2(relief.height) : relief.swirl + relief.height * vec2(1.5, -1);
-  vec2 at = place.xy + shift * texel * look[2].z;
-  float painted = texture(map, at).r;
-  vec2 beyond = (abs(place.xy - .5) - .5) / texel;
-  float mask = painted * Saturate(1. - max(beyond.x, beyond.y) * .5) * Saturate(5. - 4. * abs(place.z));
-  vec3 slope = MaskSlope(map, at, place.xy, texel, painted);
+  vec2 shift = kind == GEL ? vec2(relief.height) : relief.swirl * .6 + relief.height * vec2(2, -1.5);
+  Mask mask = SampleMask(map, place, shift, look[2].xy, look[2].z);
 
   vec3 dark = look[0].rgb, light = look[1].rgb;
   float opacity = look[0].a;
-  if (kind == MUD) Mud(s, relief, mask, slope, dark, light, opacity);
+  if (kind == MUD) Mud(s, relief, mask, dark, light, opacity);
   if (kind == DUST) Dust(s, relief, mask, dark, light, opacity);
-  if (kind == SUDS) Suds(s, relief, mask, slope, dark, light, opacity);
-  if (kind == GEL) Gel(s, relief, mask, slope, dark, light, opacity);
+  if (kind == SUDS) Suds(s, relief, mask, dark, light, opacity);
+  if (kind == GEL) Gel(s, relief, mask, dark, light, opacity);
   if (kind == STAIN) Stain(s, relief, mask, dark, light, opacity);
 }
 #endif

@@ -52,14 +52,22 @@ vec3 Encode(vec3 c) {
   return sqrt(max(mix(c * (mapped / max(peak, 1e-4)), vec3(mapped), over * over / (over * over + 4.)), 0.));
 }
 
-// Glass, water and bubbles thicken toward their outline, and what they reflect does not fade with what they let through.
-vec4 SeeThrough(Surface s, vec3 body, vec3 room, float edge, float highlight) {
+// Glass, water and bubbles deepen toward their outline and end in a bright line, so they show on pale and dark alike.
+// What they reflect does not fade with what they let through.
+vec4 SeeThrough(Surface s, vec3 body, vec3 mirrored, float edge, float highlight) {
   float presence = Saturate(s.opacity * 12.);  // a thing that is faded out takes its shine along
-  float rim = edge * s.gloss * presence;
-  vec3 film = 1. + .3 * Saturate(1. - 3. * s.opacity) * cos(edge * 7. + s.normal.y * 3. + vec3(0, 2.1, 4.2));
-  vec3 color = min(Encode(mix(body, (room * .45 + .6) * film, rim * rim * .5 + rim * .3)), 1.);
-  float opacity = mix(s.opacity, 1., Saturate(rim * 1.15));
-  float shine = Saturate(highlight) * presence;
+  float polish = s.gloss * presence;
+  float thinness = Saturate(1.5 - 5. * s.opacity);  // a soap film shows rainbow colours
+  vec3 film = .62 + .38 * cos(edge * 6. + s.normal.y * 2.5 + s.normal.x + vec3(0, 2.1, 4.2));
+  vec3 deep = mix(body * s.albedo * vec3(.5, .72, .95), film, thinness * .85);
+  float rim = Saturate(edge * 2.) * polish;
+  vec3 color = min(Encode(mix(body, deep, rim)), 1.);
+  float opacity = mix(s.opacity, 1., rim * .6);
+
+  // Bands of light on what lies level, as from skylights: they make ripples show, wherever the sun is.
+  float bands = sin(mirrored.y * 13. + mirrored.x * 6.);
+  bands = (bands * .25 + .25 + smoothstep(.8, .92, bands) * .5) * Saturate(s.normal.y * 5. - 3.8);
+  float shine = Saturate(highlight * presence + (smoothstep(.4, .75, edge) * .8 + bands * .38) * polish);
   float total = mix(opacity, 1., shine);
   return vec4(mix(color, vec3(1), shine / max(total, 1e-4)), total);
 }
@@ -96,7 +104,7 @@ vec4 Shade(Surface s) {
   float glint = (smoothstep(.94, .96, key) * s.gloss + broad * broad * .12) * s.gloss * (.2 + 1.1 * sunshine);
   float kick = smoothstep(.80, .92, dot(mirrored, uKicker)) * s.gloss * s.gloss * s.occlusion * .22;
 #if BLENDED
-  return SeeThrough(s, c, room, edge, glint * .75 + kick * 1.4);
+  return SeeThrough(s, c, mirrored, edge, glint * .75 + kick * 1.4);
 #endif
   c += vec3(1, .97, .9) * glint + vec3(.6, .8, 1) * kick;
 #endif

@@ -40,13 +40,17 @@ in vec2 vUv;
 out vec4 oColor;
 
 vec3 Tap(vec2 offset) { return texture(uPicture, vUv + offset * uTexel).rgb; }
-float Luma(vec2 offset) { return dot(Tap(offset), vec3(.3, .59, .11)); }
 
 void main() {
-  float a = Luma(vec2(-.5, -.5)), b = Luma(vec2(.5, -.5)), c = Luma(vec2(-.5, .5)), d = Luma(vec2(.5, .5));
-  vec2 along = vec2(c + d - a - b, a + c - b - d);
-  along = clamp(along / (min(abs(along.x), abs(along.y)) + .08), -2., 2.) * .35;
-  oColor = vec4(.5 * (Tap(along) + Tap(-along)), 1);
+  vec3 a = Tap(vec2(-.5, -.5)), b = Tap(vec2(.5, -.5)), c = Tap(vec2(-.5, .5)), d = Tap(vec2(.5, .5));
+  // By colour and not by brightness, which is much the same all over a picture of pastels.
+  vec3 dx = b + d - a - c, dy = c + d - a - b;
+  vec3 contrast = dot(dx, dx) > dot(dy, dy) ? dx : dy;
+  contrast *= inversesqrt(dot(contrast, contrast) + 1e-6);
+  vec2 along = vec2(dot(dy, contrast), -dot(dx, contrast));
+  // The nearer an edge is to level or upright, the longer its steps, and the farther the blur reaches.
+  along /= max(min(abs(along.x), abs(along.y)) * 1.3 + .06, max(abs(along.x), abs(along.y)) * .4);
+  oColor = vec4(.25 * (Tap(along * .24) + Tap(along * -.24) + Tap(along * .8) + Tap(along * -.8)), 1);
 }
 )";
 

@@ -1,0 +1,219 @@
+// Real pictures, drawn offscreen. A camera looks straight down at a white floor, and the sun throws shadows along +x
+// as far as their casters are high.
+#include "engine/paint/paintable.h"
+#include "engine/paint/painter.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/deformers.h"
+#include "engine/render/graphics.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+using Pixel = Bitmap::Pixel;
+
+constexpr Color kRed = Rgb(0xFF0000);
+constexpr Pixel kRedPixel{255, 0, 0, 255};
+constexpr Material kFlatRed{.shading = Shading::Unlit, .color = kRed};
+
+/// Faces up.
+MeshData Square(float half) {
+  MeshData square{.indices = {0, 1, 2, 0, 2, 3}};
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+    square.vertices.push_back({Vec3(corner.x, 0, corner.y) * half, kUp, corner * .5f + .5f});
+  }
+  return square;
+}
+
+class DrawingTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    _options.display = Display::Offscreen;
+    _options.windowSize = {180, 320};
+    Launch();
+    _camera = AddCamera();
+    Lighting::Current().sun = Scene::Root().AddChild("Sun").LookAt({1, -1, 0}).Add<Light>();
+    _floor = Scene::Root().AddChild("Floor").Add<MeshRenderer>(MakeMesh(Square(4)), Material{Shading::Matte});
+  }
+
+  void TearDown() override {
+    EXPECT_EQ(TakeLogged(LogType::Error), std::vector<std::string>());
+    EngineTest::TearDown();
+  }
+
+  static Camera& AddCamera() {
+    Camera& camera = Scene::Root().AddChild("Camera", {0, 10, 0}).SetEulerAngles({90, 0, 0}).Add<Camera>();
+    camera._isOrthographic = true;
+    return camera;
+  }
+
+  MeshRenderer& AddTile(Vec3 position, Material material = {}) {
+    return Scene::Root().AddChild("Tile", position).Add<MeshRenderer>(_tile, std::move(material));
+  }
+
+  Pixel At(float x, float z) const {
+    const Bitmap picture = Graphics::Screenshot();
+    const Vec2 place = _camera->WorldToViewport({x, 0, z});
+    return picture.At(static_cast<int>(place.x * picture.size.x), static_cast<int>((1 - place.y) * picture.size.y));
+  }
+  bool IsShaded(float x, float z) const { return At(x, z).r < At(-2.5f, -3.5f).r - 20; }
+
+  static FrameStats Draw(int frames = 1) {
+    for (int i = 0; i < frames; ++i) Graphics::DrawFrame();
+    return Graphics::LastFrame();
+  }
+
+  MeshPtr _tile = MakeMesh(Square(.4f));
+  Ref<Camera> _camera;
+  Ref<MeshRenderer> _floor;
+};
+
+TEST_F(DrawingTest, ShadowsFollowTheirCastersAndCostNothingAtRest) {
+  MeshRenderer& mover = AddTile({-1, 1, 0});
+  MeshRenderer& neighbour = AddTile({-1, 1, 1});
+  const FrameStats first = Draw();
+  const FrameStats resting = Draw(10);
+  EXPECT_EQ(first.triangles - resting.triangles, 6);
+  EXPECT_TRUE(IsShaded(0, 0));
+  EXPECT_FALSE(IsShaded(0, 2));
+
+  mover.GetObject().SetPosition({-1, 1, 2});
+  EXPECT_FALSE(IsShaded(0, 0));
+  EXPECT_TRUE(IsShaded(0, 2));
+  mover.GetObject().SetPosition({-1, 1, -2});
+  EXPECT_EQ(Draw().triangles, resting.triangles + 2) << "only the mover is drawn again";
+  EXPECT_FALSE(IsShaded(0, 2));
+  EXPECT_TRUE(IsShaded(0, -2));
+  EXPECT_TRUE(IsShaded(0, 1)) << "it passed over this one";
+
+  neighbour.GetObject().SetLayer(kUiLayer);
+  EXPECT_FALSE(IsShaded(0, 1));
+  Lighting::Current().sun->GetObject().LookAt({2, -1, 0});
+  EXPECT_FALSE(IsShaded(0, -2));
+  EXPECT_TRUE(IsShaded(1, -2));
+}
+
+TEST_F(DrawingTest, EveryCoatCoversWholeAndLeavesNothingBehind) {
+  const Bitmap bare = Graphics::Screenshot();
+  Paintable& coat = Scene::Root().AddChild("Coat").SetEulerAngles({90, 0, 0}).Add<Paintable>();
+  coat.MapPlanar({64, 64}, {8, 8}, 1);
+  _floor->_coats = {coat};
+  using enum CoatLook::Kind;
+  for (const CoatLook::Kind kind : {Mud, Dust, Foam, Gel, Stain}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    coat._look = {kind, kRed, kRed};
+    coat.Fill(1);
+    const Bitmap coated = Graphics::Screenshot();
+    const auto middle = std::span(coated.pixels).subspan(coated.pixels.size() / 4, coated.pixels.size() / 2);
+    EXPECT_EQ(std::ranges::count_if(middle, [](Pixel pixel) { return pixel.g > 170; }), 0);
+    coat.Fill(0);
+    EXPECT_TRUE(Graphics::Screenshot().pixels == bare.pixels);
+  }
+}
+
+TEST_F(DrawingTest, ACoatGoesWhereItIsWiped) {
+  const Pixel bare = At(1, 2);
+  Paintable& coat = _floor->GetObject().Add<Paintable>();
+  coat.MapByUv({64, 64}, _floor->_mesh->Data());
+  coat.Fill(1);
+  _floor->_coats = {coat};
+  EXPECT_NE(At(1, 2), bare);
+PAINTER
+  RunFrames(2);
+  EXPECT_EQ(At(1, 2), bare);
+  EXPECT_NE(At(1, -2), bare);
+  EXPECT_NE(At(-1, 2), bare);
+  coat.Destroy();
+  RunFrames();
+  EXPECT_EQ(At(-1, 2), bare);
+}
+
+TEST_F(DrawingTest, CopiesShareACallAndSurviveOddScales) {
+  const FrameStats empty = Draw(5);
+  AddTile({-2, .01f, 0}, kFlatRed);
+  AddTile({-1, .01f, 0}, kFlatRed)._material.color = Rgb(0x0000FF);
+  AddTile({0, .01f, 0}, kFlatRed)._instances = {{.position = {0, 0, 1}}, {.scale = Vec3(0)}, {.position = {50, 0, 0}}};
+  const FrameStats shared = Draw(5);
+  EXPECT_EQ(shared.drawCalls, empty.drawCalls + 1);
+  EXPECT_EQ(shared.triangles, empty.triangles + 6);
+  EXPECT_EQ(At(-1, 0), Pixel(0, 0, 255, 255));
+  EXPECT_EQ(At(0, 1), kRedPixel);
+  EXPECT_NE(At(0, 0), kRedPixel);
+
+  Object& lit = AddTile({1, .01f, 2}, {.color = kRed}).GetObject();
+  const Pixel plain = At(1, 2);
+  for (const Vec3& scale : {Vec3(-1, 1, 1), Vec3(1, 0, 1)}) {
+    lit.SetLocalScale(scale);
+    EXPECT_EQ(At(1, 2), plain);
+  }
+}
+
+TEST_F(DrawingTest, BlendShapesAndDeformersBendOnlyTheirOwnPicture) {
+  _tile->Edit([](MeshData& data) { data.blendShapes = {{.positions = std::vector(4, Vec3(0, 0, 2))}}; });
+  AddTile({-1, 1, 0}, kFlatRed).SetBlendWeight(0, 50);
+  WaveDeformer& wave = AddTile({1, 1, 0}, kFlatRed).GetObject().Add<WaveDeformer>();
+  wave._waveLength = 100;
+  wave._steepness = .02f;
+  wave._offset = .25f;
+  wave._lift = kForward;
+  EXPECT_EQ(At(-1, 1), kRedPixel);
+  EXPECT_TRUE(IsShaded(0, 1));
+  EXPECT_EQ(At(1, -2), kRedPixel);
+  wave._waveLength = 0;
+  EXPECT_EQ(At(1, 0), kRedPixel);
+}
+
+TEST_F(DrawingTest, OverlaysDrawOnTopAndParticlesHideBehindSolids) {
+  const int alone = Draw(5).drawCalls;
+  Camera& overlay = AddCamera();
+  overlay._clearMode = ClearMode::Depth;
+  overlay._cullingMask = MaskOf(kUiLayer);
+  EXPECT_EQ(Draw().drawCalls, alone);
+  AddTile({0, -1, 0}, kFlatRed).GetObject().SetLayer(kUiLayer);
+  EXPECT_EQ(At(0, 0), kRedPixel);
+
+  for (const float height : {-1.f, 1.f}) {
+    Particles& particles = Scene::Root().AddChild("Dot", {0, height, 2}).Add<Particles>();
+    particles._size = 1;
+    particles._colors = {kRed};
+    particles.Emit(1);
+    EXPECT_EQ(At(0, 2) == kRedPixel, height > 0);
+  }
+}
+
+TEST_F(DrawingTest, TexturesAreUprightAndRenderTexturesKeepTheirAlpha) {
+  Bitmap halves({1, 2});
+  halves.At(0, 0) = kRedPixel;
+  const auto texture = std::make_shared<Texture>(halves, TextureOptions{.isSmooth = false});
+  _floor->_material = {Shading::Unlit, Blending::Transparent, kWhite.WithAlpha(.5f), texture};
+  _camera->_clearMode = ClearMode::Color;
+  _camera->_backgroundColor = kWhite.WithAlpha(0);
+  _camera->_target = std::make_shared<RenderTexture>(IVec2(20));
+  _camera->Render();
+  const Pixel top = _camera->_target->Read().At(10, 5);
+  EXPECT_NEAR(top.a, 128, 1);
+  EXPECT_EQ(top, Pixel(top.a, 0, 0, top.a));
+  EXPECT_EQ(_camera->_target->Read().At(10, 15), Pixel(0));
+
+  texture->Update({0, 1}, halves);
+  Draw();
+  EXPECT_EQ(_camera->_target->Read().At(10, 15), top);
+}
+
+TEST_F(DrawingTest, ResolutionKeepsItsShareOfTheScreen) {
+  AddTile({1, 1, 2}, kFlatRed);
+  Graphics::SetResolution({90, 160});
+  Screen::FitToWindow({360, 640});
+  EXPECT_EQ(Graphics::Resolution(), IVec2(180, 320));
+  EXPECT_EQ(Graphics::Screenshot().size, IVec2(360, 640));
+  EXPECT_EQ(At(1, 2), kRedPixel);
+  Graphics::SetResolution({-5, 0});
+  EXPECT_EQ(Graphics::Resolution(), IVec2(1));
+  Draw();
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "engine/render/particles.h"
+
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+
+class ParticlesTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    _particles = Scene::Root().AddChild("Emitter").Add<Particles>();
+    _particles->_lifetime = 10;
+  }
+
+  std::vector<ParticleQuad> Quads() const {
+    std::vector<ParticleQuad> quads;
+    _particles->AppendQuads(quads);
+    return quads;
+  }
+
+  Ref<Particles> _particles;
+};
+
+TEST_F(ParticlesTest, OneRoundEmitsItsRateAndBurstsThenDiesOut) {
+  Rng untouched = Random();
+  _particles->_loops = false;
+  _particles->_startDelay = .5f;
+  _particles->_rate = 20.5f;
+  _particles->_bursts = {{0, 5}, {.5f, 7}};
+  RunSeconds(.4);
+  EXPECT_EQ(_particles->Count(), 0);
+  RunSeconds(3);
+  EXPECT_EQ(_particles->Count(), 32);
+  EXPECT_FALSE(_particles->IsEmitting());
+  EXPECT_TRUE(_particles->IsAlive());
+  RunSeconds(9);
+  EXPECT_FALSE(_particles->IsAlive());
+  EXPECT_EQ(Random().Next(), untouched.Next());
+}
+
+TEST_F(ParticlesTest, LoopsObeyTheTapTheLimitAndTheClock) {
+  _particles->_bursts = {{0, 4}};
+  _particles->_maxCount = 14;
+  RunSeconds(2.5);
+  EXPECT_EQ(_particles->Count(), 12);
+
+  _particles->_isEmissionOn = false;
+  RunSeconds(1);
+  _particles->_isEmissionOn = true;
+  Time::SetScale(0);
+  RunSeconds(1);
+  EXPECT_EQ(_particles->Count(), 12);
+  _particles->_isUnscaled = true;
+  RunSeconds(1);
+  EXPECT_EQ(_particles->Count(), 14);
+
+  _particles->GetObject().SetActive(false).SetActive(true);
+  RunFrames();
+  EXPECT_EQ(_particles->Count(), 4);
+}
+
+TEST_F(ParticlesTest, AStrokeLeavesAnEvenLineThatStaysUnlessItFollows) {
+  _particles->_speed = 0;
+  _particles->_ratePerUnitMoved = 2;
+  RunFrames();
+  _particles->GetObject().SetPosition({2, 0, 0});
+  RunFrames();
+  ASSERT_EQ(_particles->Count(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(Quads()[i].position.x, .5f * (i + 1), 1e-5);
+
+  _particles->Clear();
+  _particles->_followsEmitter = true;
+  _particles->Emit(1);
+  _particles->GetObject().SetPosition({0, 3, 0});
+  EXPECT_EQ(Quads()[0].position, Vec3(0, 3, 0));
+}
+
+TEST_F(ParticlesTest, TheyFlyAlongTheEmitterFallAndDrawATrail) {
+  _particles->GetObject().SetEulerAngles({0, 90, 0});
+  _particles->_shape.angle = 0;
+  _particles->_speed = 3;
+  _particles->_acceleration = {0, -2, 0};
+  _particles->_trail.seconds = .5f;
+  _particles->Emit(1);
+  RunSeconds(1);
+  EXPECT_LT(glm::distance(Quads()[0].position, Vec3(3, -1, 0)), .05);
+
+  std::vector<TrailSegment> trail;
+  _particles->AppendTrails(trail);
+  ASSERT_FALSE(trail.empty());
+  EXPECT_EQ(trail.front().from.position, Quads()[0].position);
+  EXPECT_NEAR(trail.back().to.position.x, 1.5, .5);
+  EXPECT_NEAR(trail.back().to.width, 0, 1e-3);
+}
+
+}  // namespace
