@@ -18,7 +18,7 @@ using Pixel = Bitmap::Pixel;
 
 constexpr Color kRed = Rgb(0xFF0000);
 constexpr Pixel kRedPixel{255, 0, 0, 255};
-constexpr Material kFlatRed{.shading = Shading::Unlit, .color = kRed};
+const Material kFlatRed{.shading = Shading::Unlit, .color = kRed};
 
 /// Faces up.
 MeshData Square(float half) {
@@ -122,7 +122,9 @@ TEST_F(DrawingTest, ACoatGoesWhereItIsWiped) {
   coat.Fill(1);
   _floor->_coats = {coat};
   EXPECT_NE(At(1, 2), bare);
-PAINTER
+  Painter& cloth = Scene::Root().AddChild("Cloth", {1, 0, 2}).Add<Painter>();
+  cloth._targets = {coat};
+  cloth._radius = 1;
   RunFrames(2);
   EXPECT_EQ(At(1, 2), bare);
   EXPECT_NE(At(1, -2), bare);
