@@ -1,0 +1,30 @@
+#include <fmt/core.h>
+
+#include "tools/playtest/commands.h"
+#include "tools/playtest/screens.h"
+
+namespace playtest {
+
+using engine::Display;
+
+bool ShowScreen(const Options& options) {
+  if (options.operands.empty()) {
+    for (const NamedScreen& screen : AllScreens()) fmt::print("{}\n", screen.name);
+    return true;
+  }
+  const std::string& name = options.operands.front();
+  const std::span<const NamedScreen> screens = AllScreens();
+  const auto screen = std::ranges::find(screens, name, &NamedScreen::name);
+  if (screen == screens.end()) throw UsageError(fmt::format("There is no screen \"{}\"", name));
+
+  Driver driver(options, options.shots.empty() ? Display::Window : Display::Offscreen);
+  screen->open(driver);
+  if (options.shots.empty()) {
+    driver.HandOverToWindow();
+  } else {
+    SaveShot(options.shots / (name + ".png"));
+  }
+  return true;
+}
+
+}  // namespace playtest
