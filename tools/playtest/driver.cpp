@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"

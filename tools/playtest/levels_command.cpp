@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/mini_game_system_manager.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/game_under_test.h"
 #include "tools/playtest/level_shots.h"
 #include "tools/playtest/measurements.h"
 #include "tools/playtest/prompts.h"
