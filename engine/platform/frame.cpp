@@ -17,10 +17,12 @@ void RunFramePhases(const Action& draw) {
   Time::BeginFrame();
   RunPostedActions();
   while (Time::NextPhysicsStep()) {
+    Physics::BeginStep();
     Scene::RunPhysicsStepHooks();
     Physics::Step();
     Routines::Resume(Wait::Phase::PhysicsStep);
   }
+  Physics::EndSteps();
   Input::Dispatch();
   Scene::RunFrameHooks();
   tween::Tick();
