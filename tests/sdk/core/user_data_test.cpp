@@ -1,0 +1,109 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "tests/sdk/core/sdk_core_test.h"
+
+namespace {
+
+using namespace engine;
+using namespace sdk;
+using namespace testing;
+using testing_support::SdkCoreTest;
+
+std::string Utf16(std::u16string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size() * 2}; }
+
+class UserDataThread : public SdkCoreTest {
+ protected:
+  void SetUp() override {}
+
+  std::string OnDisk() const {
+    std::ifstream stream(_options.dataFolder / "playerData.bin", std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+  }
+
+  /// A whole earlier run, in a process of its own, which is killed when `play` returns.
+  void RunAndKill(const engine::Action& play) {
+    const pid_t child = fork();
+    if (child == 0) {
+      LaunchSdk();
+      play();
+      raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+  }
+};
+
+TEST_F(UserDataThread, ValuesAndTheSessionCountOutliveARun) {
+  RunAndKill([] {
+    UserData::Save("float", .1f);
+    UserData::Save("list", std::vector{1, 2});
+    UserData::Save("flag", "True");
+    ZembrixSDK::AddListener(
+        ZembrixEvent::BackgroundHandling::kOnBackground, +[] { UserData::Save("late", "é中🧼"); });
+    Application::Shutdown();
+  });
+  EXPECT_EQ(OnDisk(),
+            Utf16(uR"({"SDK_USER_SESSION_COUNT":0,"float":0.1,"list":[1,2],"flag":"True","late":"é中🧼"})"));
+  LaunchSdk();
+  EXPECT_EQ(UserData::Load("SDK_USER_SESSION_COUNT", -1), 1);
+  EXPECT_EQ(UserData::Load("float", 0.f), .1f);
+  EXPECT_THAT(UserData::Load("list", std::vector<int>()), ElementsAre(1, 2));
+  EXPECT_TRUE(UserData::Load("flag", false));
+  EXPECT_EQ(UserData::Load("late", ""), "é中🧼");
+  EXPECT_THROW(UserData::Load("late", 0), InvalidCastError);
+}
+
+TEST_F(UserDataThread, AKillInTheMiddleOfWritingLosesNothingThatWasWritten) {
+  constexpr int kRuns = 8;
+  for (int run = 0; run < kRuns; ++run) {
+    RunAndKill([&] {
+      UserData::ForceSyncSaveData();
+      for (int frame = 0; frame <= run; ++frame) {
+        UserData::Save("bulk", std::string(50000, 'a' + frame));
+        RunFrames();
+      }
+    });
+  }
+  LaunchSdk();
+  EXPECT_EQ(UserData::Load("SDK_USER_SESSION_COUNT", -1), kRuns);
+  EXPECT_THAT(TakeLogged(LogType::Error), IsEmpty());
+}
+
+TEST_F(UserDataThread, AValueIsSavedAfterTheFrameEvenIfItsCallbackThrows) {
+  WriteFile("playerData.bin", Utf16(u"\uFEFF{\"old\":1}"));
+  LaunchSdk();
+  RunFrames();
+  UserData::AddAlteringCallback("new", &_owner, [] { throw std::runtime_error("boom"); });
+  EXPECT_THROW(UserData::Save("new", 2), std::runtime_error);
+  RunFrames();
+  Files::Flush();
+  EXPECT_EQ(OnDisk(), Utf16(uR"({"old":1,"SDK_USER_SESSION_COUNT":0,"new":2})"));
+}
+
+TEST_F(UserDataThread, AFileThatIsNoObjectIsSetAside) {
+  WriteFile("playerData.bin", Utf16(u"[1]"));
+  LaunchSdk();
+  EXPECT_THAT(TakeLogged(LogType::Error), SizeIs(1));
+  EXPECT_TRUE(exists(_options.dataFolder / "playerData.bin.damaged"));
+  EXPECT_EQ(UserData::Load("SDK_USER_SESSION_COUNT", -1), 0);
+}
+
+TEST_F(UserDataThread, NothingSavedOnTheWayOutUndoesAWipe) {
+  RunAndKill([&] {
+    Preferences::SetInt("level", 5);
+    RunFrames();
+    UserData::DeleteUserData();
+    UserData::Save("late", 1);
+    Preferences::SetInt("late", 1);
+    RunFrames();
+    Application::Shutdown();
+  });
+  EXPECT_TRUE(is_empty(_options.dataFolder));
+}
+
+}  // namespace
