@@ -112,6 +112,12 @@ ui::SpritePtr IconSprite(Icon icon, float size, Color outline) {
   return sprite;
 }
 
+ui::SpritePtr SlashSprite(float size) {
+  return ui::MakeSprite(Vec2(size), [size](Sketch& sketch) {
+    sketch.Line(Vec2(size * .14f), Vec2(size * .86f)).Stroke(kWhite, size * .2f).Stroke(candy::kRed.bottom, size * .12f);
+  });
+}
+
 ui::SpritePtr CoinSprite(float diameter) {
   static std::map<float, ui::SpritePtr> sprites;
   ui::SpritePtr& sprite = sprites[diameter];

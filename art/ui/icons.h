@@ -10,6 +10,9 @@ enum class Icon { Gear, Restart, Video, Check, Close, Back, Lock, Grid, Vibratio
 /// A white symbol with a dropped outline, filling about three quarters of `size`. Equal requests share one sprite.
 engine::ui::SpritePtr IconSprite(Icon icon, float size, engine::Color outline = kNavy);
 
+/// A red stroke to lay across a symbol: "off".
+engine::ui::SpritePtr SlashSprite(float size);
+
 /// The gold star coin; its white rim reaches a little beyond `diameter`.
 engine::ui::SpritePtr CoinSprite(float diameter);
 /// The same, centred on the sketch's origin.

@@ -6,13 +6,15 @@
 
 namespace UI {
 
+using MiniGameSystem::UI::Scripts::Popups::PopupTypes::LevelEndingPopups::NoConnectionPopupUI;
+
 /// What the main scene has to wire up.
 struct Screens {
   Managers::UIManager& manager;
   Managers::TutorialManager& tutorial;
   /// Holds the settings and vibration buttons: for the mini-game host to switch on and off.
   engine::ui::Canvas& settingsCanvas;
-  MiniGameSystem::UI::Scripts::Popups::PopupTypes::LevelEndingPopups::NoConnectionPopupUI& noConnectionPopup;
+  NoConnectionPopupUI& noConnectionPopup;
 };
 
 /// Builds every screen as a child of `sceneRoot`, which must be inactive. Further screens, each on a canvas of its

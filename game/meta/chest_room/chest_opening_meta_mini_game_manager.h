@@ -54,6 +54,7 @@ class ChestOpeningMetaMiniGameManager : public Interfaces::LitComponent {
   KeyBehaviour* FindUsableKey() const;
   bool HasClosedChest() const;
   void OnChestClicked(ChestBehaviour& chest);
+  void OfferWayOutIfStuck();
   void OnWatchRewardedClicked();
   void OnRewardedAdWatched(const UI::RewardedResult& result);
   void OnNoThanksClicked();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,16 +68,15 @@ class GamePanelUI : public PanelUI {
   void OnInitialize() override;
   void OnBeforeOpen(const std::any& parameters) override;
   void OnBeforeClose() override;
-  void OnFrame() override;
+  void OnFrame() override { ShowVibrationSwitch(); }
 
-  template <class Visit>
-  void ForEachSubscription(Visit visit);
-
+  void BindButtons();
+  void ListenToTheGame();
+  void ListenToAnimations();
   void OnLevelSessionStarted();
-  void OnRefreshButtonClicked();
   void OnVibrateButtonPressed();
-  void OnSettingsButtonClicked();
   void OnRewardedGameOpened();
+  void OnRewardedGameClosed();
   void ShowVibrationSwitch();
 
   void OnPrimaryScoreUpdated(int amount, bool showTextChange, FeedbackType feedback);
@@ -94,6 +95,8 @@ class GamePanelUI : public PanelUI {
   int _shownScore = 0;
   int _targetScore = 0;
   bool _shopOpen = false;
+  bool _wasRestartShown = true;  // before the chest room
+  std::unique_ptr<engine::Tracked> _whileOpen;  // owns the subscriptions of one opening
 };
 
 }  // namespace UI::Panels

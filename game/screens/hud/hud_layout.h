@@ -5,13 +5,13 @@
 
 namespace UI::hud_layout {
 
-inline constexpr float kButtonSize = 120;
+inline constexpr float kButtonSize = 112;
 inline constexpr float kTopRow = -104;
-inline constexpr float kButtonPitch = 142;
+inline constexpr float kButtonPitch = 140;
 
 /// A round button's place in the grid at the top left.
 constexpr engine::ui::Place ButtonPlace(int column, int row) {
-  return {engine::ui::kTopLeft, {92 + kButtonPitch * column, kTopRow - kButtonPitch * row}, {kButtonSize, kButtonSize}};
+  return {engine::ui::kTopLeft, {96 + kButtonPitch * column, kTopRow - kButtonPitch * row}, {kButtonSize, kButtonSize}};
 }
 
 inline constexpr engine::ui::Place kSettingsButton = ButtonPlace(0, 0);

@@ -30,8 +30,6 @@ class RewardedPopupBase : public engine::Component {
   void HidePopup();
 
  protected:
-  static constexpr int kOfferedTool = 2;
-
   virtual void HandleOpenPopup() = 0;
   /// Must lead to `HidePopup`.
   virtual void HandleClosePopup(bool /*rewardedWatched*/) { HidePopup(); }
@@ -51,6 +49,9 @@ class RewardedPopupBase : public engine::Component {
   MiniGameTypes _miniGameTypes{};
   RewardedResultListener _resultListener;
   bool _isShown = false;
+
+  // A restarted level shows its offer before the old level, and its offer, have been destroyed.
+  static inline int _shownCount = 0;
 };
 
 }  // namespace UI::Popups

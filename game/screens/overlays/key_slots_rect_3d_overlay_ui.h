@@ -12,6 +12,7 @@ class KeySlotRect3DOverlayUIElement : public Rect3DOverlayUIElement {
  public:
   // Set by the scene.
   engine::Ref<engine::Object> _activeKey;
+  float _arc = 0;  ///< How far a flight bows out sideways, as a share of its length.
 
   void ActivateKey();
   void DeActivateKey();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "engine/motion/animator.h"
@@ -12,12 +11,9 @@
 
 namespace UI::Popups {
 
-/// The screen between two levels. It moves on at a tap, or by itself.
+/// The screen between two levels. It moves on at a tap, or by itself. Open it with a `Managers::LevelResult`.
 class LevelEndPopupUI : public PopupUI {
  public:
-  /// What it is opened with. The first flag says whether the level was won.
-  using Completion = std::array<bool, 2>;
-
   // Set by the scene.
   engine::Ref<engine::ui::Button> _nextLevelButton;
   engine::Ref<engine::Animator> _levelEndAnimator;

@@ -1,0 +1,84 @@
+#include "game/screens/bubbles/floating_3d_item_overlay_ui.h"
+
+#include "engine/core/random.h"
+#include "game/screens/bubbles/floating_3d_item_overlay_uis_handler.h"
+
+namespace UI::Overlays {
+
+using namespace engine;
+
+namespace Floating3DItemOverlayUIElements {
+namespace {
+
+using View = Floating3DItemOverlayUIsHandler;
+using Edges = Floating3DItemOverlayUIElement::Edges;
+
+/// Any side but `last`.
+Edges PickEdge(Edges last) {
+  const float draw = Random().Value();
+  const bool isSideways = static_cast<int>(100 * draw) % 2 == 1;
+  const bool isTopOrLeft = static_cast<int>(1000 * draw) % 2 == 1;
+  const Edges sideways = isTopOrLeft ? Edges::Left : Edges::Right;
+  const Edges upOrDown = isTopOrLeft ? Edges::Top : Edges::Bottom;
+  if (isSideways) return sideways == last ? upOrDown : sideways;
+  return upOrDown == last ? sideways : upOrDown;
+}
+
+}  // namespace
+
+void Floating3DItemOverlayUIElement::StartFloating() {
+  GetObject().SetActive(true);
+  CancelMove();
+  MoveToNextTarget();
+}
+
+void Floating3DItemOverlayUIElement::StopFloating() {
+  CancelMove();
+  GetObject().SetActive(false);
+}
+
+void Floating3DItemOverlayUIElement::MoveToNextTarget() {
+  const Vec3 target = _onlyBounceFromEdges ? PickTargetOnEdge() : PickTargetInside();
+  const float seconds = glm::distance(GetObject().Position(), target) / _speed;
+  _tweenWrapper = tween::Move(GetObject(), target, seconds).Ease(_movementCurve).Unscaled().OnComplete([this] {
+    MoveToNextTarget();
+    if (_onlyBounceFromEdges) OnHitToBorder();
+  });
+}
+
+Vec3 Floating3DItemOverlayUIElement::PickTargetInside() const {
+  return {Random().Range(View::ViewportTopLeft.x, View::ViewportBottomRight.x),
+          Random().Range(View::ViewportBottomRight.y, View::ViewportTopLeft.y), View::ViewportTopLeft.z};
+}
+
+Vec3 Floating3DItemOverlayUIElement::PickTargetOnEdge() {
+  const float inset = _collider->WorldBounds().Size().x / 2;
+  const float left = View::ViewportTopLeft.x + inset;
+  const float right = View::ViewportBottomRight.x - inset;
+  const float top = View::ViewportTopLeft.y - _topMargin - inset;
+  const float bottom = View::ViewportBottomRight.y + _bottomMargin + inset;
+  const float z = View::ViewportBottomRight.z;
+
+  const Edges edge = _lastContactEdge = PickEdge(_lastContactEdge);
+  if (edge == Edges::Left || edge == Edges::Right) {
+    return {edge == Edges::Left ? left : right, Random().Range(bottom, top), z};
+  }
+  return {Random().Range(left, right), edge == Edges::Top ? top : bottom, z};
+}
+
+}  // namespace Floating3DItemOverlayUIElements
+
+void Floating3DItemOverlayUI::OnBeforeOpen(const std::any&) {
+  Floating3DItemOverlayUiElement->StopFloating();
+  Floating3DItemOverlayUiElement->GetObject().SetLocalPosition({});
+}
+
+void Floating3DItemOverlayUI::OnAfterOpen(const std::any&) { Floating3DItemOverlayUiElement->StartFloating(); }
+
+void Floating3DItemOverlayUI::OnAfterClose() { Floating3DItemOverlayUiElement->StopFloating(); }
+
+void Floating3DItemOverlayUI::OnUpdated() {
+  if (Floating3DItemOverlayUiElement->IsFloating()) Floating3DItemOverlayUiElement->StartFloating();
+}
+
+}  // namespace UI::Overlays

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/motion/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+
+/// The HUD's settings: the vibration switch.
+class SettingsPopUp : public engine::Component {
+ public:
+  // Set by the scene.
+  engine::Ref<engine::ui::Button> _closeButton;
+  engine::Ref<engine::ui::Slider> _vibrationSlider;  ///< Only shows the switch: 1 is on.
+  engine::Ref<engine::ui::Image> _vibrationImage;
+  engine::Ref<engine::Object> _vibrateOff;
+  engine::Ref<engine::Object> _vibrateOn;
+  engine::Color _onColor;
+  engine::Color _offColor;
+  engine::Ref<engine::Animator> _animator;
+
+  void Initialize();
+  void OpenSettingsPanel();
+  void OnCloseButtonClicked();
+  void OnVibrationClicked();
+
+ private:
+  void ShowVibrationSwitch();
+};
