@@ -70,7 +70,8 @@ Model GiftBox() {
 
 Model Crown() {
   constexpr int kPoints = 6;
-  Model crown = Painted(Lathe({{.36f, -.3f}, {.42f, -.3f}, {.45f, 0}, {.39f, 0}, {.36f, -.3f}}, .02f, 36), paint::kGold);
+  Model crown =
+      Painted(Lathe({{.36f, -.3f}, {.42f, -.3f}, {.45f, 0}, {.39f, 0}, {.36f, -.3f}}, .02f, 36), paint::kGold);
   crown.Add(Sphere(.38f, 24), {0xE2307A, .3f}, At(0, -.04f, 0) * Size(1, .8f, 1));
   crown.Add(Torus(.42f, .075f, 36, 10), paint::kMilk, At(0, -.3f, 0));
   const Model point = Slab(RoundedPolygon({{-.24f, -.1f}, {.24f, -.1f}, {0, .36f}}, .05f), .035f, .025f);
@@ -84,8 +85,8 @@ Model Crown() {
 
 Model CoinHeap(Vec3 spread, float coinRadius, int count, int seed) {
   const Model coin = Puck(coinRadius, coinRadius * .17f, coinRadius * .1f, 9).Simplify(44);
-  Model heap = Painted(Spin({{1, 0}, {.7f, .46f}, {.35f, .82f}, {0, .92f}}, 14), kDeepGold,
-                       Size(spread.x, spread.y, spread.z));
+  Model heap =
+      Painted(Spin({{1, 0}, {.7f, .46f}, {.35f, .82f}, {0, .92f}}, 14), kDeepGold, Size(spread.x, spread.y, spread.z));
   Rng rng(seed);
   for (int i = 0; i < count; ++i) {
     // A sunflower's spiral covers the mound evenly.

@@ -33,7 +33,8 @@ class Dialog {
 /// Slowly turning rays with glints among them, to set a prize off.
 engine::Object& AddSunburst(engine::Object& parent, engine::Vec2 position, float diameter);
 /// The big green button that starts a rewarded video. It breathes.
-engine::ui::Button& AddVideoButton(engine::Object& parent, std::string name, engine::ui::Place place, std::string label);
+engine::ui::Button& AddVideoButton(engine::Object& parent, std::string name, engine::ui::Place place,
+                                   std::string label);
 /// The quiet one beneath it.
 engine::ui::Button& AddNoThanksButton(engine::Object& parent, engine::ui::Place place);
 

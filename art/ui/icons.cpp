@@ -114,7 +114,9 @@ ui::SpritePtr IconSprite(Icon icon, float size, Color outline) {
 
 ui::SpritePtr SlashSprite(float size) {
   return ui::MakeSprite(Vec2(size), [size](Sketch& sketch) {
-    sketch.Line(Vec2(size * .14f), Vec2(size * .86f)).Stroke(kWhite, size * .2f).Stroke(candy::kRed.bottom, size * .12f);
+    sketch.Line(Vec2(size * .14f), Vec2(size * .86f))
+        .Stroke(kWhite, size * .2f)
+        .Stroke(candy::kRed.bottom, size * .12f);
   });
 }
 

@@ -30,7 +30,8 @@ Curve PopInAndOut(float start, float end) {
 }
 
 Object& Pulse(Object& object, float amount, float seconds) {
-  return Idle(object, seconds, [=, &object](float angle) { object.SetLocalScale(1 + amount * (1 - std::cos(angle)) / 2); });
+  return Idle(object, seconds,
+              [=, &object](float angle) { object.SetLocalScale(1 + amount * (1 - std::cos(angle)) / 2); });
 }
 
 Object& Revolve(Object& object, float seconds) {

@@ -7,7 +7,7 @@
 namespace UI {
 
 using sdk::ZembrixSDK;
-using sdk::ZembrixEvent::RewardHandling::kOnRewardedResulted;
+using sdk::ZembrixEvent::Advertisement::RewardHandling::kOnRewardedResulted;
 
 void RewardedResultListener::Start(std::function<void(const RewardedResult&)> handler) {
   Stop();

@@ -44,7 +44,8 @@ struct BubbleParts {
 
 Object& AddFilm(Object& body, Color tint) {
   static const MeshPtr ball = MakeMesh(Painted(Sphere(1, 28), {0xFFFFFF, 1, 0, .3f}));
-  static const MeshPtr card = MakeMesh(Sheet({-1, -1, 0}, {0, 2, 0}, {2, 0, 0}, {1, 1}).ProjectUv({.5f, 0, 0}, {0, .5f, 0}));
+  static const MeshPtr card =
+      MakeMesh(Sheet({-1, -1, 0}, {0, 2, 0}, {2, 0, 0}, {1, 1}).ProjectUv({.5f, 0, 0}, {0, .5f, 0}));
   Object& film = body.AddChild("Film");
   AddProp(film, "Ball", ball, {.blending = Blending::Transparent, .color = tint.WithAlpha(.2f)});
   const Material sheen{.shading = Shading::Unlit,
@@ -142,7 +143,8 @@ void AddMoneyBubble(Object& layer, Camera& camera, OverlayTypes type) {
 
   const Model piece = isPrimary ? StarCoin() : Model().Add(Gem(), TurnX(-15));
   Model prize;
-  prize.Add(piece, At(-.36f, .22f, .25f) * TurnZ(20) * Size(.8f)).Add(piece, At(.38f, .26f, .2f) * TurnZ(-24) * Size(.72f));
+  prize.Add(piece, At(-.36f, .22f, .25f) * TurnZ(20) * Size(.8f))
+      .Add(piece, At(.38f, .26f, .2f) * TurnZ(-24) * Size(.72f));
   prize.Add(piece, At(0, -.04f, -.25f) * Size(1.05f));
   Hover(AddProp(parts.contents, "Money", MakeMesh(std::move(prize))), .05f, {0, 22, 6});
   if (isPrimary) AddScatter(parts.splash, ParticleSprite::Coin, 12, {50, 76})._acceleration = kUp * -1.2f;
@@ -154,7 +156,8 @@ void AddMoneyBubble(Object& layer, Camera& camera, OverlayTypes type) {
 
   auto& detector = bubble.GetObject().Add<Utilities::AnimEventTriggerDetector>();
   bubble._animEventTriggerDetector = detector;
-  bubble._animator->AddTriggeredState("Pop", parts.pop.Event(kPopSeconds, [&detector] { detector.OnAnimEventNonParam(); }));
+  bubble._animator->AddTriggeredState("Pop",
+                                      parts.pop.Event(kPopSeconds, [&detector] { detector.OnAnimEventNonParam(); }));
 }
 
 }  // namespace

@@ -69,10 +69,10 @@ void GamePanelUI::HeavenScoreTextChange(int amount, bool showTextChange) {
   const auto count = [this, from = _shownScore](double progress) {
     ShowScore(static_cast<int>(std::lround(std::lerp(from, _targetScore, progress))));
   };
-  _heavenScoreTween = tween::Value(*this, 0.f, 1.f, kCountSeconds, count)
-                          .Ease(Ease::OutQuad)
-                          .Unscaled()
-                          .OnComplete([this] { ShowScore(_targetScore); });
+  _heavenScoreTween =
+      tween::Value(*this, 0.f, 1.f, kCountSeconds, count).Ease(Ease::OutQuad).Unscaled().OnComplete([this] {
+        ShowScore(_targetScore);
+      });
 }
 
 void GamePanelUI::ShowScore(int score) {

@@ -95,7 +95,7 @@ class GamePanelUI : public PanelUI {
   int _shownScore = 0;
   int _targetScore = 0;
   bool _shopOpen = false;
-  bool _wasRestartShown = true;  // before the chest room
+  bool _wasRestartShown = true;                 // before the chest room
   std::unique_ptr<engine::Tracked> _whileOpen;  // owns the subscriptions of one opening
 };
 

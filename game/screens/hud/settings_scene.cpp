@@ -48,20 +48,19 @@ SettingsPopUp& BuildSettings(Object& root) {
 
   Object& panel = AddPanel(dialog.Content(), "Panel", {.size = {860, 400}});
   AddPill(panel, "Title", candy::kGold, {.anchor = ui::kTop, .size = {480, 128}}, "Settings");
-  settings._closeButton =
-      AddIconButton(panel, "CloseSettings", candy::kRed, {.anchor = ui::kTopRight, .position = {-30, -14}}, Icon::Close);
+  settings._closeButton = AddIconButton(panel, "CloseSettings", candy::kRed,
+                                        {.anchor = ui::kTopRight, .position = {-30, -14}}, Icon::Close);
   AddVibrationRow(settings, panel);
 
   const Vec3 home = dialog.Content().LocalPosition();
   const Vec3 above = home + kUp * 500.f;
-  settings._animator =
-      AddUnscaledAnimator(screen)
-          .AddState("Enter", dialog.Opening()
-                                 .Active(sheet, {{0, true}})
-                                 .Position(dialog.Content(), {{0, above}, {.4f, home, Ease::OutBack}}))
-          .AddState("Exit", dialog.Closing()
-                                .Active(sheet, {{Dialog::kClosingSeconds, false}})
-                                .Position(dialog.Content(), {{0, home}, {.22f, above, Ease::InBack}}));
+  settings._animator = AddUnscaledAnimator(screen)
+                           .AddState("Enter", dialog.Opening()
+                                                  .Active(sheet, {{0, true}})
+                                                  .Position(dialog.Content(), {{0, above}, {.4f, home, Ease::OutBack}}))
+                           .AddState("Exit", dialog.Closing()
+                                                 .Active(sheet, {{Dialog::kClosingSeconds, false}})
+                                                 .Position(dialog.Content(), {{0, home}, {.22f, above, Ease::InBack}}));
   return settings;
 }
 

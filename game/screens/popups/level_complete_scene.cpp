@@ -69,7 +69,8 @@ ItemAcquiredPopupUI& AddItemPopup(Object& parent) {
           .AddStartState("Open", layout.Opening()
                                      .Active(layout.confetti, {{.2f, true}})
                                      .Event(PrizeLayout::kOpeningSeconds, Relay(detector, "OnEnableFinished")))
-          .AddTriggeredState("Close", layout.Closing().Event(Dialog::kClosingSeconds, Relay(detector, "ClosingFinished")));
+          .AddTriggeredState("Close",
+                             layout.Closing().Event(Dialog::kClosingSeconds, Relay(detector, "ClosingFinished")));
   return popup;
 }
 

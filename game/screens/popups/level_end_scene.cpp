@@ -72,7 +72,8 @@ void BuildLevelEndPopup(Object& root) {
                            .Scale(next, PopOut())
                            .Event(kClosingSeconds, Relay(detector, "ClosingFinished"));
   popup._eventTriggerDetector = detector;
-  popup._levelEndAnimator = AddUnscaledAnimator(screen).AddStartState("Open", opening).AddTriggeredState("End", closing);
+  popup._levelEndAnimator =
+      AddUnscaledAnimator(screen).AddStartState("Open", opening).AddTriggeredState("End", closing);
 }
 
 }  // namespace UI

@@ -21,9 +21,8 @@ void DrawSignal(Sketch& sketch) {
 }  // namespace
 
 NoConnectionPopupUI& BuildNoConnectionPopup(Object& root) {
-  auto& popup = AddKeyedScreen<NoConnectionPopupUI>(root, "NoConnectionPopup",
-                                                    Popups::Enums::PopupTypes::NoConnectionPopup,
-                                                    canvas_order::kNoConnection);
+  auto& popup = AddKeyedScreen<NoConnectionPopupUI>(
+      root, "NoConnectionPopup", Popups::Enums::PopupTypes::NoConnectionPopup, canvas_order::kNoConnection);
   const Dialog dialog(popup.GetObject());
   popup._backGroundInputBlocker = dialog.Dimmer();
   popup._popupParent = dialog.Content();

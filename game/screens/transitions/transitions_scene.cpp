@@ -96,7 +96,8 @@ void AddFoamWipe(Object& root, Type type) {
   ui::AddImage(foam.GetObject(), "Tail", crest, {.anchor = ui::kBottom, .position = {0, 4}, .pivot = {.5f, 0}})
       .GetObject()
       .SetLocalEulerAngles({0, 0, 180});
-  AddShower(screen, {ParticleSprite::Bubble, Motion::Rise, 40, {120, 340}, {Rgb(0x8FD0FF), Rgb(0xC9B0FF)}})._lifetime = .7f;
+  AddShower(screen, {ParticleSprite::Bubble, Motion::Rise, 40, {120, 340}, {Rgb(0x8FD0FF), Rgb(0xC9B0FF)}})._lifetime =
+      .7f;
 
   auto& rect = *foam.GetObject().Get<ui::Rect>();
   const Curve rise{{0, -1.25f}, {.42f, 0, Ease::OutSine}, {.58f, 0}, {kSeconds, 1.25f, Ease::InSine}};

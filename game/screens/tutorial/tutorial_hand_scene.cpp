@@ -27,7 +27,10 @@ void DrawGlove(Sketch& sketch) {
   DrawGloveShape(sketch.Save().Translate({5, 11}), kNavy.WithAlpha(.12f), 16);
   DrawGloveShape(sketch.Restore(), kNavy, 16);
   DrawGloveShape(sketch, Ink::Vertical(120, 240, kWhite, Rgb(0xD3DFFF)), 0);
-  sketch.Line({108, 108}, {108, 140}).Line({141, 114}, {141, 144}).Line({172, 128}, {171, 152}).Stroke(Rgb(0x8FA0DC), 5);
+  sketch.Line({108, 108}, {108, 140})
+      .Line({141, 114}, {141, 144})
+      .Line({172, 128}, {171, 152})
+      .Stroke(Rgb(0x8FA0DC), 5);
   sketch.Box({80, 226}, {112, 42}, 18).Stroke(kNavy, 16);
   sketch.Fill(Ink::Vertical(226, 268, candy::kGold.top, candy::kGold.bottom));
   sketch.Line({98, 237}, {140, 237}).Stroke(kWhite.WithAlpha(.7f), 6);
