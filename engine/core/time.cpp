@@ -27,6 +27,7 @@ const SystemClock systemClock;
 struct {
   const Clock* clock = &systemClock;
   float scale = 1;
+  bool isHeld = false;
   float delta = 0;
   float unscaledDelta = 0;
   double now = 0;
@@ -53,6 +54,7 @@ UtcTime Time::UtcNow() { return state.clock->Utc(); }
 int64_t Time::FrameCount() { return state.frameCount; }
 float Time::Scale() { return state.scale; }
 void Time::SetScale(float scale) { state.scale = std::max(0.f, scale); }
+void Time::SetHeld(bool isHeld) { state.isHeld = isHeld; }
 
 void Time::UseClock(const Clock* clock) {
   state.clock = clock ? clock : &systemClock;
@@ -63,7 +65,7 @@ void Time::BeginFrame() {
   RefreshUnscaled();
   state.unscaledDelta = static_cast<float>(state.unscaledNow - state.frameStart);
   state.frameStart = state.unscaledNow;
-  state.delta = std::min(state.unscaledDelta, kLongestFrame) * state.scale;
+  state.delta = state.isHeld ? 0 : std::min(state.unscaledDelta, kLongestFrame) * state.scale;
   state.now += state.delta;
   state.physicsBacklog += state.delta;
   ++state.frameCount;

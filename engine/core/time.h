@@ -51,6 +51,8 @@ class Time {
   static float Scale();
   /// Takes effect from the next frame. At 0 frames, input and unscaled motion go on; physics does not.
   static void SetScale(float scale);
+  /// Stops game time whatever the scale, and leaves the scale to the game: for what covers it, such as an ad.
+  static void SetHeld(bool isHeld);
 
   // For the frame loop.
 

@@ -72,7 +72,7 @@ void Finger::MoveTo(Vec2 position) {
 
 void Finger::Deliver() {
   if (IsNew()) {
-    _pressed = Input::HandlerAt(_pointer.position);
+    _pressed = _lastPressed = Input::HandlerAt(_pointer.position);
     Hover(_pressed.Get());
     Send(_pressed, &PointerHandler::OnPointerDown, _pointer);
     return;
@@ -93,6 +93,7 @@ void Finger::Deliver() {
 void Finger::HandOver(Object& to) {
   if (_pressed == &to) return;
   _mayClick = false;
+  _lastPressed = &to;
   Send(std::exchange(_pressed, &to), &PointerHandler::OnPointerUp, _pointer);
 }
 

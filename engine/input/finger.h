@@ -13,6 +13,7 @@ class Finger {
 
   const Pointer& GetPointer() const { return _pointer; }
   Touch AsTouch() const { return {_pointer.id, _pointer.position, _pointer.delta, _phase}; }
+  Object* LastPressed() const { return _lastPressed.Get(); }
   bool IsNew() const { return _phase == TouchPhase::Began; }
   bool IsDown() const { return _phase != TouchPhase::Ended && _phase != TouchPhase::Canceled; }
 
@@ -31,6 +32,7 @@ class Finger {
   Vec2 _lastFramePosition;
   TouchPhase _phase = TouchPhase::Began;
   Ref<Object> _pressed;
+  Ref<Object> _lastPressed;  // outlasts the lift
   Ref<Object> _hovered;
   bool _mayClick = true;
 };

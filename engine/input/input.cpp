@@ -73,6 +73,11 @@ std::span<const Touch> Input::Touches() { return GetState().touches; }
 void Input::SetMultiTouch(bool enabled) { GetState().isMultiTouch = enabled; }
 bool Input::IsMultiTouch() { return GetState().isMultiTouch; }
 
+Object* Input::PressedBy(const Touch& touch) {
+  const Finger* finger = FindFinger(touch.id);
+  return finger ? finger->LastPressed() : nullptr;
+}
+
 void Input::HandOver(const Pointer& pointer, Object& to) {
   if (Finger* finger = FindFinger(pointer.id)) finger->HandOver(to);
 }

@@ -34,6 +34,8 @@ class Input {
 
   /// The object whose handlers a press at that point would reach, or null.
   static Object* HandlerAt(Vec2 screenPoint);
+  /// The object that one of this frame's touches pressed, also in the frame in which it lifts, or null.
+  static Object* PressedBy(const Touch& touch);
   /// Gives a finger that is down to another object, as a scroll view takes it from a button: the pressed object gets
   /// an up but no click, and `to` gets the drags and the up.
   static void HandOver(const Pointer& pointer, Object& to);

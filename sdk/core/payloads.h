@@ -1,6 +1,7 @@
 // What the facade's events carry.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,7 @@ struct AnalyticsRequest {
 /// An analytics event as the router hands it on.
 struct AnalyticsEvent {
   std::string name;
-  Dictionary parameters;
+  std::shared_ptr<Dictionary> parameters;  ///< Shared: what one listener adds, the others send too.
 };
 
 struct UserProperty {
