@@ -8,22 +8,24 @@ using namespace engine;
 
 namespace {
 
-constexpr float kDimming = .8f;
+constexpr float kDimming = .86f;
 
 void DrawRays(Sketch& sketch) {
   constexpr int kRays = 12;
-  constexpr Color kLight = Rgb(0xFFE98A);
+  constexpr Color kCore = Rgb(0xFFF0A0);
+  constexpr Color kHalo = Rgb(0xFF7AD9);
   const float radius = sketch.Size().x / 2;
   const auto fading = [=](float alpha, float reach) {
-    return Ink::Radial({0, 0}, radius * reach,
-                       {{0, kLight.WithAlpha(alpha)}, {.45f, kLight.WithAlpha(alpha * .6f)}, {1, kLight.WithAlpha(0)}});
+    return Ink::Radial(
+        {0, 0}, radius * reach,
+        {{.2f, kCore.WithAlpha(alpha)}, {.58f, kHalo.WithAlpha(alpha * .6f)}, {1, candy::kViolet.bottom.WithAlpha(0)}});
   };
-  sketch.Translate(Vec2(radius)).Circle({0, 0}, radius).Fill(fading(.95f, .62f));
+  sketch.Translate(Vec2(radius)).Circle({0, 0}, radius).Fill(fading(.9f, .8f));
   for (int ray = 0; ray < kRays; ++ray) {
     const float angle = kTau * static_cast<float>(ray) / kRays;
     sketch.Polygon({{0, 0}, Polar(angle, radius), Polar(angle + kPi / kRays, radius)});
   }
-  sketch.Fill(fading(.8f, .98f));
+  sketch.Fill(fading(.85f, .98f));
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ Object& AddScreen(Object& parent, std::string name, int canvasOrder) {
 
 Dialog::Dialog(Object& parent)
     : _dimmer(AddDimmer(parent)), _content(ui::AddRect(parent, "Content", {.position = {0, kBannerHeight / 2}})) {
-  _dimmer._color.a = kDimming;
+  _dimmer._color = Rgb(0x2A1486, kDimming);
 }
 
 Clip Dialog::Opening(float seconds) const {

@@ -4,6 +4,7 @@
 #include "art/props/treasure.h"
 #include "art/shapes/occlusion.h"
 #include "art/shapes/primitives.h"
+#include "art/shapes/sculpt.h"
 
 namespace GameMechBehaviours::MetaMiniGames::ChestOpening {
 
@@ -92,7 +93,7 @@ void AddDrapes(RoomModels& room) {
   std::vector<Vec3> cord;
   for (int i = -4; i <= 4; ++i) {
     const float x = static_cast<float>(i) * .56f;
-    cord.emplace_back(x, 3.78f + .1f * x * x, kWallZ - .12f);
+    cord.emplace_back(x, 3.12f + .13f * x * x, kWallZ - .12f);
     room.furniture.Add(flag, {kPartyColors[(i + 4) % kPartyColors.size()], .4f, 0, .2f},
                        At(cord.back()) * TurnZ(x * 11));
   }
@@ -101,18 +102,23 @@ void AddDrapes(RoomModels& room) {
 
 void AddHoard(RoomModels& room) {
   const Vec3 cushion = CushionSpot();
-  room.cloth.Add(RoundBox({1.3f, .13f, .5f}, .125f, 3), kVelvet, At(cushion + kUp * .2f));
-  room.furniture.Add(RoundBox({1.38f, .07f, .58f}, .065f), paint::kGold, At(cushion + kUp * .07f));
+  const auto stuffing = [](Vec3 p) {
+    const float pillow = sd::Blend(sd::Box(p, {.37f, .05f, .4f}, .05f), sd::Egg(p, {.34f, .2f, .36f}), .16f);
+    return sd::Carve(pillow, sd::Ball(p, {0, .3f, 0}, .1f), .1f);
+  };
+  const Model pillow = Sculpt(stuffing, {{-.5f, -.1f, -.5f}, {.5f, .35f, .5f}}, .03f, 420);
+  for (const float place : {-1.f, 0.f, 1.f}) room.cloth.Add(pillow, kVelvet, At(cushion + Vec3(place * .8f, .19f, 0)));
+  room.furniture.Add(RoundBox({1.3f, .07f, .52f}, .065f), paint::kGold, At(cushion + kUp * .07f));
   int seed = 0;
   for (const float side : {-1.f, 1.f}) {
-    room.furniture.Add(CoinHeap({.72f, .5f, .6f}, .15f, 40, ++seed), At(side * 2.1f, 0, -1.55f));
+    room.furniture.Add(CoinHeap({.72f, .5f, .6f}, .15f, 40, ++seed), At(side * 1.95f, 0, -1.4f));
     room.furniture.Add(CoinHeap({.6f, .8f, .9f}, .15f, 40, ++seed), At(side * 2.95f, 0, .9f));
     room.furniture.Add(CoinHeap({.5f, .22f, .4f}, .14f, 16, ++seed), At(side * 1.9f, 0, cushion.z - .9f));
     room.furniture.Add(Gem(side < 0 ? paint::kMint : paint::kCandyfloss),
-                       At(side * 1.5f, .17f, -1.85f) * TurnZ(side * 35) * TurnX(-20) * Size(.44f));
+                       At(side * 1.55f, .15f, -2.15f) * TurnZ(side * 35) * TurnX(-20) * Size(.44f));
   }
-  room.furniture.Add(RubberDuck(), At(2, .42f, -1.6f) * TurnY(-30) * Size(.62f));
-  room.furniture.Add(Crown().Simplify(1100), At(-2, .66f, -1.6f) * TurnZ(-14) * Size(.62f));
+  room.furniture.Add(RubberDuck(), At(1.74f, .36f, -1.55f) * TurnY(-25) * Size(.52f));
+  room.furniture.Add(Crown().Simplify(1100), At(-1.72f, .6f, -1.55f) * TurnZ(-14) * Size(.54f));
 }
 
 }  // namespace
@@ -120,8 +126,8 @@ void AddHoard(RoomModels& room) {
 Vec3 CushionSpot() { return kRoomView.OnLevel({.5f, .155f}); }
 
 ChestModels MakeChestModels(bool isMega) {
-  const Paint wood = isMega ? Paint(0x9B5CFF, .9f, 0, .1f) : Paint(0xD9702B, .55f, 0, .08f);
-  const Paint darkWood = isMega ? paint::kGrape : Paint(0xC25C22, .55f, 0, .08f);
+  const Paint wood = isMega ? Paint(0xF23CC8, .9f, 0, .12f) : Paint(0xD9702B, .55f, 0, .08f);
+  const Paint darkWood = isMega ? Paint(0xD02AB4, .9f, 0, .1f) : Paint(0xC25C22, .55f, 0, .08f);
   return {MakeMesh(ChestBody(wood, darkWood)), MakeMesh(ChestLid(wood, isMega ? paint::kMint : paint::kAzure))};
 }
 

@@ -16,7 +16,7 @@ using Enums::OverlayTypes;
 
 namespace {
 
-constexpr float kRadius = 105 * kUnit;
+constexpr float kRadius = 118 * kUnit;
 constexpr float kPopSeconds = .8f;
 
 /// Keeps a piece of UI over a bubble for as long as that can be tapped. A level's touch surface covers the screen and
@@ -47,7 +47,9 @@ Object& AddFilm(Object& body, Color tint) {
   static const MeshPtr card =
       MakeMesh(Sheet({-1, -1, 0}, {0, 2, 0}, {2, 0, 0}, {1, 1}).ProjectUv({.5f, 0, 0}, {0, .5f, 0}));
   Object& film = body.AddChild("Film");
-  AddProp(film, "Ball", ball, {.blending = Blending::Transparent, .color = tint.WithAlpha(.2f)});
+  // Behind the contents, which the flat view does not betray, so that they keep their colours.
+  AddProp(film, "Ball", ball, {.blending = Blending::Transparent, .color = tint.WithAlpha(.62f)})
+      .SetLocalPosition({0, 0, 2});
   const Material sheen{.shading = Shading::Unlit,
                        .blending = Blending::Transparent,
                        .texture = TextureOf(ParticleSprite::Bubble),
@@ -111,7 +113,9 @@ BubbleParts Inflate(BubbleUIElement& bubble, Camera& camera, Color tint, float s
                          .OnEnd("Appear", "Drift")
                          .OnEnd("Hit", "Drift");
   Clip pop(kPopSeconds);
-  pop.Scale(film, {{0, 1}, {.09f, 1.35f, Ease::OutQuad}}).Active(film, {{.09f, false}}).Active(splash, {{.04f, true}});
+  pop.Scale(film, {{0, 1}, {.09f, 1.35f, Ease::OutQuad}})
+      .Active(film, {{.09f, false}})
+      .Active(splash, {{.04f, true}, {kPopSeconds, false}});
   pop.Scale(body, {{.09f, 1}, {.3f, 0, Ease::InBack}});
   return {body.AddChild("Contents"), tag, splash, std::move(pop)};
 }
@@ -128,8 +132,9 @@ Element& AddBubbleOverlay(Object& layer, const std::string& name, OverlayTypes t
 void AddKeyBubble(Object& layer, Camera& camera, const MeshPtr& key) {
   auto& bubble = AddBubbleOverlay<Floating3DRewardedKeyBubbleOverlayUI, Floating3DRewardedKeyBubbleUIElement>(
       layer, "KeyBubble", OverlayTypes::Floating3DRewardedKeyOverlayUI);
-  const BubbleParts parts = Inflate(bubble, camera, Rgb(0x7FD4FF), 150);
-  Object& prize = AddProp(parts.contents, "Key", key).SetLocalScale(1.45f).SetLocalEulerAngles({0, 0, 35});
+  const BubbleParts parts = Inflate(bubble, camera, Rgb(0x2F9BFF), 150);
+  Object& prize =
+      AddProp(parts.contents, "Key", key, {.glow = .15f}).SetLocalScale(1.45f).SetLocalEulerAngles({0, 0, 35});
   bubble._keyObject = Hover(prize, .05f, {0, 30, 8});
   bubble._animator->AddTriggeredState("Pop", parts.pop);
 }
@@ -139,17 +144,17 @@ void AddMoneyBubble(Object& layer, Camera& camera, OverlayTypes type) {
   auto& bubble = AddBubbleOverlay<Floating3DRewardedMoneyBubbleOverlayUI, Floating3DRewardedMoneyBubbleUIElement>(
       layer, isPrimary ? "CoinBubble" : "GemBubble", type);
   bubble._moneyBubbleType = type;
-  BubbleParts parts = Inflate(bubble, camera, Rgb(isPrimary ? 0x9FE0FF : 0xD9B8FF), isPrimary ? 125 : 135);
+  BubbleParts parts = Inflate(bubble, camera, Rgb(isPrimary ? 0x9B6BFF : 0x2FD0E0), isPrimary ? 125 : 135);
 
   const Model piece = isPrimary ? StarCoin() : Model().Add(Gem(), TurnX(-15));
   Model prize;
   prize.Add(piece, At(-.36f, .22f, .25f) * TurnZ(20) * Size(.8f))
       .Add(piece, At(.38f, .26f, .2f) * TurnZ(-24) * Size(.72f));
   prize.Add(piece, At(0, -.04f, -.25f) * Size(1.05f));
-  Hover(AddProp(parts.contents, "Money", MakeMesh(std::move(prize))), .05f, {0, 22, 6});
+  Hover(AddProp(parts.contents, "Money", MakeMesh(std::move(prize)), {.glow = .15f}), .05f, {0, 22, 6});
   if (isPrimary) AddScatter(parts.splash, ParticleSprite::Coin, 12, {50, 76})._acceleration = kUp * -1.2f;
 
-  Object& price = AddCandy(parts.tag, "Price", candy::kViolet, {.position = {0, -98}, .size = {190, 58}});
+  Object& price = AddCandy(parts.tag, "Price", candy::kViolet, {.position = {0, -112}, .size = {190, 58}});
   ui::AddImage(price, "Video", IconSprite(Icon::Video, 58, candy::kViolet.outline), {.position = {-52, 0}});
   ui::AddText(price, "Amount", std::to_string(bubble.kReward), Headline(48, candy::kViolet.outline),
               {.position = {28, 0}});

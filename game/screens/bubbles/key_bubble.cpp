@@ -15,6 +15,10 @@ void Floating3DRewardedKeyBubbleUIElement::ResetBubble() {
   MakeTappable();
 }
 
+void Floating3DRewardedKeyBubbleUIElement::OnEnable() {
+  if (_blocked) _animator->Play("Pop", 1);  // being hidden for a while must not blow it up again
+}
+
 void Floating3DRewardedKeyBubbleUIElement::OnTappedOnTheItem() {
   if (!_blocked) Pop(true);
 }

@@ -21,6 +21,7 @@ class Floating3DRewardedKeyBubbleUIElement : public BubbleUIElement {
   void Pop(bool isInGamePop);
 
  private:
+  void OnEnable() override;
   void OnTappedOnTheItem() override;
 
   bool _isInGamePopped = false;

@@ -30,8 +30,8 @@ void AddVibrationRow(SettingsPopUp& settings, Object& panel) {
   settings._onColor = Rgb(0x62DB2C);
   settings._offColor = Rgb(0xB9C2E8);
 
-  // The slider has no size, so that every touch goes to the button.
   auto& slider = ui::AddRect(BodyOf(button), "Slider", {}).Add<ui::Slider>();
+  slider.GetObject().Add<ui::Group>()._blocksTouches = false;  // they belong to the button
   Object& track = ui::AddRect(slider.GetObject(), "Track", {.size = {kSwitchSize.x - kSwitchSize.y, 0}});
   slider._track = track.Get<ui::Rect>();
   slider._handle = AddCandy(track, "Knob", candy::kCream, {.position = {0, 6}, .size = Vec2(92)}).Get<ui::Rect>();

@@ -18,7 +18,7 @@ constexpr Vec2 kPrizeSize{600};
 
 PrizeLayout::PrizeLayout(Object& parent, Texts texts)
     : dialog(parent),
-      sunburst(AddSunburst(dialog.Content(), kPrizePosition, 1060)),
+      sunburst(AddSunburst(dialog.Content(), kPrizePosition, 1200)),
       prize(ui::AddRect(dialog.Content(), "Prize", {.position = kPrizePosition})),
       confetti(AddConfetti(ui::AddRect(dialog.Content(), "Burst", {.position = kPrizePosition}), 330, true)),
       choices(ui::AddRect(dialog.Content(), "Choices", {.position = {0, -385}})),

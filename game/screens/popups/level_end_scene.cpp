@@ -19,8 +19,8 @@ void AddCelebration(Object& content) {
   celebration.Add<Popups::InnerPopupParticleHandler>()._root = content;
   for (const float side : {-1.f, 1.f}) {
     Object& cannon = ui::AddRect(celebration, "Cannon", {.anchor = ui::Anchor::At(.5f + side * .52f, .42f)});
+    cannon.SetLocalEulerAngles({0, 0, side * 24});
     for (Particles* pieces : AddConfetti(cannon, 380, true).SetActive(true).GetAllInChildren<Particles>()) {
-      pieces->GetObject().SetLocalRotation(LookRotation({-side * .42f, 1, 0}));
       pieces->_shape = {.radius = 20, .angle = 26};
       pieces->_speed = {1100, 4200};
       pieces->_lifetime = {2.4f, 3};
@@ -47,7 +47,7 @@ void BuildLevelEndPopup(Object& root) {
   popup._levelStatusText = AddRibbon(screen, "Ribbon", {.anchor = ui::kTop, .position = {0, -300}}, "");
   popup._levelText =
       AddPill(screen, "Plaque", candy::kGold, {.anchor = ui::kTop, .position = {0, -140}, .size = {360, 104}}, "");
-  Object& next = ui::AddRect(screen, "NextPlace", {.anchor = ui::kBottom, .position = {0, kBannerHeight + 150}});
+  Object& next = ui::AddRect(screen, "NextPlace", {.anchor = ui::kBottom, .position = {0, kBannerHeight + 170}});
   popup._nextLevelButton = AddButton(next, "Next", candy::kGreen, {.size = {560, 176}}, "Next");
   popup._nextLevelButton->Clicked.Add(&popup, &Popups::LevelEndPopupUI::OnNextLevelClicked);
   Pulse(popup._nextLevelButton->GetObject(), .04f, .9f);

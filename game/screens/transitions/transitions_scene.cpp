@@ -65,14 +65,14 @@ void AddParticleTransition(Object& root, Type type, const Shower& main) {
   AddShower(transition.GetObject(), {ParticleSprite::Sparkle, main.motion, 22, {50, 130}, {kWhite, Rgb(0xFFF3B0)}});
 }
 
-constexpr Color kSuds = Rgb(0xF2FAFF);
+constexpr Color kSuds = Rgb(0xE4F5FF);
 constexpr Vec2 kCrestSize{1080, 340};
 
 /// Three rows of suds, palest in front, that end in a straight edge at the bottom.
 void DrawCrest(Sketch& sketch) {
   Rng rng(4);
   float height = 130;
-  for (const Color color : {Rgb(0x9CD8FF), Rgb(0xCBEBFF), kSuds}) {
+  for (const Color color : {Rgb(0x7FCBFF), Rgb(0xB5E2FF), kSuds}) {
     sketch.Box({0, height}, kCrestSize).Fill(color);
     for (float x = rng.Range(-40, 0); x < kCrestSize.x + 60; x += rng.Range(90, 140)) {
       const float radius = rng.Range(62, 104);
@@ -116,7 +116,7 @@ void BuildTransitions(Object& root) {
   const std::vector gold{Rgb(0xFFE352), Rgb(0xFFC21E)};
   const std::vector fire{Rgb(0xFF5A3C), Rgb(0xFF9A24), Rgb(0xFFD226)};
   // Light enough to leave the finished level in view.
-  AddParticleTransition(root, Type::HeavenParticles, {Bubble, Motion::Rise, 44, {60, 210}, {kWhite}});
+  AddParticleTransition(root, Type::HeavenParticles, {Bubble, Motion::Rise, 30, {60, 210}, {kWhite}});
   AddParticleTransition(root, Type::HellParticles, {Cloud, Motion::Rise, 70, {180, 420}, fire});
   AddParticleTransition(root, Type::GoldenKeyParticles, {Star, Motion::Burst, 70, {60, 160}, gold});
   AddParticleTransition(root, Type::CoinParticles, {Coin, Motion::Fall, 70, {80, 150}, {kWhite}});
