@@ -283,7 +283,11 @@ void Tick() {
       Log::CurrentException("a tween");
     }
   }
-  std::erase_if(running, [](const auto& tween) { return !tween->IsActive(); });
+  std::vector<std::shared_ptr<TweenState>> ended;  // freed last: what they hold may start or cancel tweens
+  for (auto& tween : running) {
+    if (!tween->IsActive()) ended.push_back(std::move(tween));
+  }
+  std::erase(running, nullptr);
 }
 
 }  // namespace tween

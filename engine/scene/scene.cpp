@@ -8,10 +8,11 @@ namespace engine {
 namespace {
 
 struct Lists {
-  std::vector<Component*> running;  // null where one has stopped, until the end of the frame
+  std::vector<Component*> running;  // one that stops keeps its place until the end of the frame; null if destroyed
   std::vector<Ref<Component>> unstarted;
   std::vector<Ref<Object>> doomedObjects;
   std::vector<Ref<Component>> doomedComponents;
+  bool hasStopped = false;
 };
 
 Lists& GetLists() {
@@ -35,7 +36,7 @@ void Scene::ForEachRunning(Hook hook) {
   RunStartHooks();
   const std::vector<Component*>& running = GetLists().running;
   for (size_t i = 0, count = running.size(); i < count; ++i) {  // newcomers wait for their start hook
-    if (running[i]) CallHook(*running[i], hook);
+    if (running[i] && running[i]->_isRunning && running[i]->_isStarted) CallHook(*running[i], hook);
   }
 }
 
@@ -68,20 +69,23 @@ void Scene::Unload() {
 }
 
 void Scene::Clear() {
-  for (Object* object : Root().Children()) object->Destroy();
-  CarryOutDestruction();
+  do {  // a hook may add objects
+    for (Object* object : Root().Children()) object->Destroy();
+    CarryOutDestruction();
+  } while (Root().ChildCount() > 0);
 }
 
 void Scene::SetRunning(Component& component, bool running) {
   Lists& lists = GetLists();
   component._isRunning = running;
   if (!running) {
-    lists.running[component._runIndex] = nullptr;
+    lists.hasStopped = true;
     return;
   }
+  if (!component._isStarted) lists.unstarted.push_back(component);
+  if (component._runIndex >= 0) return;
   component._runIndex = static_cast<int>(lists.running.size());
   lists.running.push_back(&component);
-  if (!component._isStarted) lists.unstarted.push_back(component);
 }
 
 void Scene::RunStartHooks() {
@@ -121,13 +125,20 @@ void Scene::CarryOutDestruction() {
       if (object) DestroyNow(*object);
     }
   }
-  if (std::erase(lists.running, nullptr) == 0) return;
-  for (size_t i = 0; i < lists.running.size(); ++i) lists.running[i]->_runIndex = static_cast<int>(i);
+  if (!std::exchange(lists.hasStopped, false)) return;
+  int count = 0;
+  for (Component* component : lists.running) {
+    if (!component) continue;
+    component->_runIndex = component->_isRunning ? count : -1;
+    if (component->_isRunning) lists.running[count++] = component;
+  }
+  lists.running.resize(count);
 }
 
 void Scene::Retire(Component& component) {
   if (std::exchange(component._isDying, true)) return;
   component.Refresh();
+  if (component._runIndex >= 0) GetLists().running[component._runIndex] = nullptr;
   if (component._isCreated) CallHook(component, &Component::OnDestroy);
 }
 

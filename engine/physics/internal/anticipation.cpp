@@ -29,7 +29,11 @@ bool MayCollide(const Proxy& a, const Proxy& b) {
   return a._solid != b._solid && (a.IsOnFreeBody() || b.IsOnFreeBody()) && a.MayTouch(b);
 }
 
-/// `isCertain` is false for a travel that the first may only be pushed into.
+bool Dwarfs(const Proxy& a, const Proxy& b) {
+  return glm::length(a.GetBounds().Size()) > 2 * glm::length(b.GetBounds().Size());
+}
+
+/// `isCertain` is false for travels that only another contact of this step would bring about.
 void Anticipate(Dynamics& dynamics, const Mover& a, Vec3 travelOfA, const Mover& b, bool isCertain) {
   const Shape& shapeOfA = a.proxy->GetShape();
   const Shape& shapeOfB = b.proxy->GetShape();
@@ -40,8 +44,10 @@ void Anticipate(Dynamics& dynamics, const Mover& a, Vec3 travelOfA, const Mover&
   Sweep({shapeOfA, a.start}, travel, {shapeOfB, b.start}, [&](const SweepHit& hit) {
     const float approach = -glm::dot(travel, hit.normal);
     if (approach < kSlowTravel) return;
-    dynamics.Anticipate(*a.proxy, *b.proxy, hit.point - travel * hit.fraction, hit.point, hit.normal,
-                        bounces ? 0 : approach * hit.fraction);
+    // Struck on a corner, a small thing would spin on the spot and let the other through: it is struck in the middle.
+    const Vec3 onA = Dwarfs(*a.proxy, *b.proxy) ? hit.point - travel * hit.fraction : a.start.position;
+    const Vec3 onB = Dwarfs(*b.proxy, *a.proxy) ? hit.point : b.start.position;
+    dynamics.Anticipate(*a.proxy, *b.proxy, onA, onB, hit.normal, bounces ? 0 : approach * hit.fraction);
   });
 }
 
@@ -58,6 +64,10 @@ void AnticipateContacts(Dynamics& dynamics, Proxies proxies) {
     if (fast.distance <= kSlowTravel) continue;
     for (Mover& other : movers) {
       if (!Intersect(fast.reach, other.reach) || !MayCollide(*fast.proxy, *other.proxy)) continue;
+      if (other.distance > kSlowTravel && other.proxy->IsOnFreeBody() && Dwarfs(*fast.proxy, *other.proxy)) {
+        // A piece that is keeping ahead of a tool may be stopped by the next piece within the step.
+        Anticipate(dynamics, fast, fast.travel, {other.reach, other.proxy, other.start}, false);
+      }
       const bool isOthersTurn = other.distance > fast.distance || (other.distance == fast.distance && &other < &fast);
       if (isOthersTurn) continue;
       Anticipate(dynamics, fast, fast.travel, other, true);

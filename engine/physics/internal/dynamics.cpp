@@ -47,6 +47,26 @@ bool OnContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* a, i
   return true;
 }
 
+/// Slows `light` until it sinks no more than a little into `heavy` in this step. `side` is 1 if it is the first body.
+void KeepOut(const btPersistentManifold& manifold, btRigidBody& light, const btRigidBody& heavy, float side,
+             float seconds) {
+  constexpr float kToleratedDepth = .005f;
+  for (int i = 0; i < manifold.getNumContacts(); ++i) {
+    const btManifoldPoint& point = manifold.getContactPoint(i);
+    const btVector3 normal = point.m_normalWorldOnB * side;
+    const btVector3 onHeavy = side > 0 ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
+    const btVector3 ofHeavy = heavy.getVelocityInLocalPoint(onHeavy - heavy.getCenterOfMassPosition());
+    const float room = std::max(0.f, point.getDistance()) + kToleratedDepth;
+    const float excess = normal.dot(ofHeavy - light.getLinearVelocity()) - room / seconds;
+    // A body that tips over an edge closes in with its centre, and rightly so.
+    const btVector3 lever =
+        (side > 0 ? point.getPositionWorldOnA() : point.getPositionWorldOnB()) - light.getCenterOfMassPosition();
+    const float turnedAway = std::max(0.f, normal.dot(light.getAngularVelocity().cross(lever)));
+    if (excess <= turnedAway) continue;
+    light.setLinearVelocity(light.getLinearVelocity() + normal * light.getLinearFactor() * (excess - turnedAway));
+  }
+}
+
 }  // namespace
 
 DynamicsParts::DynamicsParts() : configuration(SmallPools()) {}
@@ -70,6 +90,25 @@ Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver
   settings.m_linearSlop = .001f;
   settings.m_restitutionVelocityThreshold = .5f;
   settings.m_leastSquaresResidualThreshold = 1e-6f;
+}
+
+// In a crush the solver runs out of iterations, and what it leaves over can squeeze a light piece through a tool or a
+// wall. So the heavier side has the last word, and what stands still has it after what moves.
+void Dynamics::integrateTransforms(btScalar seconds) {
+  for (const bool isMoving : {true, false}) {
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+      const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+      if (manifold.getNumContacts() == 0) continue;
+      btRigidBody* light = &Solid::Of(*manifold.getBody0()).Bullet();
+      btRigidBody* heavy = &Solid::Of(*manifold.getBody1()).Bullet();
+      const bool isSwapped = light->getInvMass() < heavy->getInvMass();
+      if (isSwapped) std::swap(light, heavy);
+      if (heavy->isActive() != isMoving || heavy->getInvMass() * 2 > light->getInvMass() || !light->isActive())
+        continue;
+      KeepOut(manifold, *light, *heavy, isSwapped ? -1 : 1, seconds);
+    }
+  }
+  btDiscreteDynamicsWorld::integrateTransforms(seconds);
 }
 
 void Dynamics::WakeAround(const Bounds& bounds, LayerMask layers) {

@@ -32,6 +32,7 @@ class Dynamics final : private DynamicsParts, public btDiscreteDynamicsWorld {
  private:
   void saveKinematicState(btScalar) override {}
   void createPredictiveContacts(btScalar) override {}
+  void integrateTransforms(btScalar seconds) override;
 };
 
 }  // namespace engine

@@ -12,9 +12,7 @@ class Solid {
   Solid(const Solid&) = delete;
   Solid& operator=(const Solid&) = delete;
 
-  static const Solid& Of(const btCollisionObject& object) {
-    return *static_cast<const Solid*>(object.getUserPointer());
-  }
+  static Solid& Of(const btCollisionObject& object) { return *static_cast<Solid*>(object.getUserPointer()); }
 
   btRigidBody& Bullet() { return _bullet; }
   bool IsFree() const { return !_bullet.isKinematicObject(); }
