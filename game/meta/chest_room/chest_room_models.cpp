@@ -36,6 +36,7 @@ Model ChestBody(Paint wood, Paint darkWood) {
   for (const float side : {-1.f, 1.f}) {
     body.Add(RoundBox({.055f, .22f, .345f}, .03f, 1), paint::kGold, At(side * .34f, .24f, 0));
   }
+  body.Add(RoundBox({.44f, .01f, .28f}, .008f, 1), {0x7A2E14, .2f}, At(0, .486f, 0));
   body.Add(RoundBox({.11f, .125f, .035f}, .035f), paint::kGold, At(0, .36f, -.35f));
   body.Add(Puck(.04f, .01f, .005f, 10), paint::kInk, At(0, .385f, -.385f) * FacingViewer());
   body.Add(RoundBox({.018f, .045f, .01f}, .008f, 1), paint::kInk, At(0, .33f, -.385f));

@@ -79,7 +79,7 @@ void DressChest(BaseChestBehaviour& chest, const ChestModels& models, Object& si
   const Clip open =
       Clip(1.3f)
           .Active(sign, {{0, false}})
-          .Rotation(body, {{.1f, Vec3(0)}, {kBurstTime, {0, 0, 7}, Ease::Shake}})
+          .Rotation(body, {{.1f, Vec3(0)}, {kBurstTime, {0, 0, 7}, Ease::Shake}, {kBurstTime, Vec3(0)}})
           .Scale3(body, {{.2f, rest}, {kBurstTime, crouch}, {kBurstTime + .1f, leap}, {1.3f, rest, Ease::OutElastic}})
           .Rotation(lid, {{kBurstTime, Vec3(0)}, {kBurstTime + .25f, {112, 0, 0}, Ease::OutBack}})
           .Active(fountain, {{kBurstTime, true}})

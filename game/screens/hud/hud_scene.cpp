@@ -117,8 +117,9 @@ void AddPraise(GamePanelUI& hud) {
 
 void AddScolding(GamePanelUI& hud) {
   hud._heavenNegativeFeedbacks = {"Oops!", "Uh-oh!", "Careful!", "So messy!"};
-  hud._heavenNegativeFeedbackText = AddExclamation(hud.GetObject(), "Fail", kWhite, candy::kRed.outline,
-                                                   {{.15f, {0, 0, 0}}, {.8f, {0, 0, 9}, Ease::Shake}});
+  hud._heavenNegativeFeedbackText =
+      AddExclamation(hud.GetObject(), "Fail", kWhite, candy::kRed.outline,
+                     {{.15f, {0, 0, 0}}, {.8f, {0, 0, 9}, Ease::Shake}, {.8f, {0, 0, 0}}});
   Object& root = *hud._heavenNegativeFeedbackText->GetObject().Parent()->Parent();
   hud._heavenNegativeFeedbackAnimator = root.Get<Animator>();
   hud._heavenNegativeFeedBackAnimEventTrigger = root.Get<AnimEventTriggerDetector>();

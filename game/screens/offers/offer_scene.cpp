@@ -43,7 +43,7 @@ RewardedPopupBase& AddGiftOffer(Object& parent, const ui::SpritePtr& toolIcon) {
 
   const Clip start = layout.Opening().Active(tool, {{0, false}}).Active(gift, {{0, true}}).Scale(gift, {{0, 1}});
   const Clip open = layout.Celebration(kBurstTime, kSeconds)
-                        .Rotation(gift, {{0, {0, 0, 0}}, {.55f, {0, 0, 14}, Ease::Shake}})
+                        .Rotation(gift, {{0, {0, 0, 0}}, {.55f, {0, 0, 14}, Ease::Shake}, {.55f, {0, 0, 0}}})
                         .Scale3(gift, {{0, Vec3(1)}, {.55f, {1.2f, .78f, 1}}, {kBurstTime, {.9f, 1.35f, 1}}})
                         .Active(gift, {{kBurstTime, false}})
                         .Active(tool, {{kBurstTime, true}})
