@@ -24,7 +24,7 @@ namespace {
 constexpr Viewpoint kView{.target = {-.02f, 1.2f, -.2f}, .yaw = 21, .pitch = 12, .range = 9.2f};
 constexpr Vec3 kHub{0, 1, 0};
 constexpr float kFaceDepth = -.42f;
-constexpr Vec3 kGunFromAim{.62f, -.3f, -.95f};
+constexpr Vec3 kGunFromAim{.6f, -.36f, -.85f};
 constexpr float kGunSize = .48f;
 constexpr int kToolPrice = 250;
 
@@ -122,9 +122,14 @@ Paintable& AddFoam(Object& dirt) {
   return foam;
 }
 
-/// The gun swings in from the right, and out again.
+/// Swings the gun and its jet about the point that they aim at, so that the gun stays on the screen at the right edge.
+class Swivel : public Component {
+  void OnAfterFrame() override { GetObject().SetLocalEulerAngles({0, 24 + 44 * GetObject().Position().x, 0}); }
+};
+
+/// The gun swings in from below, and out again.
 Animator& AddEntrance(Object& content, Object& gun) {
-  const Vec3 held = gun.LocalPosition(), away = held + Vec3(3.4f, -.8f, 0);
+  const Vec3 held = gun.LocalPosition(), away = held + Vec3(3, -3.2f, 0);
   gun.SetLocalPosition(away);
   return content.Add<Animator>()
       .AddTriggeredState("Enter", Clip(.35f).Position(gun, {{0, away}, {.35f, held, Ease::OutBack}}))
@@ -137,6 +142,7 @@ Hose& AddHose(TierCleaningGamePlay& play, const Sprayers& sprayers, Spray spray)
   Object& root = play._hose->GetObject().AddChild("Hose");
   auto& hose = root.Add<Hose>();
   hose._content = root.AddInactiveChild("Content");
+  hose._content->template Add<Swivel>();
   hose._painter = root.AddInactiveChild("Painter");
 
   // Turned a little across the jet, so that the viewer sees the gun's side and not its back.
@@ -196,7 +202,7 @@ TierCleaningGamePlay& BuildLevel(Object& level, const Theme& theme, const Spraye
 
   Object& pivot = level.AddChild("CameraPivot", kView.target);
   play._levelCamera = AddCamera(pivot, kView);
-  play._hose = level.AddChild("HoseCarrier", kHub + Vec3(.05f, -.3f, kFaceDepth)).Add<TierCleaningHoseController>();
+  play._hose = level.AddChild("HoseCarrier", kHub + Vec3(0, -.1f, kFaceDepth)).Add<TierCleaningHoseController>();
   play._hose->_box = {Vec2(kHub) - .98f, Vec2(kHub) + .98f};
   play._hose->_camContainer = pivot;
   play._hose->LeftBorderCamX = -2, play._hose->RightBorderCamX = 2;
