@@ -167,9 +167,4 @@ Model Sprayer(int tool, Spray spray) {
   return SelfShaded(std::move(sprayer));
 }
 
-Model SupplyHose() {
-  return Painted(BentTube({{.48f, -.8f, 0}, {.58f, -1.4f, 0}, {2.4f, -1.2f, 0}, {9, -3, 0}}, .5f, .07f, 8),
-                 paint::kTangerine);
-}
-
 }  // namespace TierCleaning

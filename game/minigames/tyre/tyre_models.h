@@ -15,7 +15,5 @@ art::Model RollerBrush(art::Paint dark, art::Paint light);
 inline constexpr engine::Vec3 kMuzzle{-.92f, 0, 0};
 enum class Spray { Foam, Water };
 art::Model Sprayer(int tool, Spray spray);
-/// What trails from a sprayer's grip.
-art::Model SupplyHose();
 
 }  // namespace TierCleaning

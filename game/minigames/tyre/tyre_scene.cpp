@@ -122,14 +122,18 @@ Paintable& AddFoam(Object& dirt) {
   return foam;
 }
 
-/// Swings the gun and its jet about the point that they aim at, so that the gun stays on the screen at the right edge.
+/// Swings the gun and its jet about the point that they aim at, to keep the gun on the screen and above the floor.
 class Swivel : public Component {
-  void OnAfterFrame() override { GetObject().SetLocalEulerAngles({0, 24 + 44 * GetObject().Position().x, 0}); }
+  void OnAfterFrame() override {
+    const Vec3 aim = GetObject().Position();
+    const float lift = std::max(0.f, 1.2f - aim.y) * 32;
+    GetObject().SetLocalEulerAngles({lift, 24 + 44 * aim.x, lift});
+  }
 };
 
-/// The gun swings in from below, and out again.
+/// The gun swings in from the right, and out again.
 Animator& AddEntrance(Object& content, Object& gun) {
-  const Vec3 held = gun.LocalPosition(), away = held + Vec3(3, -3.2f, 0);
+  const Vec3 held = gun.LocalPosition(), away = held + Vec3(4, 0, 1);
   gun.SetLocalPosition(away);
   return content.Add<Animator>()
       .AddTriggeredState("Enter", Clip(.35f).Position(gun, {{0, away}, {.35f, held, Ease::OutBack}}))
@@ -149,14 +153,10 @@ Hose& AddHose(TierCleaningGamePlay& play, const Sprayers& sprayers, Spray spray)
   Object& gun = hose._content->AddChild("Gun", kGunFromAim).SetLocalEulerAngles({0, 40, -12}).SetLocalScale(kGunSize);
   hose._anim = AddEntrance(*hose._content, gun);
   const std::array items{&play.Items0, &play.Items1, &play.Items2};
-  const auto addPart = [&](std::string name, MeshPtr mesh) -> Object& {
-    MeshRenderer& part = AddModel(gun, std::move(name), std::move(mesh));
-    part._castsShadow = part._receivesShadow = false;
-    return part.GetObject().SetLocalPosition(-kMuzzle);
-  };
-  addPart("SupplyHose", MakeMesh(SupplyHose()));
   for (size_t tool = 0; tool < items.size(); ++tool) {
-    items[tool]->push_back(addPart("Sprayer", sprayers[tool][static_cast<int>(spray)]).SetActive(tool == 0));
+    MeshRenderer& sprayer = AddModel(gun, "Sprayer", sprayers[tool][static_cast<int>(spray)]);
+    sprayer._castsShadow = sprayer._receivesShadow = false;
+    items[tool]->push_back(sprayer.GetObject().SetLocalPosition(-kMuzzle).SetActive(tool == 0));
   }
 
   const bool isFoam = spray == Spray::Foam;
