@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include "engine/core/enum_names.h"
 
@@ -17,6 +18,7 @@ struct State {
   std::mutex mutex;
   std::shared_ptr<const Callbacks> callbacks = std::make_shared<Callbacks>();
   int nextId = 1;
+  std::set<std::string> printed;
   std::atomic<bool> verbose = false;
 };
 
@@ -24,6 +26,16 @@ struct State {
 State& GetState() {
   static State& state = *new State;
   return state;
+}
+
+/// A complaint that comes with every event would bury the rest.
+bool IsRepeat(LogType type, std::string_view message) {
+  constexpr size_t kMostRemembered = 1000;
+  if (type != LogType::Warning && type != LogType::Error) return false;
+  State& state = GetState();
+  const std::lock_guard lock(state.mutex);
+  if (state.printed.size() == kMostRemembered) state.printed.clear();
+  return !state.printed.emplace(message).second;
 }
 
 void Print(LogType type, std::string_view message, std::string_view where) {
@@ -36,7 +48,7 @@ void Print(LogType type, std::string_view message, std::string_view where) {
 
 void Log::Write(LogType type, std::string_view message, std::string_view where) {
   State& state = GetState();
-  if (type != LogType::Log || state.verbose) Print(type, message, where);
+  if (state.verbose || (type != LogType::Log && !IsRepeat(type, message))) Print(type, message, where);
 
   thread_local bool isInCallback = false;  // what a callback logs must not come back to it
   if (isInCallback) return;

@@ -38,7 +38,8 @@ class Log {
   /// A call already under way on another thread may still finish after this returns.
   static void RemoveCallback(int id);
 
-  /// Whether plain information is printed to standard error too. Everything graver always is.
+  /// Whether plain information, and warnings and errors that repeat an earlier one, are printed to standard error too.
+  /// Callbacks get everything either way.
   static void SetVerbose(bool verbose);
 };
 
