@@ -1,5 +1,13 @@
 #include "tools/playtest/screens.h"
 
+#include "engine/scene/scene.h"
+#include "game/core/config/game_config.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_manager.h"
+#include "game/core/mini_game_system_manager.h"
+#include "game/core/rewarded_keys_manager.h"
+#include "game/screens/offers/rewarded_popups.h"
+#include "game/screens/screens_scene.h"
 #include "tools/playtest/prompts.h"
 
 namespace playtest {
@@ -15,9 +23,113 @@ void OpenHud(Driver& driver) {
   driver.Wait(kSettleSeconds);
 }
 
+using Managers::UIManager;
+using Popup = UIManager::PopupTypes;
+
+/// Reaches a level, has `open` bring the screen up over it, and waits.
+void Over(Driver& driver, const engine::Action& open, double seconds = kSettleSeconds) {
+  ReachPlay(driver);
+  open();
+  driver.Wait(seconds);
+}
+
+template <class Screen>
+Screen& Hidden() {
+  return *engine::Ref<Screen>(engine::Scene::Root().GetInChildren<Screen>());
+}
+
+void OpenSettings(Driver& driver) {
+  Over(driver, [&] { TapControl(driver, "Settings"); });
+}
+
+void OpenPraise(Driver& driver) {
+  const auto feedback = UI::Panels::FeedbackType::SmallAndLargeFeedback;
+  Over(
+      driver, [=] { Managers::MiniGameSystemManager::CurrentMiniGameManager()->GainScore(50, feedback); }, 1.1);
+}
+
+void OpenToast(Driver& driver) {
+  Over(
+      driver, [] { GameManager::UIManager().ShowFeedBackText("No video available!"); }, .6);
+}
+
+void OpenBubbles(Driver& driver) {
+  using enum UIManager::OverlayTypes;
+  ReachPlay(driver);
+  for (const auto type : {Floating3DRewardedPrimaryMoneyOverlayUI, Floating3DRewardedSecondaryMoneyOverlayUI,
+                          Floating3DRewardedKeyOverlayUI, KeySlotsRect3DOverlayUI}) {
+    GameManager::UIManager().OpenOverlay(type);
+  }
+  driver.Wait(2 * kSettleSeconds);
+}
+
+void OpenLevelEnd(Driver& driver) {
+  Over(
+      driver, [] { Managers::MiniGameSystemManager::CurrentMiniGameManager()->FinishMiniGame(true); }, 1.9);
+}
+
+/// The first level must have a tool box.
+template <class Offer>
+void OpenOffer(Driver& driver) {
+  Over(driver, [] { Hidden<Offer>().ShowPopup(Managers::LevelManager::Session().MiniGameType()); });
+}
+
+void OpenSecondChance(Driver& driver) {
+  Over(driver, [] { GameManager::UIManager().ChangeToPopup(Popup::HeavenRewardedOptionPopup); });
+}
+
+void OpenLevelComplete(Driver& driver) {
+  Over(driver, [] { GameManager::UIManager().ChangeToPopup(Popup::LevelCompletePopup, true); });
+}
+
+void OpenItemAcquired(Driver& driver) {
+  ReachPlay(driver);
+  GameConfig::SetFirstRequiredLevelCompleteAmountForReward(1);
+  OpenLevelComplete(driver);
+  driver.Wait(kSettleSeconds);
+}
+
+void OpenNoConnection(Driver& driver) {
+  Over(driver, [] { Hidden<UI::NoConnectionPopupUI>().Open(); });
+}
+
+void OpenChestRoom(Driver& driver) {
+  Over(driver, [] { GameManager::RewardedKeysManager().OpenChestGame(); });
+}
+
+template <UIManager::TransitionParticleTypes Type>
+void OpenTransition(Driver& driver) {
+  Over(
+      driver, [] { GameManager::UIManager().ShowTransition(Type); }, .3);
+}
+
+using enum UIManager::TransitionParticleTypes;
+
 constexpr NamedScreen kScreens[] = {
     {"consent", OpenConsent},
     {"hud", OpenHud},
+    {"settings", OpenSettings},
+    {"praise", OpenPraise},
+    {"toast", OpenToast},
+    {"bubbles", OpenBubbles},
+    {"level-end", OpenLevelEnd},
+    {"tool-offer", OpenOffer<UI::Popups::RegularRewardedPopup>},
+    {"gift-offer", OpenOffer<UI::Popups::MysteryRewardedPopup>},
+    {"second-chance", OpenSecondChance},
+    {"level-complete", OpenLevelComplete},
+    {"item-acquired", OpenItemAcquired},
+    {"no-connection", OpenNoConnection},
+    {"chest-room", OpenChestRoom},
+    {"transition-foam", OpenTransition<BubbleSplashParticles>},
+    {"transition-key", OpenTransition<GoldenKeyParticles>},
+    {"transition-shower", OpenTransition<WaterShowerParticles>},
+    {"transition-splash", OpenTransition<WaterSplashParticles>},
+    {"transition-spread", OpenTransition<WaterSpreadParticles>},
+    {"transition-vortex", OpenTransition<WaterVortexParticles>},
+    {"transition-coins", OpenTransition<CoinParticles>},
+    {"transition-heaven", OpenTransition<HeavenParticles>},
+    {"transition-hell", OpenTransition<HellParticles>},
+    {"transition-fade", OpenTransition<AlphaTransition>},
 };
 
 }  // namespace
