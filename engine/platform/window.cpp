@@ -86,3 +86,10 @@ Vec2 Window::PointToScreen(int x, int y) const {
 void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver and D-Bus keep memory for the life of the process. Left loaded, they still hold it when the leak
+// check runs, and only our own leaks are reported.
+extern "C" int dlclose(void*) { return 0; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
+#endif
