@@ -113,21 +113,18 @@ class LevelManager : public engine::Component {
  private:
   engine::Routine LoadLevel(int levelIndex);
   void StartLoading(int levelIndex);
+  void ListenToTheGame();
   void RelayHostEventsOnce();
   void AnnounceAfterInterstitial();
-  void OnInterstitialEnded();
   void OnMiniGameStarted();
-  void OnMiniGameFinished(MiniGameTypes type, const LevelResult& result);
   void OnLevelSessionCompleted();
+  void AnnounceRestart();
   void OnRestartLevelClicked();
-  void Restart();
   int PlaceOf(int levelIndex) const { return levelIndex % static_cast<int>(_levels.size()); }
 
   static inline std::optional<SessionData> _currentSession;
 
-  std::unique_ptr<engine::Tracked> _relays;  // owns the subscriptions that last for one load
-  engine::RoutineHandle _loading;
-  bool _isBetweenLevels = false;
+  std::optional<engine::Tracked> _relays;  // owns the subscriptions that last for one load
 };
 
 }  // namespace Managers

@@ -36,4 +36,7 @@ class MiniGameHost : public engine::Component {
   std::shared_ptr<engine::RenderTexture> _renderTexture;
 };
 
+/// Puts `camera` where `model` is and gives it the same lens and backdrop, without the layer "UI".
+void MatchCamera(engine::Camera& camera, const engine::Camera& model);
+
 }  // namespace Managers

@@ -97,12 +97,12 @@ class MiniGameManager : public Interfaces::LitComponent {
  private:
   using Popup = UI::Popups::RewardedPopupBase;
 
-  void ShowPopup(Popup& popup, const engine::Event<>& started, void (MiniGameManager::*onClosed)());
-  void OnFrontMicroGameClosed();
-  void OnEndMicroGameClosed();
+  /// Shows the first popup that `canBeOpened`. False when there is none.
+  bool ShowPopup(bool (Popup::*canBeOpened)(MiniGameTypes) const, const engine::Event<>& opened,
+                 engine::Action onClosed);
   void BeginPlay();
+  void EndDeactivation();
 
-  engine::Ref<Popup> _rewardedPopup;  // the one that is open
   bool _isFinished = false;
   bool _isForThumbnail = false;
 };

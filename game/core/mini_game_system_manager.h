@@ -51,7 +51,7 @@ class MiniGameSystemManager : public MiniGameHost {
   /// Null between two levels.
   static MiniGameManager* CurrentMiniGameManager() { return _current.Get(); }
   /// Whether a mini-game is running and has not begun to finish.
-  static bool IsPlaying() { return _current && !_current->IsFinished(); }
+  static bool IsPlaying() { return _current && !_current->IsFinished() && !_isDisposing; }
 
   void Initialize();
   void StartMiniGame(MiniGameTypes type, int miniGameLevel);
@@ -61,6 +61,7 @@ class MiniGameSystemManager : public MiniGameHost {
  private:
   using OverlayTypes = UI::Overlays::Enums::OverlayTypes;
 
+  void ListenToMetaGames();
   void RelayEventsOf(MiniGameManager& game);
   void SendAnalyticEvent(const GameMechBehaviours::MiniGames::FinishParameters& parameters);
   void DisposeMiniGame(bool isFinished, bool isSuccesful);
@@ -70,8 +71,9 @@ class MiniGameSystemManager : public MiniGameHost {
   void OnReturnToMinigame();
 
   static inline engine::Ref<MiniGameManager> _current;
+  static inline bool _isDisposing = false;
 
-  std::unique_ptr<engine::Tracked> _playRelays;  // owns the subscriptions that end when the disposal begins
+  std::optional<engine::Tracked> _relayOwner;  // of the subscriptions that end when the disposal begins
   std::vector<OverlayTypes> _toBeClosedOverlaysList;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace com::zembrix::levelselection {
 /// A level's picture. Levels are plain numbers here: the page knows nothing of the game.
 struct LevelSelectionSo {
   int levelID = 0;
-  engine::ui::SpritePtr sprite;
+  engine::ui::SpritePtr sprite;  ///< May be none until it has been taken.
 };
 
 /// The page on which any level already reached can be chosen again. One per process.
@@ -27,6 +26,9 @@ class LevelSelectionManager : public engine::Component {
   engine::Ref<engine::Object> _buttonIcon;
   engine::Ref<engine::Object> _indicatorTransform;  ///< Marks that there is a new level.
   engine::Ref<engine::Animator> _iconAnimator;
+
+  /// Optional. Choosing a level that it refuses only closes the page.
+  std::function<bool(int levelID)> _canSelect;
 
   static inline engine::Event<int> LevelSelected;
 
@@ -48,16 +50,20 @@ class LevelSelectionManager : public engine::Component {
   /// Null when there is none.
   static const LevelSelectionSo* GetLevelSelectionSo(int levelID);
 
+ /// In the page's order.
+  const std::vector<engine::Ref<LevelSelectionButton>>& Thumbnails() const { return _levelSelectionButtons; }
+
  private:
   void OnCreate() override;
-  void Unlock(int levelID);
+  LevelSelectionButton* FindThumbnail(int levelID) const;
+  void Unlock(LevelSelectionButton& thumbnail);
   void PlayOnThumbnails(std::string_view state);
   void OnLevelSelectionPageOpened();
   void OnLevelSelectionButtonClicked(int levelID);
 
   static inline engine::Ref<LevelSelectionManager> Instance;
 
-  std::map<int, engine::Ref<LevelSelectionButton>> _levelSelectionButtons;
+  std::vector<engine::Ref<LevelSelectionButton>> _levelSelectionButtons;
   std::vector<int> _levelCompletedOrder;
   bool _isNewLevelUnlocked = false;
 };

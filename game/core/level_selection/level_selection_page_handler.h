@@ -5,6 +5,13 @@
 
 namespace com::zembrix::levelselection {
 
+// The states of the animators of the page, of each thumbnail and of the open button.
+inline constexpr char kPageEnter[] = "LevelSelectionContainer_Enter";
+inline constexpr char kPageExit[] = "LevelSelectionPage_Exit";
+inline constexpr char kThumbnailEnter[] = "Level_Parent_Enter";
+inline constexpr char kThumbnailExit[] = "Level_Parent_Exit";
+inline constexpr char kNewLevel[] = "Button_IndicationNewLevel";
+
 /// Opens and closes the page.
 class LevelSelectionPageHandler : public engine::Component {
  public:

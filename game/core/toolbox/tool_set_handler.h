@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "game/core/mini_game_manager.h"
 #include "game/core/toolbox/rewarded_object_manager.h"
+#include "sdk/core/payloads.h"
 
 namespace GameMechBehaviours::RewardedObject {
 
@@ -59,17 +60,16 @@ class ToolSetHandler : public engine::Component {
 
  private:
   void OnRewardedPressed();
-  void OnRewardedAdWatched(std::string_view placement, bool isRewarded);
+  void OnRewardedAdWatched(const sdk::RewardedResult& result);
   void OnGameScoreUpdated();
   void Grant(int index);
   void ShowPieces(int index);
+  bool Owns(int index) const;
   bool CanAfford() const;
   std::string Placement() const;
 
-  engine::Tween _pendingChoice;
-  int _grantedIndex = kFreeTool;  // what `_pendingChoice` will choose
   bool _isBoxEnabled = true;
-  bool _isOpen = false;
+  bool _isOpen = false;  // the view is up
 };
 
 }  // namespace GameMechBehaviours::RewardedObject

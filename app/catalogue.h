@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/core/mini_game_system_manager.h"
+
+namespace app {
+
+/// Every mini-game of the game. A level exists exactly when its game is here with that variant.
+Managers::Catalogue MakeCatalogue();
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#include "app/main_scene.h"
+
+#include "art/sets/stage.h"
+#include "game/core/connection_checker_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_selection/level_selection_scene.h"
+#include "game/core/loading/loading_scene.h"
+#include "game/core/no_touch_interstitial_manager.h"
+#include "game/core/progress/game_data_manager.h"
+#include "game/core/rate_us/rate_us_manager.h"
+#include "game/core/rate_us/rate_us_scene.h"
+#include "game/core/rewarded_keys_manager.h"
+#include "game/core/screen_fitting/resolution_optimizer.h"
+#include "game/core/toolbox/rewarded_object_manager.h"
+#include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
+#include "game/meta/chest_room/chest_room_scene.h"
+#include "game/screens/canvas_order.h"
+#include "game/screens/screens_scene.h"
+//IDLEINC
+
+using namespace engine;
+using namespace Managers;
+
+namespace app {
+namespace {
+
+std::vector<LevelManager::LevelData> LevelsOf(const Catalogue& catalogue) {
+  std::vector<LevelManager::LevelData> levels;
+  for (const MiniGameTemplate& game : catalogue) {
+    for (int variant = 0; variant < game.variants; ++variant) levels.emplace_back(MakeLevelID(game.type, variant));
+  }
+  return levels;
+}
+
+MiniGameSystemManager& AddHost(Object& root, const Catalogue& catalogue, ui::Canvas& settingsCanvas) {
+  Object& object = root.AddChild("MiniGames");
+  auto& host = object.Add<MiniGameSystemManager>();
+  host._miniGameTemplates = catalogue;
+  host._settingsCanvas = settingsCanvas;
+  host._snapshotCamera = object.AddChild("SnapshotCamera").Add<Camera>();
+  host._snapshotCamera->SetEnabled(false);
+
+  Object& transition = object.AddInactiveChild("TransitionCamera");
+  host._transitionCamera = transition.Add<Camera>();
+  host._transitionCamera->_cullingMask = 0;
+  Object& backdrop = transition.AddChild("Snapshot");
+  backdrop.Add<ui::Canvas>(UI::canvas_order::kSnapshot);
+  host._backgroundImage = ui::AddImage(backdrop, "Picture", nullptr, ui::kFill);
+  return host;
+}
+
+}  // namespace
+
+void BuildMainScene(Object& root, const Catalogue& catalogue) {
+  const std::vector<LevelManager::LevelData> levels = LevelsOf(catalogue);
+  Lighting::Current().sun = art::AddSun(root, Vec3(0));
+  const UI::Screens screens = UI::BuildScreens(root);
+  BuildRateUs(screens.manager.GetObject());
+  BuildLevelSelection(root, levels);
+  BuildLoadingScreen(root);
+  auto& chestRoom = GameMechBehaviours::MetaMiniGames::ChestOpening::BuildChestRoom(root);
+  MiniGameSystemManager& host = AddHost(root, catalogue, screens.settingsCanvas);
+
+  Object& managers = root.AddChild("Managers");
+  managers.Add<Utilities::ResolutionOptimizer>();
+  managers.Add<DefaultNamespace::NoTouchInterstitialManager>()._controller = IDLEBUILD;
+
+  // Last, since it may start the first level as it is created.
+  auto& game = root.AddChild("GameManager").Add<GameManager>();
+  game._uIManager = screens.manager;
+  game._tutorialManager = screens.tutorial;
+  game._miniGameSystemManager = host;
+  game._assetsManager = managers.AddChild("Assets").Add<AssetsManager>();
+  game._gameDataManager = managers.Add<GameDataManager>();
+  game._rateUsManager = managers.Add<RateUsManager>();
+  game._rewardedObjectManager = managers.Add<RewardedObjectManager>();
+  game._levelManager = managers.Add<LevelManager>();
+  game._levelManager->_levels = levels;
+  game._rewardedKeysManager = managers.Add<RewardedKeysManager>();
+  game._rewardedKeysManager->_heavenchestOpeningMetaMiniGameManager = chestRoom;
+  game._connectionCheckerManager = managers.Add<ConnectionCheckerManager>();
+  game._connectionCheckerManager->_noConnectionPopupUI = screens.noConnectionPopup;
+}
+
+}  // namespace app

@@ -1,0 +1,180 @@
+#include "game/core/level_manager.h"
+
+#include "engine/core/log.h"
+#include "game/core/config/game_config.h"
+#include "game/core/connection_checker_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_selection/level_selection_manager.h"
+#include "game/core/mini_game_system_manager.h"
+#include "game/core/no_touch_interstitial_manager.h"
+#include "game/core/progress/game_data_manager.h"
+#include "game/core/utilities/extensions.h"
+#include "game/screens/hud/game_panel_ui.h"
+#include "game/screens/tutorial/tutorial_manager.h"
+#include "sdk/core/zembrix_sdk.h"
+
+using namespace engine;
+using com::zembrix::levelselection::LevelSelectionManager;
+using sdk::ZembrixSDK;
+
+namespace Managers {
+namespace {
+
+using Host = MiniGameSystemManager;
+
+std::string PlayedKey(std::string_view gameType) { return fmt::format("MiniGamePlayed_{}", gameType); }
+
+/// Calls `handler` at the next raise only.
+template <class... Args, class Handler>
+void AddOnce(Event<Args...>& event, Tracked& owner, Handler handler) {
+  event.Add(&owner, [&event, &owner, handler](Args... args) {
+    event.RemoveAll(&owner);
+    handler(args...);
+  });
+}
+
+}  // namespace
+
+LevelManager::SessionData::SessionData(int levelIndex, LevelData level, int rewardedPopupType)
+    : _level(level),
+      _currentLevelIndex(levelIndex),
+      _score(GameDataManager::Score()),
+      _secondaryScore(GameDataManager::SecondaryScore()),
+      _rewardedPopupType(rewardedPopupType),
+      _isPrimaryMoneyBubbledLevel(GameConfig::CanGameShowPrimaryMoneyBubble(GameType())),
+      _isSecondaryMoneyBubbledLevel(GameConfig::CanGameShowSecondaryMoneyBubble(GameType())),
+      _isKeyUsingLevel(GameConfig::CanGameShowCollectableKeys(GameType())),
+      _hasPlayedThisMiniGameBefore(Preferences::GetInt(PlayedKey(GameType())) > 0),
+      _gameDescription(GameConfig::GetMiniGameDescription(GameType())) {}
+
+void LevelManager::Initialize() {
+  std::vector<LevelData> ordered;
+  for (const LevelIDs id : GameConfig::LevelOrder()) {
+    if (const int record = FindLevelIndex(id); record >= 0) ordered.push_back(_levels[record]);
+  }
+  _levels = std::move(ordered);
+  if (_levels.empty()) {
+    Log::Error("No Levels Found!");
+    return;
+  }
+
+  ListenToTheGame();
+  LevelSelectionManager::Initialize(Utilities::Extensions::ConvertListValuesToInt(GameConfig::LevelOrder()),
+                                    Utilities::Extensions::ConvertListValuesToInt(GameConfig::LevelCompletedOrder()));
+  DefaultNamespace::NoTouchInterstitialManager::Instance->Initialize();
+  StartLoading(GameDataManager::CurrentLevel());
+}
+
+void LevelManager::ListenToTheGame() {
+  LevelSessionCompleted.Add(this, &LevelManager::OnLevelSessionCompleted);
+  UI::Panels::GamePanelUI::RestartLevelClicked.Add(this, &LevelManager::OnRestartLevelClicked);
+  Host::MiniGameRestartedWithoutOwnRestartOption.Add(this, &LevelManager::OnRestartLevelClicked);
+  Host::MiniGameRestartedWithHasOwnRestartOption.Add(this, &LevelManager::AnnounceRestart);
+
+  const auto relayMoney = [this](auto& from, auto& to, int SessionData::*money) {
+    from.Add(this, [&to, money](int amount, auto... rest) {
+      int& total = _currentSession.value().*money;
+      total = Data::SaturatedSum(total, amount);
+      to(amount, rest...);
+    });
+  };
+  relayMoney(Host::MiniGameScored, Scored, &SessionData::_score);
+  relayMoney(Host::MiniGameSecondaryScored, SecondaryScored, &SessionData::_secondaryScore);
+  relayMoney(GameDataManager::RealScoreUpdated, NonMiniGameRelatedScoreUpdated, &SessionData::_score);
+  relayMoney(GameDataManager::RealSecondaryScoreUpdated, NonMiniGameRelatedSecondaryScoreUpdated,
+             &SessionData::_secondaryScore);
+}
+
+void LevelManager::StartLoading(int levelIndex) {
+  // Leaves room for the level's number and for the index after it.
+  StartRoutine(LoadLevel(std::clamp(levelIndex, 0, INT_MAX - 1)));
+}
+
+Routine LevelManager::LoadLevel(int levelIndex) {
+  const int place = PlaceOf(levelIndex);
+  const std::vector<int> offers = GameConfig::FrontMicroGameOrder();
+  _currentSession = SessionData(levelIndex, _levels[place], place < std::ssize(offers) ? offers[place] : -1);
+  RelayHostEventsOnce();
+  AnnounceAfterInterstitial();
+
+  if (!GameConfig::IsNoConnectionPopupActive()) co_return;
+  ConnectionCheckerManager& connection = GameManager::ConnectionCheckerManager();
+  if (!ConnectionCheckerManager::CheckIsConnectionValid()) connection.OpenPopup();
+  co_await wait::Until(ConnectionCheckerManager::CheckIsConnectionValid);
+  connection.ClosePopup();
+}
+
+void LevelManager::RelayHostEventsOnce() {
+  Tracked& load = _relays.emplace();  // which drops whatever the last load left waiting
+  AddOnce(Host::MiniGameStarted, load, [this](MiniGameTypes) { OnMiniGameStarted(); });
+  AddOnce(Host::MiniGameFinished, load, [](MiniGameTypes, const LevelResult& result) {
+    ZembrixSDK::TrackLevelEnd();
+    LevelSessionCompleted(result);
+  });
+  AddOnce(Host::FrontMicroGameStarted, load, [](MiniGameTypes) { FrontMicroGameStarted(); });
+  AddOnce(Host::FrontMicroGameFinished, load, [](MiniGameTypes) { FrontMicroGameFinished(); });
+  AddOnce(Host::EndMicroGameStarted, load, [](MiniGameTypes) { EndMicroGameStarted(); });
+  AddOnce(Host::EndMicroGameFinished, load, [](MiniGameTypes) { EndMicroGameFinished(); });
+}
+
+void LevelManager::AnnounceAfterInterstitial() {
+  if (!ZembrixSDK::IsInterstitialAdReady() || ZembrixSDK::IsInterstitialInGap()) {
+    LevelDataLoaded();
+    return;
+  }
+  namespace Interstitial = sdk::ZembrixEvent::Advertisement::Interstitial;
+  static constexpr std::array kEndings{Interstitial::kOnAdDisplayFailedEvent, Interstitial::kOnAdHiddenEvent};
+  const auto onAdEnded = [this](const sdk::Value&) {
+    for (const std::string_view ending : kEndings) ZembrixSDK::RemoveListeners(ending, &*_relays);
+    LevelDataLoaded();
+  };
+  for (const std::string_view ending : kEndings) ZembrixSDK::AddListener(ending, &*_relays, onAdEnded);
+  ZembrixSDK::ShowInterstitialAd();
+}
+
+void LevelManager::OnMiniGameStarted() {
+  ZembrixSDK::TrackLevelStart();
+  LevelSelectionManager::UpdateLevelSelection(static_cast<int>(Session().CurrentLevelID()));
+  GameConfig::SaveToLevelCompletedOrder(Session().CurrentLevelID());
+  LevelSessionStarted();
+}
+
+void LevelManager::OnLevelSessionCompleted() {
+  TutorialManager::HideHand();
+  if (!Session().HasPlayedThisMiniGameBefore()) Preferences::SetInt(PlayedKey(Session().GameType()), 1);
+}
+
+void LevelManager::AnnounceRestart() {
+  // The level's earnings are dropped, also for a game that keeps its session.
+  _currentSession->_score = GameDataManager::Score();
+  _currentSession->_secondaryScore = GameDataManager::SecondaryScore();
+  LevelRestarted();
+}
+
+void LevelManager::OnRestartLevelClicked() {
+  if (!Host::IsPlaying()) return;
+  AnnounceRestart();
+  // A game that restarts itself is still there, and must not get a twin.
+  if (!Host::CurrentMiniGameManager()) StartLoading(Session().CurrentLevelIndex());
+}
+
+void LevelManager::LoadNextLevel() {
+  std::optional<int>& returnTo = LevelSelectionManager::LastLevelIndex;
+  const std::optional<int> chosen = std::exchange(LevelSelectionManager::SelectedLevelIndex, std::nullopt);
+  const int next = chosen.value_or(returnTo.value_or(Session().CurrentLevelIndex() + 1));
+  if (returnTo == next) returnTo.reset();
+  StartLoading(next);
+}
+
+void LevelManager::PlaceBefore(int levelIndex) { _currentSession.value()._currentLevelIndex = PlaceOf(levelIndex - 1); }
+
+MiniGameTypes LevelManager::GetNextMiniGameType() const {
+  return _levels[PlaceOf(Session().CurrentLevelIndex() + 1)].MiniGameType();
+}
+
+int LevelManager::FindLevelIndex(LevelIDs levelID) const {
+  const auto found = std::ranges::find(_levels, levelID, &LevelData::LevelID);
+  return found == _levels.end() ? -1 : static_cast<int>(found - _levels.begin());
+}
+
+}  // namespace Managers

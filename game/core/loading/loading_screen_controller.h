@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/image.h"
+
+/// Covers the scene until the tracking answer and then remote configuration have arrived, then fills its bar and
+/// removes its object. All on real time. The game starts behind it, by itself.
+class LoadingScreenController : public engine::Component {
+ public:
+  // Set by the scene.
+  engine::Ref<engine::ui::Image> _fillingBar;
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnATTResulted();
+  void OnRCFetchingComplete();
+  engine::Routine StartFillingSequence();
+  void MainSceneLoaded();
+  engine::Routine DestroyScreen();
+
+  bool _fetchComplete = false;
+  bool _gameLoaded = false;
+};

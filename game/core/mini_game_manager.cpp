@@ -1,0 +1,96 @@
+#include "game/core/mini_game_manager.h"
+
+#include "game/core/game_manager.h"
+#include "game/core/rewarded_keys_manager.h"
+#include "game/screens/offers/rewarded_popup_base.h"
+#include "game/screens/tutorial/tutorial_manager.h"
+#include "game/screens/ui_manager.h"
+
+using namespace engine;
+
+namespace GameMechBehaviours::MiniGames {
+
+void MiniGameManager::ActivateMiniGame(int miniGameLevelIndex) {
+  OnJustBeforeMiniGameActivated(miniGameLevelIndex);
+  HandleRewardedObject();
+  GetObject().SetActive(true);
+  Started();
+
+  const bool isOffering = ShowPopup(&Popup::CheckFrontMicroGameCanBeOpened, FrontMicroGameStarted, [this] {
+    FrontMicroGameFinished();
+    HandleRewardedObject();  // the offer may have granted a tool
+    BeginPlay();
+  });
+  if (isOffering) return;
+  FrontMicroGameFinished();
+  BeginPlay();
+}
+
+void MiniGameManager::PrepareForThumbnail(int miniGameLevelIndex) {
+  _isForThumbnail = true;
+  OnJustBeforeMiniGameActivated(miniGameLevelIndex);
+  HandleRewardedObject();
+}
+
+void MiniGameManager::BeginPlay() {
+  OnJustAfterMiniGameActivated();
+  OnJustAfterMiniGameActivate();
+}
+
+void MiniGameManager::DeActivateMiniGame() {
+  OnJustBeforeMiniGameDeActivated();
+  if (!ShowPopup(&Popup::CheckEndMicroGameCanBeOpened, EndMicroGameStarted, [this] { EndDeactivation(); })) {
+    EndDeactivation();
+  }
+}
+
+void MiniGameManager::EndDeactivation() {
+  EndMicroGameFinished();
+  GetObject().SetActive(false);
+  OnJustAfterMiniGameDeActivated();
+}
+
+bool MiniGameManager::ShowPopup(bool (Popup::*canBeOpened)(MiniGameTypes) const, const Event<>& opened,
+                                Action onClosed) {
+  const auto found =
+      std::ranges::find_if(_rewardedPopups, [&](const Ref<Popup>& popup) { return (*popup.*canBeOpened)(_gameType); });
+  if (found == _rewardedPopups.end()) return false;
+
+  Popup& popup = **found;
+  popup.PopupOpened.Add(this, [this, &popup, &opened] {
+    popup.PopupOpened.RemoveAll(this);
+    opened();
+  });
+  popup.PopupClosed.Add(this, [this, &popup, onClosed = std::move(onClosed)] {
+    popup.PopupClosed.RemoveAll(this);
+    onClosed();
+  });
+  popup.GetObject().MoveToLast();
+  popup.ShowPopup(_gameType);
+  return true;
+}
+
+void MiniGameManager::CollectKey(const Object& keyTransform) {
+  if (!InGameKeyCollected.HasListeners()) return;
+  InGameKeyCollected(MiniGameCamera()->WorldToScreen(keyTransform.Position()), keyTransform.Rotation());
+}
+
+void MiniGameManager::FinishMiniGame(bool isSuccessful, FinishParameters parameters) {
+  if (std::exchange(_isFinished, true)) return;
+  OnBeginningFinished();
+  Managers::TutorialManager::HideHand();
+  Managers::RewardedKeysManager::CheckKeysAndDo([self = Ref(this), isSuccessful, parameters = std::move(parameters)] {
+    if (self) self->Finished(isSuccessful, parameters);
+  });
+}
+
+void MiniGameManager::RestartMiniGame() {
+  _isFinished = false;
+  RestartedInternally();
+}
+
+void MiniGameManager::OpenRewardedPopup() {
+  GameManager::UIManager().ChangeToPopup(UI::Popups::Enums::PopupTypes::HeavenRewardedOptionPopup);
+}
+
+}  // namespace GameMechBehaviours::MiniGames

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Utilities {
+
+/// Measures the frame rate while a level runs and, as the next one starts, shrinks the 3D picture towards the size at
+/// which it would reach the target. It never grows again in the same run. The window, UI and touches are not affected.
+class ResolutionOptimizer : public engine::Component {
+ public:
+  // Set by the scene.
+  int _targetFrameRate = 60;
+  float _minRatio = .5f;  ///< The least that one measurement may suggest.
+
+  /// The mean of the ratios suggested since the last change; 0 before the first.
+  static inline float AverageRatio = 0;
+  static inline float CurrentSetRatio = 1;
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnLevelSessionStarted();
+  void ApplyResolution();
+
+  // The second being measured.
+  float _timePassed = 0;
+  float _totalRate = 0;
+  int _count = 0;
+
+  int _avg_ratioItemCount = 0;
+  float _minSetRatio = engine::kInfinity;
+  bool _isFirstLevel = true;
+};
+
+}  // namespace Utilities

@@ -1,0 +1,74 @@
+#include "game/core/toolbox/tool_set_ui.h"
+
+using namespace engine;
+using Managers::ItemStatus;
+
+namespace GameMechBehaviours::RewardedObject {
+
+void ToolSetUi::OnCreate() {
+  for (int tool = 0; tool < kToolCount; ++tool) {
+    _selectionButtons[tool]->Clicked.Add(this, [this, tool] { OnClicked(tool); });
+  }
+}
+
+void ToolSetUi::Initialize(const std::array<ui::SpritePtr, kToolCount>& objectSprites,
+                           const std::string& coinItemPrice) {
+  _coinItemPriceAvailable->_text = _coinItemPriceLocked->_text = coinItemPrice;
+  for (int tool = 0; tool < kToolCount; ++tool) _iconImages[tool]->_sprite = objectSprites[tool];
+  _isListening = true;
+  _mainFrame->SetActive(true);
+}
+
+void ToolSetUi::OnBeforeClose() {
+  _mainFrame->SetActive(false);
+  ClearAllListeners();
+}
+
+void ToolSetUi::SetPriceTagAvailable(bool value) {
+  _priceTagAvailable->SetActive(value);
+  _priceTagLocked->SetActive(!value);
+}
+
+void ToolSetUi::SetSelected(int index) {
+  if (_lastSelectedIndex != index) SetUnlocked(_lastSelectedIndex);
+  _lastSelectedIndex = index;
+  Show(index, ItemStatus::Selected);
+}
+
+void ToolSetUi::SetUnlocked(int index) { Show(index, ItemStatus::Unlock); }
+
+void ToolSetUi::SetLocked(int index) { Show(index, ItemStatus::Lock); }
+
+void ToolSetUi::SelectButtonEvent(int index) {
+  SetSelected(index);
+  _toolSetHandler->SelectObject(index);
+}
+
+void ToolSetUi::UnlockButtonEvent(int index) {
+  SetUnlocked(index);
+  SetSelected(index);
+}
+
+void ToolSetUi::Show(int index, ItemStatus status) {
+  const bool isLocked = status == ItemStatus::Lock;
+  const bool isSelected = status == ItemStatus::Selected;
+  _shown.at(index) = status;
+  _selectedFrameRenderers[index]->_color = isSelected ? _selectedColor : _regularColor;
+  if (_locks[index]) _locks[index]->SetActive(isLocked);
+  if (_tags[index]) _tags[index]->SetActive(isLocked);
+  if (_ticks[index]) _ticks[index]->SetActive(isSelected);
+  if (index == kVideoTool) _rewardedAnimator->SetEnabled(isLocked);
+}
+
+void ToolSetUi::OnClicked(int index) {
+  if (!_isListening || _shown[index] == ItemStatus::Selected) return;
+  if (_shown[index] == ItemStatus::Unlock) {
+    SelectButtonEvent(index);
+  } else if (index == kCoinTool) {
+    _toolSetHandler->OnCoinButtonPressed();
+  } else if (index == kVideoTool) {
+    _toolSetHandler->OnRewardedButtonPressed();
+  }
+}
+
+}  // namespace GameMechBehaviours::RewardedObject
