@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 // One include and one line for each game, both in alphabetical order.
+#include "game/minigames/tyre/tyre_game.h"
 
 namespace app {
 
@@ -8,6 +9,7 @@ Managers::Catalogue MakeCatalogue() {
   // The type, its number of variants, and the function that builds it.
   // clang-format off
   return {
+      {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame},
   };
   // clang-format on
 }

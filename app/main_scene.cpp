@@ -16,7 +16,7 @@
 #include "game/meta/chest_room/chest_room_scene.h"
 #include "game/screens/canvas_order.h"
 #include "game/screens/screens_scene.h"
-//IDLEINC
+// IDLEINC
 
 using namespace engine;
 using namespace Managers;

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/game_services.h"
 #include "app/main_scene.h"
 #include "game/core/config/rc_client_setup.h"
 #include "sdk/core/anr_detector.h"
@@ -10,6 +11,7 @@
 #include "sdk/core/utilities/touch_tracking_utility.h"
 #include "sdk/core/zembrix_runtime.h"
 #include "sdk/core/zembrix_sdk.h"
+#include "sdk/services/start_up.h"
 
 using namespace engine;
 
@@ -19,7 +21,7 @@ namespace {
 /// Everything that starts by itself. Within a stage, hooks run in this order.
 std::vector<StartupHook> StartupHooks() {
   using enum LoadStage;
-  return {
+  std::vector<StartupHook> hooks{
       {AfterAssembliesLoaded, sdk::ZembrixSDK::Init},
       {AfterAssembliesLoaded, sdk::UserData::Init},
       {AfterAssembliesLoaded, sdk::ZembrixSessionTracking::RegisterSessionHandling},
@@ -31,9 +33,12 @@ std::vector<StartupHook> StartupHooks() {
       {BeforeSceneLoad, sdk::ProjectGitStatus::TEST},
       {BeforeSceneLoad, com::zembrix::anrdetector::ANRDetector::Init},
       {BeforeSceneLoad, RemoteSettings::RCClientSetup::OnInit},
+      {BeforeSceneLoad, ConnectServices},
 
       {AfterSceneLoad, sdk::utilities::instanced::TouchTrackingUtility::Initialize},
   };
+  std::ranges::copy(sdk::ServiceStartupHooks(), std::back_inserter(hooks));
+  return hooks;
 }
 
 }  // namespace

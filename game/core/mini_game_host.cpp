@@ -46,7 +46,8 @@ void MiniGameHost::ApplyLightAndShadowSettings(const LightSettings& settings) { 
 void MiniGameHost::RestoreDefaultRenderSettings() { UseLighting(_defaultRenderSettings); }
 
 void MiniGameHost::UseLighting(const Lighting& lighting) {
-  if (Light* defaultSun = _defaultRenderSettings.sun.Get()) defaultSun->GetObject().SetActive(lighting.sun == defaultSun);
+  if (Light* defaultSun = _defaultRenderSettings.sun.Get())
+    defaultSun->GetObject().SetActive(lighting.sun == defaultSun);
   Lighting::Current() = lighting;
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/core/level_manager.h"
 #include "sdk/core/zembrix_sdk.h"
-//IDLEINC
+// IDLEINC
 
 using Managers::LevelManager;
 using sdk::ZembrixSDK;
@@ -10,9 +10,8 @@ using sdk::ZembrixSDK;
 namespace DefaultNamespace {
 
 void NoTouchInterstitialManager::Initialize() {
-  ZembrixSDK::DoIfOrWhenOccured(sdk::ZembrixEvent::RemoteConfig::kFetchingCompleted, this, [this] {
-    ZembrixSDK::DoConsentRequiringAction([this] { RCCallback(); }, *this);
-  });
+  ZembrixSDK::DoIfOrWhenOccured(sdk::ZembrixEvent::RemoteConfig::kFetchingCompleted, this,
+                                [this] { ZembrixSDK::DoConsentRequiringAction([this] { RCCallback(); }, *this); });
 }
 
 void NoTouchInterstitialManager::RCCallback() {

@@ -81,7 +81,9 @@ std::optional<T> EntryAt(const std::array<T, N>& entries, int index) {
   return index >= 0 && index < std::ssize(entries) ? std::optional(entries[index]) : std::nullopt;
 }
 
-bool Lists(const GameConfig::Games& games, std::string_view gameType) { return std::ranges::count(games, gameType) > 0; }
+bool Lists(const GameConfig::Games& games, std::string_view gameType) {
+  return std::ranges::count(games, gameType) > 0;
+}
 
 /// Takes the first `length` characters, or all, off the front.
 std::string_view Take(std::string_view& text, size_t length) {
@@ -102,7 +104,7 @@ std::optional<int> TakeNumber(std::string_view& text) {
 
 std::vector<LevelIDs> GameConfig::_levelOrder = BuiltInOrder();
 std::vector<int> GameConfig::_frontMicroGameOrder = BuiltInOffers();
-GameConfig::Games GameConfig::_gamesHavingToolset{"C", "B", "E", "R", "G", "M",  "N", "P",
+GameConfig::Games GameConfig::_gamesHavingToolset{"C", "B", "E", "R", "G",  "M", "N", "P",
                                                   "D", "U", "F", "K", "AC", "J", "Y", "T"};
 
 std::vector<std::string> GameConfig::CSVToStringArray(std::string_view text) {
@@ -166,7 +168,9 @@ bool GameConfig::CanGameShowPrimaryMoneyBubble(std::string_view gameType) {
 bool GameConfig::CanGameShowSecondaryMoneyBubble(std::string_view gameType) {
   return Lists(_gamesHavingSecondaryMoneyBubble, gameType);
 }
-bool GameConfig::CanGameShowCollectableKeys(std::string_view gameType) { return Lists(_gamesHavingKeyBubble, gameType); }
+bool GameConfig::CanGameShowCollectableKeys(std::string_view gameType) {
+  return Lists(_gamesHavingKeyBubble, gameType);
+}
 bool GameConfig::CanGameShowToolset(std::string_view gameType) { return Lists(_gamesHavingToolset, gameType); }
 bool GameConfig::CanGameTutorialHand(std::string_view gameType) { return Lists(_gamesHavingTutorialHand, gameType); }
 
@@ -184,7 +188,9 @@ int GameConfig::GetCurrentRequiredLevelCompleteAmountForReward(int currentReward
   return static_cast<int>(std::fmin(std::fmax(_firstRequiredAmount + growth, INT_MIN), INT_MAX));
 }
 
-std::optional<Character::Item> GameConfig::GetRewardedItemAtLevel(int index) { return EntryAt(kItemUnlockOrder, index); }
+std::optional<Character::Item> GameConfig::GetRewardedItemAtLevel(int index) {
+  return EntryAt(kItemUnlockOrder, index);
+}
 
 std::optional<Character::CompanionTypes> GameConfig::GetCompanionAtIndex(int index) {
   return EntryAt(kCompanionUnlockOrder, index);

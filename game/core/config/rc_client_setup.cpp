@@ -33,7 +33,8 @@ void SetMiniGameConfigs(std::vector<std::string> items) {
 }
 
 void Read(std::string_view key, void (*set)(std::vector<std::string>)) {
-  if (const std::string list = ZembrixSDK::RC_GetString(key, {}); !list.empty()) set(GameConfig::CSVToStringArray(list));
+  if (const std::string list = ZembrixSDK::RC_GetString(key, {}); !list.empty())
+    set(GameConfig::CSVToStringArray(list));
 }
 
 void Read(std::string_view key, void (*set)(int)) {

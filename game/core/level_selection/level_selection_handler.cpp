@@ -17,7 +17,9 @@ int IndexOf(int levelID) { return GameManager::LevelManager().FindLevelIndex(sta
 
 }  // namespace
 
-bool LevelSelectionHandler::CanSelect(int levelID) { return MiniGameSystemManager::IsPlaying() && IndexOf(levelID) >= 0; }
+bool LevelSelectionHandler::CanSelect(int levelID) {
+  return MiniGameSystemManager::IsPlaying() && IndexOf(levelID) >= 0;
+}
 
 void LevelSelectionHandler::OnCreate() {
   LevelSelectionManager::LevelSelected.Add(this, &LevelSelectionHandler::OnLevelSelected);

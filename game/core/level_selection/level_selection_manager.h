@@ -50,7 +50,7 @@ class LevelSelectionManager : public engine::Component {
   /// Null when there is none.
   static const LevelSelectionSo* GetLevelSelectionSo(int levelID);
 
- /// In the page's order.
+  /// In the page's order.
   const std::vector<engine::Ref<LevelSelectionButton>>& Thumbnails() const { return _levelSelectionButtons; }
 
  private:

@@ -52,7 +52,8 @@ ui::SpritePtr WellSprite() {
 
 ui::SpritePtr GradientSprite(Color top, Color bottom) {
   constexpr Vec2 kSize{8, 128};
-  return ui::MakeSprite(kSize, [=](Sketch& sketch) { sketch.Flood(Ink::Vertical(0, kSize.y, top, bottom)); }, {2, 0, 2, 0});
+  return ui::MakeSprite(kSize, [=](Sketch& sketch) { sketch.Flood(Ink::Vertical(0, kSize.y, top, bottom)); },
+                        {2, 0, 2, 0});
 }
 
 void AnimateThumbnail(Object& card, int place) {
@@ -95,7 +96,8 @@ void AddOpenButton(Object& parent, LevelSelectionManager& manager) {
   ui::Button& button = art::AddIconButton(canvas, "LevelsButton", art::candy::kBlue,
                                           UI::hud_layout::kLevelSelectionButton, art::Icon::Grid);
   Object& icon = button.GetObject();
-  Object& marker = art::AddCandy(art::BodyOf(button), "NewLevel", art::candy::kRed, {ui::kTopRight, {-10, -10}, {44, 44}});
+  Object& marker =
+      art::AddCandy(art::BodyOf(button), "NewLevel", art::candy::kRed, {ui::kTopRight, {-10, -10}, {44, 44}});
   ui::AddText(marker, "Mark", "!", art::Headline(38, art::candy::kRed.outline));
   marker.SetLocalScale(0);
 
@@ -135,8 +137,8 @@ Object& AddBoard(Object& page, LevelSelectionAnimHandler& graphics) {
                                    {ui::kAlongTop, {0, 0}, {0, kFadeHeight}, {.5f, 1}});
   graphics._fadeBot = ui::AddImage(edges, "FadeBottom", GradientSprite(clear, kBoard),
                                    {ui::kAlongBottom, {0, 0}, {0, kFadeHeight}, {.5f, 0}});
-  graphics._viewPort = ui::AddImage(page, "Header", GradientSprite(kSky, kBoard),
-                                    {ui::kAlongTop, {0, 0}, {0, kHeaderHeight}, {.5f, 1}});
+  graphics._viewPort =
+      ui::AddImage(page, "Header", GradientSprite(kSky, kBoard), {ui::kAlongTop, {0, 0}, {0, kHeaderHeight}, {.5f, 1}});
   return grid.GetObject();
 }
 

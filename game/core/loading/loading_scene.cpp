@@ -23,7 +23,8 @@ void AddSky(Object& screen) {
   constexpr Vec2 kSize{135, 240};  // all soft, so a small picture will do
   const ui::SpritePtr sky = ui::MakeSprite(kSize * 2.f, [=](Sketch& sketch) {
     sketch.Scale({2, 2}).Flood(Ink::Vertical(0, kSize.y, Rgb(0x2F8DF7), Rgb(0x6FE3F2)));
-    sketch.Flood(Ink::Radial({kSize.x / 2, kSize.y * .38f}, 96, {{0, kWhite.WithAlpha(.6f)}, {1, kWhite.WithAlpha(0)}}));
+    sketch.Flood(
+        Ink::Radial({kSize.x / 2, kSize.y * .38f}, 96, {{0, kWhite.WithAlpha(.6f)}, {1, kWhite.WithAlpha(0)}}));
   });
   ui::AddImage(screen, "Sky", sky, ui::kFill)._takesTouches = true;
 }
@@ -50,9 +51,9 @@ void AddRisingBubbles(Object& screen) {
 void AddLogo(Object& screen) {
   Object& logo = ui::AddRect(screen, "Logo", {ui::Anchor::At(.5f, .6f)});
   Object& emblem = ui::AddImage(logo, "Emblem", EmblemSprite(), {.position = {0, 190}}).GetObject();
-  Loop(emblem, Clip(3).Position(emblem, {{0, {0, 180, 0}},
-                                         {1.5f, {0, 204, 0}, Ease::InOutSine},
-                                         {3, {0, 180, 0}, Ease::InOutSine}}));
+  Loop(emblem,
+       Clip(3).Position(emblem,
+                        {{0, {0, 180, 0}}, {1.5f, {0, 204, 0}, Ease::InOutSine}, {3, {0, 180, 0}, Ease::InOutSine}}));
   ui::AddImage(logo, "Name", WordmarkSprite(), {.position = {0, -150}});
 
   float delay = 0;
@@ -74,18 +75,21 @@ ui::Image& AddBar(Object& screen) {
                  sketch.Box({kRim, kRim}, size, size.y / 2).Fill(kWhite);
                  sketch.Box(Vec2(kRim + 7), size - 14.f, size.y / 2 - 7).Fill(art::kNavy);
                }));
-  ui::Image& fill = ui::AddImage(bar, "Fill", ui::MakeSprite(kBar, [](Sketch& sketch) {
-    const art::Candy& candy = art::candy::kGreen;
-    sketch.Box({0, 0}, kBar, kBar.y / 2).Fill(Ink::Vertical(0, kBar.y, candy.top, candy.bottom));
-    sketch.Box({16, 7}, {kBar.x - 32, 16}, 8).Fill(kWhite.WithAlpha(.45f));
-  }));
+  ui::Image& fill =
+      ui::AddImage(bar, "Fill", ui::MakeSprite(kBar, [](Sketch& sketch) {
+                     const art::Candy& candy = art::candy::kGreen;
+                     sketch.Box({0, 0}, kBar, kBar.y / 2).Fill(Ink::Vertical(0, kBar.y, candy.top, candy.bottom));
+                     sketch.Box({16, 7}, {kBar.x - 32, 16}, 8).Fill(kWhite.WithAlpha(.45f));
+                   }));
   fill._fill = ui::Image::Fill::LeftToRight;
   fill._fillAmount = kFirstFill;
 
   // Rides on the end of the fill, and hides its straight cut.
   Object& knob = art::AddCandy(bar, "Knob", art::candy::kGold, {.size = Vec2(84)});
   ui::AddImage(knob, "Glint", GlintSprite(), {.size = Vec2(64)});
-  Loop(knob, Clip(1).Track(knob, [&](float) { knob.SetLocalPosition({(fill._fillAmount - .5f) * kBar.x - 12, 4, 0}); }));
+  Loop(knob, Clip(1).Track(knob, [&](float) {
+    knob.SetLocalPosition({(fill._fillAmount - .5f) * kBar.x - 12, 4, 0});
+  }));
   ui::AddText(bar, "Caption", "Loading...", art::Headline(60), {ui::kTop, {0, 84}, {kBar.x, 80}});
   return fill;
 }

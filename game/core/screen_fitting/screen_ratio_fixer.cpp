@@ -16,8 +16,8 @@ struct Resolution {
 };
 
 constexpr std::pair<Resolution, IphoneAspectRatios> kDevices[] = {
-    {{1920, 1080}, Default},  {{2436, 1125}, IphoneXXsXrXsMax}, {{1792, 828}, IphoneXXsXrXsMax},
-    {{2688, 1242}, IphoneXXsXrXsMax}, {{2048, 1536}, AllIpads}, {{2732, 2048}, AllIpads},
+    {{1920, 1080}, Default},          {{2436, 1125}, IphoneXXsXrXsMax}, {{1792, 828}, IphoneXXsXrXsMax},
+    {{2688, 1242}, IphoneXXsXrXsMax}, {{2048, 1536}, AllIpads},         {{2732, 2048}, AllIpads},
     {{2234, 1668}, AllIpads}};
 
 IphoneAspectRatios ClassOf(IVec2 pixels) {

@@ -30,7 +30,8 @@ void AddTile(Object& tray, int tool, ToolSetUi& view) {
 
   Object& tick = AddCandy(body, "Tick", candy::kGreen, {ui::kTopRight, {-8, 0}, {54, 54}});
   ui::AddImage(tick, "Mark", IconSprite(Icon::Check, 50, candy::kGreen.outline));
-  tick.Add<Animator>().AddStartState("Pop", Clip(.25f).Scale(tick, {{0, 0}, {.25f, 1, Ease::OutBack}}))._isUnscaled = true;
+  tick.Add<Animator>().AddStartState("Pop", Clip(.25f).Scale(tick, {{0, 0}, {.25f, 1, Ease::OutBack}}))._isUnscaled =
+      true;
   view._ticks[tool] = tick.SetActive(false);
 }
 
