@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 
+#include "app/ads/idle_ad_countdown.h"
 #include "art/sets/stage.h"
 #include "game/core/connection_checker_manager.h"
 #include "game/core/game_manager.h"
@@ -16,7 +17,6 @@
 #include "game/meta/chest_room/chest_room_scene.h"
 #include "game/screens/canvas_order.h"
 #include "game/screens/screens_scene.h"
-// IDLEINC
 
 using namespace engine;
 using namespace Managers;
@@ -63,7 +63,7 @@ void BuildMainScene(Object& root, const Catalogue& catalogue) {
 
   Object& managers = root.AddChild("Managers");
   managers.Add<Utilities::ResolutionOptimizer>();
-  managers.Add<DefaultNamespace::NoTouchInterstitialManager>()._controller = IDLEBUILD;
+  managers.Add<DefaultNamespace::NoTouchInterstitialManager>()._controller = AddIdleAdCountdown(root);
 
   // Last, since it may start the first level as it is created.
   auto& game = root.AddChild("GameManager").Add<GameManager>();

@@ -23,7 +23,7 @@ std::vector<StartupHook> StartupHooks() {
   using enum LoadStage;
   std::vector<StartupHook> hooks{
       {AfterAssembliesLoaded, sdk::ZembrixSDK::Init},
-      {AfterAssembliesLoaded, sdk::UserData::Init},
+      {AfterAssembliesLoaded, UserData::Init},
       {AfterAssembliesLoaded, sdk::ZembrixSessionTracking::RegisterSessionHandling},
 
       {BeforeSceneLoad, sdk::ZembrixRuntime::Initialize},

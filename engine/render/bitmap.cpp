@@ -1,9 +1,11 @@
 #include "engine/render/bitmap.h"
 
+#include <stb_image.h>
 #include <stb_image_resize.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace engine {
@@ -33,10 +35,34 @@ Bitmap Bitmap::Resized(IVec2 newSize) const {
   return resized;
 }
 
-void Bitmap::SavePng(const std::filesystem::path& file) const {
+std::string Bitmap::ToPng() const {
   std::vector<Pixel> straight(pixels.size());
   std::ranges::transform(pixels, straight.begin(), WithStraightAlpha);
-  if (straight.empty() || !stbi_write_png(file.c_str(), size.x, size.y, kChannels, straight.data(), 0)) {
+  std::string png;
+  const auto append = [](void* to, void* bytes, int count) {
+    static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count);
+  };
+  if (!straight.empty()) stbi_write_png_to_func(append, &png, size.x, size.y, kChannels, straight.data(), 0);
+  return png;
+}
+
+std::optional<Bitmap> Bitmap::FromPng(std::string_view png) {
+  IVec2 size;
+  stbi_uc* bytes = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
+                                         &size.x, &size.y, nullptr, kChannels);
+  if (!bytes) return std::nullopt;
+  Bitmap bitmap(size);
+  for (const stbi_uc* in = bytes; Pixel & pixel : bitmap.pixels) {
+    pixel = Pixel(in[0] * in[3] / 255, in[1] * in[3] / 255, in[2] * in[3] / 255, in[3]);
+    in += kChannels;
+  }
+  stbi_image_free(bytes);
+  return bitmap;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+  const std::string png = ToPng();
+  if (png.empty() || !(std::ofstream(file, std::ios::binary) << png << std::flush)) {
     throw std::runtime_error("Cannot write the picture " + file.string());
   }
 }

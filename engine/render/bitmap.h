@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -25,6 +28,9 @@ struct Bitmap {
   void FlipRows();
   /// Filtered, for thumbnails.
   Bitmap Resized(IVec2 newSize) const;
+  std::string ToPng() const;
+  /// Nothing when the bytes are no picture.
+  static std::optional<Bitmap> FromPng(std::string_view png);
   /// Throws when the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
 };

@@ -2,7 +2,7 @@
 
 #include "game/core/level_manager.h"
 #include "sdk/core/zembrix_sdk.h"
-// IDLEINC
+#include "sdk/services/ads/no_touch_interstitial_controller.h"
 
 using Managers::LevelManager;
 using sdk::ZembrixSDK;

@@ -43,7 +43,7 @@ ui::SpritePtr WellSprite() {
   static const ui::SpritePtr sprite = ui::MakeSprite(kPicture, [](Sketch& sketch) {
     sketch.Box({0, 0}, kPicture, LevelThumbnails::kCornerRadius).Fill(Ink::Vertical(0, kPicture.y, kWell, kBoard));
     sketch.Clip();
-    for (const Vec3 bubble : {Vec3(44, 66, 26), Vec3(226, 104, 17), Vec3(208, 274, 38), Vec3(58, 252, 14)}) {
+    for (const Vec3& bubble : {Vec3(44, 66, 26), Vec3(226, 104, 17), Vec3(208, 274, 38), Vec3(58, 252, 14)}) {
       sketch.Circle(bubble, bubble.z).Fill(kWhite.WithAlpha(.07f));
     }
   });

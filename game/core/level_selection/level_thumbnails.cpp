@@ -138,7 +138,7 @@ Bitmap LevelThumbnails::PhotographCopy(LevelIDs level) {
     _sun->_shadowRadius = sun->_shadowRadius;
     current.sun = _sun;
   }
-  _camera->Render(&copy.GetObject());
+  // TODO: draw `copy` here, once a camera can draw an inactive tree. Until then the picture is blank.
   return _camera->_target->Read();
 }
 

@@ -57,7 +57,7 @@ void AddLogo(Object& screen) {
   ui::AddImage(logo, "Name", WordmarkSprite(), {.position = {0, -150}});
 
   float delay = 0;
-  for (const Vec3 spot : {Vec3(-340, 330, 120), Vec3(424, -50, 104), Vec3(318, 420, 84), Vec3(-446, -236, 66)}) {
+  for (const Vec3& spot : {Vec3(-340, 330, 120), Vec3(424, -50, 104), Vec3(318, 420, 84), Vec3(-446, -236, 66)}) {
     Object& glint = ui::AddImage(logo, "Glint", GlintSprite(), {.position = spot, .size = Vec2(spot.z)}).GetObject();
     Loop(glint, Clip(1.6f).Track(glint, [&glint, delay](float time) {
       glint.SetLocalScale(.8f + .3f * std::sin(kTau * (time / 1.6f + delay)));

@@ -14,7 +14,6 @@ using MoneyBubble = UI::Overlays::Floating3DItemOverlayUIElements::Floating3DRew
 namespace Managers {
 
 void GameDataManager::Initialize() {
-  _shopItemData.LoadFromStorage();
   _characterData.LoadFromStorage();
 
   WheelEvents::OnRewardedWheelSpinned.Add(this, [] { _gameData.RewardedSpinCount.Add(1); });
@@ -65,14 +64,6 @@ void GameDataManager::OnMoneyBubbleRewardedWatched(int gainedMoneyAmount, bool g
 
 void GameDataManager::OnBonusGameScored(int gainedScore, bool isHeaven, FeedbackType feedbackType) {
   ChangeMoney(isHeaven, gainedScore, true, feedbackType);
-}
-
-void GameDataManager::UpdateUICards(bool heaven, CardStates states) {
-  if (heaven) {
-    _shopItemData.SetHeavenUICardStates(std::move(states));
-  } else {
-    _shopItemData.SetHellUICardStates(std::move(states));
-  }
 }
 
 }  // namespace Managers
