@@ -16,7 +16,7 @@ constexpr Color kBlush = Rgb(0xFF7A6B);
 
 /// Balls as (x, y, radius), lit from the upper left.
 void DrawFoam(Sketch& sketch, std::span<const Vec3> balls, Color light = kWhite, Color shade = kFoamShade) {
-  for (const Vec3 ball : balls) {
+  for (const Vec3& ball : balls) {
     const Vec2 highlight = Vec2(ball) - Vec2(.25f, .35f) * ball.z;
     sketch.Circle(ball, ball.z).Fill(Ink::Radial(highlight, ball.z * 1.45f, {{.55f, light}, {1, shade}}));
   }
@@ -40,7 +40,7 @@ void DrawSponge(Sketch& sketch) {
   sketch.Box(kCorner, kSize, kRadius).Stroke(kWhite, 52).Stroke(kNavy, 24);
   sketch.Fill(Ink::Vertical(-50, 150, art::candy::kGold.top, art::candy::kGold.bottom));
   sketch.Save().Clip();
-  for (const Vec3 pore : kPores) sketch.Circle(pore, pore.z).Fill(art::candy::kGold.lip.WithAlpha(.4f));
+  for (const Vec3& pore : kPores) sketch.Circle(pore, pore.z).Fill(art::candy::kGold.lip.WithAlpha(.4f));
   sketch.Box(kCorner, {kSize.x, kPadHeight + 10}).Fill(art::candy::kGold.lip.WithAlpha(.35f));
   sketch.Box(kCorner, {kSize.x, kPadHeight}).Fill(Ink::Vertical(-140, -48, Rgb(0xFF93C0), Rgb(0xFF4F94)));
   sketch.Box(kCorner + Vec2(46, 20), {150, 22}, 11).Fill(kWhite.WithAlpha(.6f));
