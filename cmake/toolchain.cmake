@@ -16,11 +16,12 @@ if(GLIMWASH_SANITIZERS)
   add_link_options(-fsanitize=${GLIMWASH_SANITIZERS})
 endif()
 
+# Paths are taken relative to the checkout, so that two checkouts share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      CCACHE_DEPEND=1 ${CCACHE})
+      CCACHE_DEPEND=1 CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${CCACHE})
 endif()
 
 find_program(MOLD mold)
