@@ -49,6 +49,8 @@ class Camera : public Component {
 
   /// Draws into `_target` now, running or not. Does nothing when there is no GPU.
   void Render();
+  /// The same, but only what `root` holds, as it would look were `root` active: a picture of a tree that never runs.
+  void RenderTree(const Object& root);
 
   // For the renderer.
 

@@ -77,6 +77,12 @@ void Camera::Render() {
   LogGlErrors();
 }
 
+void Camera::RenderTree(const Object& root) {
+  if (!renderer || !_target) return;
+  renderer->DrawTreeToTexture(*this, root);
+  LogGlErrors();
+}
+
 Bitmap RenderTexture::Read() const { return renderer ? gl::Target(*this).Read() : Bitmap(Size()); }
 
 }  // namespace engine

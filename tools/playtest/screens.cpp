@@ -93,6 +93,11 @@ void OpenNoConnection(Driver& driver) {
   Over(driver, [] { Hidden<UI::NoConnectionPopupUI>().Open(); });
 }
 
+void OpenLevelSelection(Driver& driver) {
+  Over(
+      driver, [&] { TapControl(driver, "LevelsButton"); }, 2 * kSettleSeconds);
+}
+
 void OpenChestRoom(Driver& driver) {
   Over(driver, [] { GameManager::RewardedKeysManager().OpenChestGame(); });
 }
@@ -120,6 +125,7 @@ constexpr NamedScreen kScreens[] = {
     {"item-acquired", OpenItemAcquired},
     {"no-connection", OpenNoConnection},
     {"chest-room", OpenChestRoom},
+    {"level-selection", OpenLevelSelection},
     {"transition-foam", OpenTransition<BubbleSplashParticles>},
     {"transition-key", OpenTransition<GoldenKeyParticles>},
     {"transition-shower", OpenTransition<WaterShowerParticles>},

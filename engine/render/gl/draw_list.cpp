@@ -23,13 +23,32 @@ void Blend(std::span<Vertex> vertices, const BlendShape& shape, float share) {
   }
 }
 
-std::array<Paintable*, 2> ShowingCoats(const MeshRenderer& renderer) {
+std::array<Paintable*, 2> ShowingCoats(const MeshRenderer& renderer, std::span<Paintable* const> alsoShowing) {
   std::array<Paintable*, 2> coats{};
   size_t count = 0;
   for (const Ref<Paintable>& coat : renderer._coats) {
-    if (count < coats.size() && coat && coat->IsRunning() && !coat->Mask().empty()) coats[count++] = coat.Get();
+    const bool shows = coat && (coat->IsRunning() || std::ranges::find(alsoShowing, coat.Get()) != alsoShowing.end());
+    if (count < coats.size() && shows && !coat->Mask().empty()) coats[count++] = coat.Get();
   }
   return coats;
+}
+
+/// The components of type T that would run under `root` were it active.
+template <class T>
+std::vector<T*> WouldRun(const Object& root) {
+  std::vector<T*> found;
+  for (int i = 0; i < root.ComponentCount(); ++i) {
+    if (auto* match = dynamic_cast<T*>(&root.ComponentAt(i))) found.push_back(match);
+  }
+  for (const Object* child : root.Children())
+    std::ranges::copy(child->GetAllInActiveChildren<T>(), back_inserter(found));
+  std::erase_if(found, [](const T* component) { return !component->IsEnabled(); });
+  return found;
+}
+
+bool IsDrawn(const MeshRenderer& renderer, LayerMask layers) {
+  const bool hasGeometry = renderer._mesh && !renderer._mesh->Data().indices.empty();
+  return hasGeometry && Includes(layers, renderer.GetObject().Layer());
 }
 
 float MeanSize(Vec3 scale) { return glm::dot(glm::abs(scale), Vec3(1.f / 3)); }
@@ -41,8 +60,17 @@ void DrawList::Gather(LayerMask layers) {
   _copies.clear();
   _poses.DropDead();
   for (const MeshRenderer* renderer : MeshRenderer::All()) {
-    const bool hasGeometry = renderer->_mesh && !renderer->_mesh->Data().indices.empty();
-    if (hasGeometry && Includes(layers, renderer->GetObject().Layer())) Add(*renderer);
+    if (IsDrawn(*renderer, layers)) Add(*renderer);
+  }
+}
+
+void DrawList::GatherTree(const Object& root, LayerMask layers) {
+  _items.clear();
+  _copies.clear();
+  _poses.DropDead();
+  const std::vector<Paintable*> coats = WouldRun<Paintable>(root);
+  for (const MeshRenderer* renderer : WouldRun<MeshRenderer>(root)) {
+    if (IsDrawn(*renderer, layers)) Add(*renderer, coats);
   }
 }
 
@@ -73,12 +101,12 @@ const Mesh& DrawList::Posed(const MeshRenderer& renderer) {
   return pose.mesh;
 }
 
-void DrawList::Add(const MeshRenderer& renderer) {
+void DrawList::Add(const MeshRenderer& renderer, std::span<Paintable* const> alsoShowing) {
   const Object& object = renderer.GetObject();
   const Material& material = renderer._material;
   Item item{.renderer = &renderer,
             .mesh = &Posed(renderer),
-            .coats = ShowingCoats(renderer),
+            .coats = ShowingCoats(renderer, alsoShowing),
             .layer = object.Layer(),
             .firstCopy = static_cast<int>(_copies.size())};
   item.look =

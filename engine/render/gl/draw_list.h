@@ -41,6 +41,8 @@ class DrawList {
  public:
   /// What it holds is valid until the scene next changes.
   void Gather(LayerMask layers);
+  /// Only what `root` holds, drawn as it would be were `root` active, whether or not it is.
+  void GatherTree(const Object& root, LayerMask layers);
 
   std::span<const Item> Items() const { return _items; }
   std::span<const Copy> CopiesOf(const Item& item) const { return {&_copies[item.firstCopy], size_t(item.copyCount)}; }
@@ -52,7 +54,8 @@ class DrawList {
   };
 
   const Mesh& Posed(const MeshRenderer& renderer);
-  void Add(const MeshRenderer& renderer);
+  /// Coats show while they run, and so do those of `alsoShowing`.
+  void Add(const MeshRenderer& renderer, std::span<Paintable* const> alsoShowing = {});
   void AddCopy(Item& item, const Mat4& matrix, Color color, Vec4 grain);
 
   std::vector<Item> _items;

@@ -48,6 +48,11 @@ void Renderer::DrawToTexture(const Camera& camera) {
   DrawListToTexture(camera);
 }
 
+void Renderer::DrawTreeToTexture(const Camera& camera, const Object& root) {
+  _list.GatherTree(root, camera._cullingMask);
+  DrawListToTexture(camera);
+}
+
 // Ahead of everything else, so that the UI is free to have a camera render for it.
 void Renderer::GatherUi() {
   _ui.Clear();

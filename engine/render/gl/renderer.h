@@ -14,6 +14,8 @@ class Renderer {
   Bitmap Screenshot(IVec2 resolution);
   /// The camera must have a target.
   void DrawToTexture(const Camera& camera);
+  /// The same, of one tree only, as if it were active.
+  void DrawTreeToTexture(const Camera& camera, const Object& root);
 
  private:
   /// The buffers that a 3D picture passes through.

@@ -16,8 +16,7 @@ using Managers::MiniGameSystemManager;
 
 namespace {
 
-constexpr int kCopyLayer = kLayerCount - 1;  // keeps the running level out of a copy's picture
-constexpr float kZoom = .68f;                // leaves out the strips that the HUD and the tool box cover
+constexpr float kZoom = .68f;  // leaves out the strips that the HUD and the tool box cover
 constexpr float kPageEntrySeconds = .45f;
 constexpr int kFramesBetweenCopies = 6;  // so that the page can still be scrolled
 
@@ -124,11 +123,6 @@ Bitmap LevelThumbnails::PhotographCopy(LevelIDs level) {
   copy.GetObject().SetActive(true);
 
   AimLike(*Ref(copy.MiniGameCamera()));
-  for (MeshRenderer* renderer : studio.GetAllInChildren<MeshRenderer>()) {
-    if (!Includes(_camera->_cullingMask, renderer->GetObject().Layer())) renderer->SetEnabled(false);
-  }
-  studio.SetLayerInChildren(kCopyLayer);
-  _camera->_cullingMask = MaskOf(kCopyLayer);
 
   Lighting& current = Lighting::Current();
   current = host.LightingFor(copy);
@@ -138,7 +132,7 @@ Bitmap LevelThumbnails::PhotographCopy(LevelIDs level) {
     _sun->_shadowRadius = sun->_shadowRadius;
     current.sun = _sun;
   }
-  // TODO: draw `copy` here, once a camera can draw an inactive tree. Until then the picture is blank.
+  _camera->RenderTree(copy.GetObject());
   return _camera->_target->Read();
 }
 

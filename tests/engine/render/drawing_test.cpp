@@ -219,3 +219,25 @@ TEST_F(DrawingTest, ResolutionKeepsItsShareOfTheScreen) {
 }
 
 }  // namespace
+
+TEST_F(DrawingTest, ATreeThatNeverRunsIsDrawnAloneAsIfActive) {
+  Object& studio = Scene::Root().AddInactiveChild("Studio");
+  studio.AddChild("Shown", {1, 0, 0}).Add<MeshRenderer>(_tile, kFlatRed);
+  studio.AddInactiveChild("Hidden", {-1, 0, 0}).Add<MeshRenderer>(_tile, kFlatRed);
+  studio.AddChild("Disabled", {0, 0, 1}).Add<MeshRenderer>(_tile, kFlatRed).SetEnabled(false);
+  _camera->_clearMode = ClearMode::Color;
+  _camera->_backgroundColor = kWhite.WithAlpha(0);
+  _camera->_target = std::make_shared<RenderTexture>(IVec2(90, 160));
+
+  _camera->RenderTree(studio);
+  const Bitmap picture = _camera->_target->Read();
+  const auto pixelAt = [&](float x, float z) {
+    const Vec2 place = _camera->WorldToViewport({x, 0, z});
+    return picture.At(static_cast<int>(place.x * 90), static_cast<int>((1 - place.y) * 160));
+  };
+  EXPECT_EQ(pixelAt(1, 0), kRedPixel);
+  EXPECT_EQ(pixelAt(-1, 0).a, 0) << "a branch switched off stays out";
+  EXPECT_EQ(pixelAt(0, 1).a, 0) << "so does a disabled renderer";
+  EXPECT_EQ(pixelAt(-2.5f, -3.5f).a, 0) << "the running floor is not part of the tree";
+  EXPECT_FALSE(studio.IsActiveInHierarchy());
+}
