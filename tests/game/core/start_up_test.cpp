@@ -1,0 +1,67 @@
+// The whole game, started over a player's folder that holds damaged or odd files. None of them may stop the start.
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "game/core/level_manager.h"
+#include "game/core/progress/game_data_manager.h"
+#include "tests/support/engine_test.h"
+#include "tools/playtest/driver.h"
+#include "tools/playtest/prompts.h"
+
+namespace {
+
+using namespace engine;
+using Managers::LevelManager;
+using testing::Contains;
+using testing::HasSubstr;
+
+struct Folder {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;
+  const char* error;  ///< Part of what must be logged at error level, or null.
+};
+
+class StartUpTest : public testing_support::EngineTest, public testing::WithParamInterface<Folder> {
+ protected:
+  void SetUp() override {}  // the driver starts the game
+
+  void Write(const std::string& name, const std::string& content) const {
+    std::ofstream(_options.dataFolder / name, std::ios::binary) << content;
+  }
+
+  std::unique_ptr<playtest::Driver> Start() const {
+    return std::make_unique<playtest::Driver>(playtest::Options{.data = _options.dataFolder}, Display::None);
+  }
+};
+
+const Folder kFolders[] = {
+    {"Empty", {}, nullptr},
+    {"PreferencesNotJson", {{"preferences.json", "{\"__SCORESAVEKEY__\": 12,"}}, "preferences.json"},
+    {"UserDataNotJson", {{"playerData.bin", std::string("\x7B\x00\x7B\x00", 4)}}, "playerData.bin"},
+    {"NegativeLevelAndDamagedCompletedList",
+     {{"preferences.json", R"({"__FISHLEVELSAVEKEY__": -4, "LevelCompletedOrder": "[501, \"x\""})"}},
+     "LevelCompletedOrder"},
+    {"RemoteConfigurationNotJson", {{"remote-config.json", "{\"LevelOrder\": "}}, "remote-config.json"},
+    {"LevelOrderThatOverflows",
+     {{"remote-config.json", R"({"LevelOrder": "\"Fb\",\"99999999999999999999Fc\""})"}},
+     "mismatched"},
+};
+
+TEST_P(StartUpTest, ReachesTheFirstLevelAndLogsWhatItSetAside) {
+  for (const auto& [name, content] : GetParam().files) Write(name, content);
+  const auto driver = Start();
+  playtest::ReachPlay(*driver);
+  EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 0);
+  EXPECT_EQ(Managers::GameDataManager::CurrentLevel(), 0);
+
+  const std::vector<std::string> errors = TakeLogged(LogType::Error);
+  if (GetParam().error) {
+    EXPECT_THAT(errors, Contains(HasSubstr(GetParam().error)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, StartUpTest, testing::ValuesIn(kFolders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
