@@ -5,6 +5,7 @@
 
 #include "game/core/level_manager.h"
 #include "game/core/progress/game_data_manager.h"
+#include "game/core/toolbox/rewarded_object_manager.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/prompts.h"
@@ -63,5 +64,34 @@ TEST_P(StartUpTest, ReachesTheFirstLevelAndLogsWhatItSetAside) {
 
 INSTANTIATE_TEST_SUITE_P(Folders, StartUpTest, testing::ValuesIn(kFolders),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Two tyre levels, so that the second, which has a tool box, is reached by the saved level alone.
+class ToolBoxTest : public StartUpTest {
+ protected:
+  void SetUp() override {
+    Write("remote-config.json", R"({"LevelOrder": "\"Fb\",\"Fc\""})");
+    Write("preferences.json", R"({"__FISHLEVELSAVEKEY__": 1, "__SCORESAVEKEY__": 1000})");
+  }
+};
+
+TEST_F(ToolBoxTest, AToolIsPaidForOnceAndKeptThoughTheGameQuitsAtOnce) {
+  using Managers::ItemStatus;
+  using Managers::RewardedObjectManager;
+  constexpr auto kTyre = MiniGameTypes::TyreCleaning;
+  {
+    const auto driver = Start();
+    playtest::ReachPlay(*driver);
+    playtest::TapControl(*driver, "Tool1");
+    EXPECT_EQ(RewardedObjectManager::GetItemData(kTyre, 1), ItemStatus::Unlock);
+    EXPECT_EQ(Managers::GameDataManager::Score(), 750);
+  }
+  const auto driver = Start();
+  playtest::ReachPlay(*driver);
+  EXPECT_NE(RewardedObjectManager::GetItemData(kTyre, 1), ItemStatus::Lock);
+  playtest::TapControl(*driver, "Tool1");
+  driver->Wait(1.5);
+  EXPECT_EQ(RewardedObjectManager::GetSelectedItem(kTyre), 1);
+  EXPECT_EQ(Managers::GameDataManager::Score(), 750);
+}
 
 }  // namespace
