@@ -14,6 +14,7 @@ using MoneyBubble = UI::Overlays::Floating3DItemOverlayUIElements::Floating3DRew
 namespace Managers {
 
 void GameDataManager::Initialize() {
+  _shopItemData.LoadFromStorage();
   _characterData.LoadFromStorage();
 
   WheelEvents::OnRewardedWheelSpinned.Add(this, [] { _gameData.RewardedSpinCount.Add(1); });
@@ -35,6 +36,14 @@ void GameDataManager::OnLevelSessionCompleted() {
   _gameData.SecondaryScore.Add(std::exchange(_currentSessionSecondaryScore, 0));
   const bool isDetour = com::zembrix::levelselection::LevelSelectionManager::LastLevelIndex.has_value();
   if (!isDetour) _gameData.CurrentLevel.Set(LevelManager::Session().CurrentLevelIndex() + 1);
+}
+
+void GameDataManager::UpdateUICards(bool heaven, std::vector<ShopMeta::UICardState> states) {
+  if (heaven) {
+    _shopItemData.SetHeavenUICardStates(std::move(states));
+  } else {
+    _shopItemData.SetHellUICardStates(std::move(states));
+  }
 }
 
 void GameDataManager::OnLevelRestarted() { _currentSessionScore = _currentSessionSecondaryScore = 0; }

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "game/core/progress/character_data.h"
 #include "game/core/progress/game_data.h"
+#include "game/meta/shop/shop_items_data.h"
 #include "game/screens/feedback_type.h"
 
 namespace Managers {
@@ -38,6 +39,15 @@ class GameDataManager : public engine::Component {
   static bool Vibration() { return _gameData.Vibration.Get(); }
   static void SetVibration(bool isOn) { _gameData.Vibration.Set(isOn); }
 
+  static const std::vector<ShopMeta::UICardState>& HeavenUICardStates() { return _shopItemData.HeavenUICardStates(); }
+  static const std::vector<ShopMeta::UICardState>& HellUICardStates() { return _shopItemData.HellUICardStates(); }
+  static bool HeavenShopOpenedBefore() { return _shopItemData.HeavenOpenedBefore(); }
+  static bool HellShopOpenedBefore() { return _shopItemData.HellOpenedBefore(); }
+  /// Saves the card states of the heaven room, or of the hell room.
+  static void UpdateUICards(bool heaven, std::vector<ShopMeta::UICardState> states);
+  static void HeavenShopOpened() { _shopItemData.SetHeavenOpenedBefore(true); }
+  static void HellShopOpened() { _shopItemData.SetHellOpenedBefore(true); }
+
   /// Charges primary money; the caller has checked that there is enough.
   static void OnBoughtItem(int price) { OnBoughtShopItem(true, price); }
   static void OnBonusGameScored(int gainedScore, bool isHeaven, FeedbackType feedbackType);
@@ -54,6 +64,7 @@ class GameDataManager : public engine::Component {
 
   static constexpr Data::GameData _gameData{};
   static inline Data::CharacterData _characterData;
+  static inline ShopMeta::ShopItemsData _shopItemData;
 
   int _currentSessionScore = 0;
   int _currentSessionSecondaryScore = 0;
