@@ -14,4 +14,12 @@ Managers::Catalogue MakeCatalogue() {
   // clang-format on
 }
 
+std::vector<LevelIDs> LevelsOf(const Managers::Catalogue& catalogue) {
+  std::vector<LevelIDs> levels;
+  for (const Managers::MiniGameTemplate& game : catalogue) {
+    for (int variant = 0; variant < game.variants; ++variant) levels.push_back(MakeLevelID(game.type, variant));
+  }
+  return levels;
+}
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 
 #include "app/ads/idle_ad_countdown.h"
+#include "app/catalogue.h"
 #include "art/sets/stage.h"
 #include "game/core/connection_checker_manager.h"
 #include "game/core/game_manager.h"
@@ -24,14 +25,6 @@ using namespace Managers;
 namespace app {
 namespace {
 
-std::vector<LevelManager::LevelData> LevelsOf(const Catalogue& catalogue) {
-  std::vector<LevelManager::LevelData> levels;
-  for (const MiniGameTemplate& game : catalogue) {
-    for (int variant = 0; variant < game.variants; ++variant) levels.emplace_back(MakeLevelID(game.type, variant));
-  }
-  return levels;
-}
-
 MiniGameSystemManager& AddHost(Object& root, const Catalogue& catalogue, ui::Canvas& settingsCanvas) {
   Object& object = root.AddChild("MiniGames");
   auto& host = object.Add<MiniGameSystemManager>();
@@ -52,7 +45,8 @@ MiniGameSystemManager& AddHost(Object& root, const Catalogue& catalogue, ui::Can
 }  // namespace
 
 void BuildMainScene(Object& root, const Catalogue& catalogue) {
-  const std::vector<LevelManager::LevelData> levels = LevelsOf(catalogue);
+  const std::vector<LevelIDs> ids = LevelsOf(catalogue);
+  const std::vector<LevelManager::LevelData> levels(ids.begin(), ids.end());
   Lighting::Current().sun = art::AddSun(root, Vec3(0));
   const UI::Screens screens = UI::BuildScreens(root);
   BuildRateUs(screens.manager.GetObject());
