@@ -64,6 +64,10 @@ void Animator::Play(std::string_view state, float normalizedTime) {
   if (const State* found = FindState(state)) Enter(found, normalizedTime);
 }
 
+bool Animator::HasState(std::string_view name) const {
+  return std::ranges::any_of(_states, [&](const State& state) { return state.name == name; });
+}
+
 std::string_view Animator::CurrentState() const { return _state ? _state->name : std::string_view(); }
 
 float Animator::NormalizedTime() const {

@@ -96,6 +96,7 @@ class Animator : public Component {
   /// Starts a state from a share of its length, even if it is already playing. An unknown name logs an error.
   void Play(std::string_view state, float normalizedTime = 0);
 
+  bool HasState(std::string_view name) const;
   /// Empty while idle.
   std::string_view CurrentState() const;
   /// 1 at the clip's end; goes on counting through loops.

@@ -43,7 +43,7 @@ void AndroidRateUs::Disable() {
 }
 
 Routine AndroidRateUs::CloseAfterAnimation() {
-  if (_animator) {
+  if (_animator && _animator->HasState(kEnding)) {
     _animator->SetFloat("Direction", 1);
     _animator->Play(kEnding);
     co_await wait::Until([this] { return _animator->CurrentState() == kEnding && _animator->NormalizedTime() >= 1; });

@@ -3,9 +3,14 @@
 
 #include <fstream>
 
+#include "engine/platform/preferences.h"
+#include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
+#include "game/core/mini_game_system_manager.h"
 #include "game/core/progress/game_data_manager.h"
+#include "game/core/rate_us/android_rate_us.h"
 #include "game/core/toolbox/rewarded_object_manager.h"
+#include "game/screens/ui_manager.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/prompts.h"
@@ -64,6 +69,20 @@ TEST_P(StartUpTest, ReachesTheFirstLevelAndLogsWhatItSetAside) {
 
 INSTANTIATE_TEST_SUITE_P(Folders, StartUpTest, testing::ValuesIn(kFolders),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUpTest, TheRatingPromptShowsFromTheSixthLevelAndANoLeavesItDueLater) {
+  Write("preferences.json", R"({"__FISHLEVELSAVEKEY__": 5})");
+  const auto driver = Start();
+  playtest::ReachPlay(*driver);
+  const auto isPromptOpen = [] { return GameManager::UIManager().IsOverlayOpen(AndroidRateUs::kType); };
+  Managers::MiniGameSystemManager::CurrentMiniGameManager()->FinishMiniGame(true);
+  ASSERT_TRUE(driver->WaitUntil(isPromptOpen, 5));
+  playtest::TapControl(*driver, "No Thanks");
+  EXPECT_TRUE(driver->WaitUntil([&] { return !isPromptOpen(); }, 2));
+  EXPECT_EQ(Preferences::GetInt("__RATEUSANDROID__"), 0);
+  EXPECT_EQ(Preferences::GetInt("__RATEUSANDROIDATTEMPTCOUNT__"), 1);
+  EXPECT_EQ(Preferences::GetInt("__RATEUSANDROIDSHOWCOUNT__"), 1);
+}
 
 /// Two tyre levels, so that the second, which has a tool box, is reached by the saved level alone.
 class ToolBoxTest : public StartUpTest {
