@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/alert.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/loading/loading_screen_controller.h"
 #include "game/core/mini_game_system_manager.h"
 #include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/screens/ui_manager.h"
@@ -84,10 +85,11 @@ std::optional<Vec2> FindAnswer() {
   return FindClosedChest();
 }
 
+// The first level starts beneath the loading screen, which takes a moment more to go.
 bool IsLevelInPlay() {
-  return Managers::MiniGameSystemManager::IsPlaying() && Time::Scale() > 0 && !ui::Alert::IsShowing() &&
-         !IsAdShowing() && !Managers::UIManager::ActivePopupType() && !Scene::Find<UI::Transition::TransitionUI>() &&
-         !FindAnswer();
+  return Managers::MiniGameSystemManager::IsPlaying() && !Scene::Find<LoadingScreenController>() && Time::Scale() > 0 &&
+         !ui::Alert::IsShowing() && !IsAdShowing() && !Managers::UIManager::ActivePopupType() &&
+         !Scene::Find<UI::Transition::TransitionUI>() && !FindAnswer();
 }
 
 bool AnswerPromptsUntil(Driver& driver, const std::function<bool()>& isDone, double seconds) {

@@ -5,6 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/mini_game_system_manager.h"
+#include "game/core/rate_us/android_rate_us.h"
 #include "game/core/rewarded_keys_manager.h"
 #include "game/screens/offers/rewarded_popups.h"
 #include "game/screens/screens_scene.h"
@@ -17,6 +18,13 @@ namespace {
 constexpr double kSettleSeconds = 1.5;
 
 void OpenConsent(Driver& driver) { driver.Wait(kSettleSeconds); }
+
+/// The bar fills while the game gets ready behind it.
+void OpenLoading(Driver& driver) {
+  driver.Wait(kSettleSeconds);
+  TapControl(driver, "Continue");
+  driver.Wait(.2);
+}
 
 void OpenHud(Driver& driver) {
   ReachPlay(driver);
@@ -98,6 +106,10 @@ void OpenLevelSelection(Driver& driver) {
       driver, [&] { TapControl(driver, "LevelsButton"); }, 2 * kSettleSeconds);
 }
 
+void OpenRateUs(Driver& driver) {
+  Over(driver, [] { GameManager::UIManager().OpenOverlay(AndroidRateUs::kType); });
+}
+
 void OpenChestRoom(Driver& driver) {
   Over(driver, [] { GameManager::RewardedKeysManager().OpenChestGame(); });
 }
@@ -112,6 +124,7 @@ using enum UIManager::TransitionParticleTypes;
 
 constexpr NamedScreen kScreens[] = {
     {"consent", OpenConsent},
+    {"loading", OpenLoading},
     {"hud", OpenHud},
     {"settings", OpenSettings},
     {"praise", OpenPraise},
@@ -126,6 +139,7 @@ constexpr NamedScreen kScreens[] = {
     {"no-connection", OpenNoConnection},
     {"chest-room", OpenChestRoom},
     {"level-selection", OpenLevelSelection},
+    {"rate-us", OpenRateUs},
     {"transition-foam", OpenTransition<BubbleSplashParticles>},
     {"transition-key", OpenTransition<GoldenKeyParticles>},
     {"transition-shower", OpenTransition<WaterShowerParticles>},
