@@ -1,4 +1,5 @@
 // Counts the program's heap allocations, to show that what runs every frame makes none.
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -9,20 +10,40 @@ namespace {
 
 std::atomic<long> allocations = 0;
 
-void* Allocate(std::size_t size) {
+void* Allocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
   ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
+  size = std::max<std::size_t>(size, 1);
+  void* memory = alignment > alignof(std::max_align_t)
+                     ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                     : std::malloc(size);
+  if (!memory) throw std::bad_alloc();
+  return memory;
 }
+
+// Out of line, since the compiler takes a free inside a delete for a mismatch.
+[[gnu::noinline]] void Release(void* memory) noexcept { std::free(memory); }
 
 }  // namespace
 
+// Every form, so that each allocation meets the release it expects.
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(std::max<size_t>(size, 1)); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return std::malloc(std::max<size_t>(size, 1));
+}
+void* operator new(std::size_t size, std::align_val_t alignment) { return Allocate(size, size_t(alignment)); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return Allocate(size, size_t(alignment)); }
+void operator delete(void* memory) noexcept { Release(memory); }
+void operator delete[](void* memory) noexcept { Release(memory); }
+void operator delete(void* memory, std::size_t) noexcept { Release(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { Release(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { Release(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { Release(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { Release(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { Release(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { Release(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { Release(memory); }
 
 namespace {
 
