@@ -16,9 +16,10 @@ bool PeelAndCleanInputManager::IsHeld(const Pointer& pointer) {
 }
 
 void PeelAndCleanInputManager::OnPointerEnter(const Pointer& pointer) {
-  if (IsHeld(pointer) || !IsInteractable()) return;
+  // A finger that other stickers hold still takes this one as it slides on.
+  if (!IsInteractable() || (ThisSnaps && _pointerId == pointer.id)) return;
   _pointerId = pointer.id;
-  TouchIdList.push_back({pointer.id, pointer});
+  if (!IsHeld(pointer)) TouchIdList.push_back({pointer.id, pointer});
   ThisSnaps = true;
   ObjectSelected(pointer);
 }
