@@ -24,8 +24,8 @@ Vec2 Around(float angle) { return {std::cos(angle), std::sin(angle)}; }
 
 /// A sheet's point that rolls up around a cylinder beyond a hinge line across x.
 Vec3 Curled(Vec3 p) {
-  constexpr float kHinge = -.25f;
-  constexpr float kRadius = .55f;
+  constexpr float kHinge = -.35f;
+  constexpr float kRadius = .42f;
   const float along = p.x - kHinge;
   if (along <= 0) return p;
   const float angle = along / kRadius * (1 + .22f * p.z);  // one corner leads, as a thumbnail lifts it
@@ -35,15 +35,11 @@ Vec3 Curled(Vec3 p) {
   return {moved.x, moved.y, p.z};
 }
 
-Paint PrintAt(Vec3 p, Paint ink, Print print) {
+Paint PrintAt(Vec3 p, Paint ink, Print print) {  // by vertex, so only along the rings
   const Paint light{Lerp(ink.color, kWhite, .45f), ink.gloss, 0, ink.glow + .05f};
   switch (print) {
-    case Print::Stripes:
-      return std::fmod(std::abs(p.x + p.z + 4) * 3.2f, 1.f) < .5f ? ink : light;
-    case Print::Dots: {
-      const Vec2 cell = glm::fract(Vec2(p.x, p.z) * 2.6f) - .5f;
-      return glm::length(cell) < .2f ? Paint(kRimWhite) : ink;
-    }
+    case Print::Ring:
+      return glm::length(Vec2(p.x, p.z)) < .5f ? light : ink;
     default:
       return ink;
   }
@@ -96,29 +92,48 @@ Model Sticker(const Outline& shape, Paint ink, Print print) {
   Model sticker = StickerSide(shape, true);
   sticker.PaintBy([&](Vec3 p) { return Ratio(shape, p) > kRimStart ? kRimWhite : PrintAt(p, ink, print); });
   sticker.Add(StickerSide(shape, false), kBacking);
+  if (print == Print::Dots) {
+    const Model dot = Puck(.1f, .006f, .004f, 12);
+    for (float x = -.6f; x < .61f; x += .3f) {
+      for (float z = -.6f; z < .61f; z += .3f) {
+        const Vec3 at(x + (std::fmod(std::abs(z), .6f) > .1f ? .15f : 0), kStickerThickness, z);
+        if (Ratio(shape, at) < .7f) sticker.Add(dot, kRimWhite, At(at));
+      }
+    }
+  }
   if (print == Print::Face) sticker.Add(HappyFace(), At(0, kStickerThickness, -.05f) * TurnX(90) * Size(1.25f));
   for (int rest = 0; rest < 3; ++rest) sticker.AddBlendShape([](Vec3 p) { return p; });
   sticker.AddBlendShape(Curled);
   return sticker;
 }
 
-Model Laptop(Paint lid, Paint logo) {
+Model Laptop(Paint shell, Paint glass) {
+  constexpr float kHalfDepth = kLaptopTop.y / 2;
   const auto field = [](Vec3 p) {
-    const float shell = sd::Box(p - Vec3(0, -.07f, 0), {kLaptopTop.x, .07f, kLaptopTop.y}, .07f);
-    const float base = sd::Box(p - Vec3(0, -.215f, -.01f), {kLaptopTop.x - .015f, .07f, kLaptopTop.y - .01f}, .09f);
-    return std::min(shell, base);
+    const float lid = sd::Box(p - Vec3(0, -.04f, kHalfDepth), {kLaptopTop.x, .04f, kHalfDepth - .02f}, .04f);
+    const float base = sd::Box(p - Vec3(0, -.06f, -kHalfDepth), {kLaptopTop.x, .06f, kHalfDepth - .02f}, .06f);
+    return std::min(lid, base);
   };
   const Vec3 reach(kLaptopTop.x + .1f, 0, kLaptopTop.y + .1f);
-  Model laptop = Sculpt(field, {-reach - Vec3(0, .32f, 0), reach + Vec3(0, .02f, 0)}, .03f, 9000);
-  const Paint base{Lerp(lid.color, kWhite, .35f), .6f, .2f, .08f};
-  laptop.PaintBy([&](Vec3 p) { return p.y > -.13f ? lid : p.y > -.16f ? kSeam : base; });
-  laptop.Add(Slab(StarOutline(5, .3f, .14f, .05f), .012f, .01f), logo, At(0, .002f, .25f) * TurnX(-90));
-  laptop.Add(Tube({{-.82f, -.15f, kLaptopTop.y + .02f}, {.82f, -.15f, kLaptopTop.y + .02f}}, .075f, 14),
-             {0x3A3F8F, .8f, .5f});
-  laptop.Add(Sphere(.03f, 10), {0x7BFFB0, .5f, 0, .9f}, At(.5f, -.15f, -kLaptopTop.y - .06f));
-  for (const float z : {-.5f, -.2f, .1f}) {
-    laptop.Add(RoundBox({.01f, .025f, .08f}, .01f), kSeam, At(kLaptopTop.x + .07f, -.22f, z));
+  Model laptop = Painted(Sculpt(field, {-reach - Vec3(0, .16f, 0), reach + Vec3(0, .02f, 0)}, .025f, 9000), shell);
+  laptop.Add(Slab(RoundedRectangle({kLaptopTop.x - .1f, kHalfDepth - .13f}, .05f), .01f, .006f), glass,
+             At(0, -.006f, kHalfDepth + .02f) * TurnX(-90));
+  laptop.Add(Puck(.022f, .005f, .003f, 12), {0x14163A, 1, .3f}, At(0, -.002f, kLaptopTop.y - .07f));
+  laptop.Add(Tube({{-kLaptopTop.x + .1f, -.05f, 0}, {kLaptopTop.x - .1f, -.05f, 0}}, .05f, 12), {0x3A3F8F, .8f, .5f});
+
+  // The keyboard and the touchpad, in a key colour a shade darker than the shell.
+  const Paint key{Lerp(shell.color, Rgb(0x2B2A5C), .55f), .5f};
+  const Model cap = RoundBox({.062f, .018f, .058f}, .016f, 1);
+  constexpr int kColumns = 12;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const float x = (static_cast<float>(column) - (kColumns - 1) / 2.f) * .15f + (row % 2) * .03f;
+      laptop.Add(cap, key, At(x, -.004f, -.18f - static_cast<float>(row) * .145f));
+    }
   }
+  laptop.Add(RoundBox({.42f, .018f, .058f}, .016f, 1), key, At(0, -.004f, -.18f - 4 * .145f));
+  const Paint pad{Lerp(shell.color, kWhite, .3f), .4f, 0, .05f};
+  laptop.Add(Slab(RoundedRectangle({.36f, .2f}, .05f), .01f, .006f), pad, At(0, -.008f, -1.08f) * TurnX(-90));
   return laptop;
 }
 

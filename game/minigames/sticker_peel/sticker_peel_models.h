@@ -21,7 +21,7 @@ float Badge(float angle);
 /// True where a point of the unit sticker's xz plane lies inside its outline scaled by `grow`.
 bool IsInside(const Outline& shape, engine::Vec2 point, float grow = 1);
 
-enum class Print { Plain, Face, Stripes, Dots };
+enum class Print { Plain, Face, Ring, Dots };
 
 /// A die-cut sticker of radius 1 with a white rim and a white back. Its blend shape 3 curls it up from the +x edge;
 /// shapes 0 to 2 are rest poses.
@@ -32,8 +32,8 @@ inline constexpr engine::Vec2 kLaptopTop{1, 1.42f};
 inline constexpr engine::Vec2 kPhoneTop{.74f, 1.45f};
 inline constexpr engine::Vec2 kTabletTop{1.04f, 1.34f};
 
-/// A closed laptop; `lid` is its shell.
-art::Model Laptop(art::Paint lid, art::Paint logo);
+/// A laptop opened out flat: its screen away from the viewer, its keyboard near.
+art::Model Laptop(art::Paint shell, art::Paint glass);
 /// A phone lying face up in a case.
 art::Model Phone(art::Paint caseColour, art::Paint glass);
 /// A tablet lying face up in a folio cover.

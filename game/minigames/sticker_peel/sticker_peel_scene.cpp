@@ -60,11 +60,11 @@ const std::vector<Theme>& Themes() {
        .29f,
        Laptop,
        {0xB79BFF, .9f, .3f, .06f},
-       paint::kGold,
-       {{{-.42f, .72f}, .42f, 12, Star, paint::kSunny, Print::Plain, Direction::Left},
-        {{.44f, .48f}, .4f, -8, Round, {0x45D4FF, .9f, 0, .1f}, Print::Face, Direction::Right},
-        {{-.36f, -.5f}, .38f, -20, Flower, paint::kCandyfloss, Print::Dots, Direction::Left},
-        {{.42f, -.7f}, .4f, 6, Badge, paint::kMint, Print::Stripes, Direction::Right}},
+       {0x2E3477, 1, .5f, .05f},
+       {{{-.42f, .8f}, .4f, 12, Star, paint::kSunny, Print::Plain, Direction::Left},
+        {{.44f, .56f}, .38f, -8, Round, {0x45D4FF, .9f, 0, .1f}, Print::Face, Direction::Right},
+        {{-.5f, -.5f}, .36f, -20, Flower, paint::kCandyfloss, Print::Dots, Direction::Left},
+        {{.58f, -1.02f}, .32f, 6, Badge, paint::kMint, Print::Ring, Direction::Right}},
        Rgb(0xF7CE9C),
        4},
       {DeviceType::Phone,
@@ -87,7 +87,7 @@ const std::vector<Theme>& Themes() {
        {{{-.5f, .72f}, .34f, 10, Flower, paint::kSunny, Print::Plain, Direction::Left},
         {{.42f, .62f}, .38f, -14, Star, paint::kCandyfloss, Print::Plain, Direction::Right},
         {{-.04f, -.02f}, .36f, 0, Round, paint::kTangerine, Print::Face, Direction::Right},
-        {{-.5f, -.72f}, .36f, 16, Badge, paint::kAzure, Print::Stripes, Direction::Left},
+        {{-.5f, -.72f}, .36f, 16, Badge, paint::kAzure, Print::Ring, Direction::Left},
         {{.5f, -.78f}, .32f, -6, Round, paint::kMint, Print::Dots, Direction::Right}},
        Rgb(0xFFD9DF),
        9},
@@ -136,7 +136,7 @@ Paintable& AddCoat(Object& dirt, std::string name, const Theme& theme, CoatLook 
 /// Dust and smears over the whole top face, and glue wherever a sticker sits.
 std::array<Ref<Paintable>, 2> AddDirt(Object& dirt, const Theme& theme) {
   Paintable& dust = AddCoat(
-      dirt, "Dust", theme, {.kind = CoatLook::Kind::Dust, .dark = Rgb(0x8C6A5A), .light = Rgb(0xC9A98A), .grain = .9f});
+      dirt, "Dust", theme, {.kind = CoatLook::Kind::Dust, .dark = Rgb(0x9A7A68), .light = Rgb(0xDCC6AE), .opacity = .9f, .grain = .9f});
   const Vec2 inner = theme.top - .04f;
   dust.Restrict([inner](Vec3 p) { return std::abs(p.x) < inner.x && std::abs(p.y) < inner.y; });
   dust.Fill([seed = theme.seed](Vec3 p) {
@@ -152,7 +152,7 @@ std::array<Ref<Paintable>, 2> AddDirt(Object& dirt, const Theme& theme) {
     for (const StickerPlace& sticker : theme.stickers) {
       const Vec2 local = (Vec2(p) - sticker.at) / sticker.radius;
       const float uneven = Noise(Vec2(p) * 9.f, theme.seed) - .5f;
-      if (IsInside(sticker.shape, local, 1.06f + uneven * .2f)) level = .78f + uneven * .3f;
+      if (IsInside(sticker.shape, local, 1.01f + uneven * .12f)) level = .78f + uneven * .3f;
     }
     return level;
   });

@@ -19,10 +19,10 @@ Object* Named(std::string_view name) {
 
 Vec2 OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); }
 
-/// The first sticker still lying where it was stuck.
-Object* NextSticker(const Object& device) {
+/// The first sticker still on the device that has not flown off yet.
+Object* NextSticker(const Object& device, const std::vector<const Object*>& gone) {
   for (Object* child : device.Children()) {
-    if (child->Name() == "Sticker" && child->IsActiveInHierarchy() && child->LocalPosition().y < .05f) return child;
+    if (child->Name() == "Sticker" && child->IsActiveInHierarchy() && std::ranges::count(gone, child) == 0) return child;
   }
   return nullptr;
 }
@@ -33,12 +33,15 @@ Object* NextSticker(const Object& device) {
 Routine PlayStickerPeel(Hand& hand) {
   co_await wait::Seconds(1.3f);  // the device slides in
   Object* device = Named("Device");
-  while (Object* sticker = NextSticker(*device)) {
+  std::vector<const Object*> gone;
+  for (int peeled = 0; Object* sticker = NextSticker(*device, gone); ++peeled) {
     const Vec3 stuck = sticker->Position();
     co_await hand.Press(OnScreen(stuck) + Vec2(14, -10));
     for (float held = 0; held < 3 && glm::distance(sticker->Position(), stuck) < .05f; held += 1.f / 60) {
+      if (peeled == 1 && held < .6f && held + 1.f / 60 >= .6f) hand.MarkMidway();  // a sticker half peeled
       co_await wait::NextFrame();
     }
+    if (glm::distance(sticker->Position(), stuck) >= .05f) gone.push_back(sticker);
     co_await hand.Lift();
     co_await wait::Seconds(.25f);
   }
@@ -67,7 +70,6 @@ Routine PlayStickerPeel(Hand& hand) {
         co_await hand.MoveTo(finger, kStrokeSpeed);
       }
     }
-    if (pass == 0) hand.MarkMidway();
   }
 }
 
