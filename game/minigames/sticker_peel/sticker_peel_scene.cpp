@@ -136,7 +136,8 @@ Paintable& AddCoat(Object& dirt, std::string name, const Theme& theme, CoatLook 
 /// Dust and smears over the whole top face, and glue wherever a sticker sits.
 std::array<Ref<Paintable>, 2> AddDirt(Object& dirt, const Theme& theme) {
   Paintable& dust = AddCoat(
-      dirt, "Dust", theme, {.kind = CoatLook::Kind::Dust, .dark = Rgb(0x9A7A68), .light = Rgb(0xDCC6AE), .opacity = .9f, .grain = .9f});
+      dirt, "Dust", theme,
+      {.kind = CoatLook::Kind::Dust, .dark = Rgb(0x9A7A68), .light = Rgb(0xDCC6AE), .opacity = .9f, .grain = .9f});
   const Vec2 inner = theme.top - .04f;
   dust.Restrict([inner](Vec3 p) { return std::abs(p.x) < inner.x && std::abs(p.y) < inner.y; });
   dust.Fill([seed = theme.seed](Vec3 p) {

@@ -22,7 +22,8 @@ Vec2 OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); }
 /// The first sticker still on the device that has not flown off yet.
 Object* NextSticker(const Object& device, const std::vector<const Object*>& gone) {
   for (Object* child : device.Children()) {
-    if (child->Name() == "Sticker" && child->IsActiveInHierarchy() && std::ranges::count(gone, child) == 0) return child;
+    if (child->Name() == "Sticker" && child->IsActiveInHierarchy() && std::ranges::count(gone, child) == 0)
+      return child;
   }
   return nullptr;
 }
@@ -34,11 +35,10 @@ Routine PlayStickerPeel(Hand& hand) {
   co_await wait::Seconds(1.3f);  // the device slides in
   Object* device = Named("Device");
   std::vector<const Object*> gone;
-  for (int peeled = 0; Object* sticker = NextSticker(*device, gone); ++peeled) {
+  while (Object* sticker = NextSticker(*device, gone)) {
     const Vec3 stuck = sticker->Position();
     co_await hand.Press(OnScreen(stuck) + Vec2(14, -10));
     for (float held = 0; held < 3 && glm::distance(sticker->Position(), stuck) < .05f; held += 1.f / 60) {
-      if (peeled == 1 && held < .6f && held + 1.f / 60 >= .6f) hand.MarkMidway();  // a sticker half peeled
       co_await wait::NextFrame();
     }
     if (glm::distance(sticker->Position(), stuck) >= .05f) gone.push_back(sticker);
@@ -68,6 +68,7 @@ Routine PlayStickerPeel(Hand& hand) {
           finger = screenMiddle + step;
         }
         co_await hand.MoveTo(finger, kStrokeSpeed);
+        if (pass == 0 && row > 0) hand.MarkMidway();
       }
     }
   }
