@@ -67,6 +67,34 @@ Model StickerSide(const Outline& shape, bool isTop) {
   return side;
 }
 
+/// A flat device in a case: the case's rim stands around a glass front, with a camera near the far edge.
+struct SlateShape {
+  Vec2 top;           ///< Half the top face.
+  float halfHeight;   ///< Of the case.
+  float corner;       ///< Radius of the case's corners.
+  float rim;          ///< Width of the case's rim around the glass.
+  float glassCorner;  ///< Radius of the glass's corners.
+  float cameraInset;  ///< From the far edge.
+};
+
+Model Slate(const SlateShape& shape, Paint body, Paint glass) {
+  const auto field = [&shape](Vec3 p) {
+    const float outside =
+        sd::Box(p - Vec3(0, -shape.halfHeight, 0), {shape.top.x, shape.halfHeight, shape.top.y}, shape.corner);
+    const float well =
+        sd::Box(p - Vec3(0, .01f, 0), {shape.top.x - shape.rim, .04f, shape.top.y - shape.rim}, shape.glassCorner);
+    return sd::Carve(outside, well, .02f);
+  };
+  const Vec3 reach(shape.top.x + .1f, 0, shape.top.y + .1f);
+  const Bounds box{-reach - Vec3(0, 2 * shape.halfHeight + .04f, 0), reach + Vec3(0, .04f, 0)};
+  Model slate = Painted(Sculpt(field, box, .025f, 8000), body);
+  const Vec2 glassHalf = shape.top - shape.rim - .01f;
+  slate.Add(Slab(RoundedRectangle(glassHalf, shape.glassCorner - .01f), .012f, .008f), glass,
+            At(0, -.014f, 0) * TurnX(-90));
+  return std::move(
+      slate.Add(Puck(.032f, .006f, .004f, 16), {0x14163A, 1, .3f}, At(0, -.002f, shape.top.y - shape.cameraInset)));
+}
+
 }  // namespace
 
 namespace outline {
@@ -138,38 +166,19 @@ Model Laptop(Paint shell, Paint glass) {
 }
 
 Model Phone(Paint caseColour, Paint glass) {
-  const auto field = [](Vec3 p) {
-    const float body = sd::Box(p - Vec3(0, -.09f, 0), {kPhoneTop.x, .09f, kPhoneTop.y}, .2f);
-    const float well = sd::Box(p - Vec3(0, .01f, 0), {kPhoneTop.x - .06f, .04f, kPhoneTop.y - .06f}, .14f);
-    return sd::Carve(body, well, .02f);
-  };
-  const Vec3 reach(kPhoneTop.x + .1f, 0, kPhoneTop.y + .1f);
-  Model phone = Painted(Sculpt(field, {-reach - Vec3(0, .22f, 0), reach + Vec3(0, .04f, 0)}, .025f, 8000), caseColour);
-  phone.Add(Slab(RoundedRectangle({kPhoneTop.x - .07f, kPhoneTop.y - .07f}, .13f), .012f, .008f), glass,
-            At(0, -.014f, 0) * TurnX(-90));
-  phone.Add(Puck(.035f, .006f, .004f, 16), {0x14163A, 1, .3f}, At(0, -.002f, kPhoneTop.y - .16f));
+  Model phone = Slate({kPhoneTop, .09f, .2f, .06f, .14f, .16f}, caseColour, glass);
   phone.Add(Tube({{-.12f, -.002f, kPhoneTop.y - .1f}, {.12f, -.002f, kPhoneTop.y - .1f}}, .014f, 8), kSeam);
-  for (const float z : {.55f, .3f})
+  for (const float z : {.55f, .3f}) {
     phone.Add(RoundBox({.03f, .03f, .1f}, .025f), caseColour, At(-kPhoneTop.x, -.1f, z));
+  }
   return phone;
 }
 
 Model Tablet(Paint cover, Paint glass) {
-  const auto field = [](Vec3 p) {
-    const float body = sd::Box(p - Vec3(0, -.07f, 0), {kTabletTop.x, .07f, kTabletTop.y}, .12f);
-    const float well = sd::Box(p - Vec3(0, .01f, 0), {kTabletTop.x - .07f, .04f, kTabletTop.y - .07f}, .08f);
-    return sd::Carve(body, well, .02f);
-  };
-  const Vec3 reach(kTabletTop.x + .1f, 0, kTabletTop.y + .1f);
-  Model tablet = Painted(Sculpt(field, {-reach - Vec3(0, .18f, 0), reach + Vec3(0, .04f, 0)}, .028f, 8000), cover);
-  tablet.Add(Slab(RoundedRectangle({kTabletTop.x - .08f, kTabletTop.y - .08f}, .07f), .012f, .008f), glass,
-             At(0, -.014f, 0) * TurnX(-90));
-  tablet.Add(Puck(.03f, .006f, .004f, 16), {0x14163A, 1, .3f}, At(0, -.002f, kTabletTop.y - .04f));
+  Model tablet = Slate({kTabletTop, .07f, .12f, .07f, .08f, .04f}, cover, glass);
   const Paint spine{Lerp(cover.color, Rgb(0x2B2A5C), .25f), .5f};
-  tablet.Add(
-      Tube({{-kTabletTop.x - .02f, -.08f, -kTabletTop.y + .1f}, {-kTabletTop.x - .02f, -.08f, kTabletTop.y - .1f}},
-           .085f, 14),
-      spine);
+  const float side = -kTabletTop.x - .02f;
+  tablet.Add(Tube({{side, -.08f, -kTabletTop.y + .1f}, {side, -.08f, kTabletTop.y - .1f}}, .085f, 14), spine);
   return tablet;
 }
 
