@@ -48,6 +48,7 @@ struct Theme {
   Paint body;
   Paint accent;
   std::vector<StickerPlace> stickers;
+  Vec3 screen;  ///< Half the glass in x and z, and the z of its middle.
   Color desk;
   int seed;
 };
@@ -65,6 +66,7 @@ const std::vector<Theme>& Themes() {
         {{.44f, .56f}, .38f, -8, Round, {0x45D4FF, .9f, 0, .1f}, Print::Face, Direction::Right},
         {{-.5f, -.5f}, .36f, -20, Flower, paint::kCandyfloss, Print::Dots, Direction::Left},
         {{.58f, -1.02f}, .32f, 6, Badge, paint::kMint, Print::Ring, Direction::Right}},
+       {kLaptopTop.x - .1f, kLaptopTop.y / 2 - .13f, kLaptopTop.y / 2 + .02f},
        Rgb(0xF7CE9C),
        4},
       {DeviceType::Phone,
@@ -76,6 +78,7 @@ const std::vector<Theme>& Themes() {
        {{{0, .78f}, .44f, 0, Round, paint::kSunny, Print::Face, Direction::Right},
         {{-.22f, -.1f}, .4f, 18, Star, paint::kAzure, Print::Plain, Direction::Left},
         {{.2f, -.9f}, .42f, -10, Badge, paint::kGrape, Print::Dots, Direction::Right}},
+       {kPhoneTop.x - .07f, kPhoneTop.y - .07f, 0},
        Rgb(0x8CE6DE),
        7},
       {DeviceType::Computer,
@@ -89,6 +92,7 @@ const std::vector<Theme>& Themes() {
         {{-.04f, -.02f}, .36f, 0, Round, paint::kTangerine, Print::Face, Direction::Right},
         {{-.5f, -.72f}, .36f, 16, Badge, paint::kAzure, Print::Ring, Direction::Left},
         {{.5f, -.78f}, .32f, -6, Round, paint::kMint, Print::Dots, Direction::Right}},
+       {kTabletTop.x - .08f, kTabletTop.y - .08f, 0},
        Rgb(0xFFD9DF),
        9},
   };
@@ -199,8 +203,23 @@ PeelAndCleanStickerBehaviour& AddSticker(Object& device, const StickerPlace& pla
   return sticker;
 }
 
-/// The device slides up onto the desk, and hops when it is clean.
-void AddDeviceMotion(PeelAndCleanComputerBehaviour& device, Object& shine) {
+/// The glass lit up, for the finish: a glowing wash from violet to sky blue.
+Object& AddLitScreen(Object& device, const Theme& theme) {
+  const float inset = .04f;
+  const Vec2 half = Vec2(theme.screen) - inset;
+  Model wash = Sheet({-half.x, .008f, theme.screen.z - half.y}, {0, 0, 2 * half.y}, {2 * half.x, 0, 0}, {8, 12});
+  wash.PaintBy([&](Vec3 p) {
+    const float t = InverseLerp(-half.y, half.y, p.z - theme.screen.z);
+    return Paint(Lerp(Rgb(0x8A55F0), Rgb(0x7FE0FF), t), .9f, 0, .55f);
+  });
+  Object& lit = AddModel(device, "LitScreen", std::move(wash)).GetObject();
+  lit.Get<MeshRenderer>()->_castsShadow = false;
+  lit.SetActive(false);
+  return lit;
+}
+
+/// The device slides up onto the desk, and hops and lights up when it is clean.
+void AddDeviceMotion(PeelAndCleanComputerBehaviour& device, Object& shine, Object& screen) {
   Object& body = device.GetObject();
   const Vec3 rest = body.LocalPosition(), away = rest + Vec3(0, 0, -5.5f);
   const Vec3 hop = rest + Vec3(0, .35f, 0);
@@ -212,7 +231,8 @@ void AddDeviceMotion(PeelAndCleanComputerBehaviour& device, Object& shine) {
                          {.75f, rest + Vec3(0, .06f, 0)},
                          {.9f, rest, Ease::InQuad}})
         .Rotation(body, {{0, Vec3(0)}, {.25f, {-6, spin, 0}}, {.55f, Vec3(0), Ease::OutBack}})
-        .Active(shine, {{.5f, true}});
+        .Active(shine, {{.5f, true}})
+        .Active(screen, {{.3f, true}});
   };
   device.Animator =
       body.Add<Animator>()
@@ -322,7 +342,7 @@ PeelAndCleanLevelManager& BuildLevel(Object& level, int index, const MeshPtr& cl
 
   Object& shine = AddCleanShine(level, {0, kTopHeight + .3f, 0}, 1.3f);
   AddConfetti(shine, 1.2f).SetActive(true);
-  AddDeviceMotion(device, shine);
+  AddDeviceMotion(device, shine, AddLitScreen(deviceRoot, theme));
   return manager;
 }
 
