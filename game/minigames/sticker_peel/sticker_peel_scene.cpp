@@ -337,7 +337,7 @@ PeelAndCleanLevelManager& BuildLevel(Object& level, int index, const MeshPtr& cl
   auto& counter = level.Add<ChangeCounter>();
   counter._surfaces = {coats[0], coats[1]};
   manager.ClothController->Color = counter;
-  // A tenth of the dirt may stay: what is left then is only specks.
+  // A tenth of the dirt may stay: what is left then is only flecks.
   manager.ClothController->_paintBias = static_cast<float>(coats[0]->CoatedTexels() + coats[1]->CoatedTexels()) * .1f;
 
   Object& shine = AddCleanShine(level, {0, kTopHeight + .3f, 0}, 1.3f);
