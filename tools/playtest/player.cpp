@@ -6,6 +6,8 @@ namespace playtest {
 
 Player PlayerFor(MiniGameTypes type) {
   switch (type) {
+    case MiniGameTypes::StickerPeelAndClean:
+      return PlayStickerPeel;
     case MiniGameTypes::TyreCleaning:
       return PlayTyre;
     default:
