@@ -107,14 +107,20 @@ Vec3 JackMiddle() { return {kPhoneSize.x / 2 - .82f, kEdgeMiddle, -.005f}; }
 Model Fluff(float size, int seed) {
   Rng rng(seed);
   std::vector<Ball> tufts;
-  for (int i = 0; i < 7; ++i) tufts.push_back({rng.InSphere() * Vec3(.5f, .35f, .3f), rng.Range(.22f, .34f)});
-  Model fluff = Blobs(tufts, .25f, .06f, 500);
-  fluff.Warp([](Vec3 p) { return p * (1 + .12f * std::sin(p.x * 31 + p.y * 17) * std::cos(p.z * 23)); });
+  for (int i = 0; i < 14; ++i) tufts.push_back({rng.InSphere() * Vec3(.55f, .35f, .35f), rng.Range(.14f, .26f)});
+  Model fluff = Blobs(tufts, .2f, .045f, 700);
+  fluff.Warp([](Vec3 p) { return p * (1 + .1f * std::sin(p.x * 41 + p.y * 29) * std::cos(p.z * 37 + p.x * 11)); });
   fluff.PaintBy([seed](Vec3 p) {
-    const float shade = .5f + .5f * std::sin(p.x * 19 + p.y * 13 + static_cast<float>(seed));
-    return Paint(Lerp(Rgb(0x9C7A62), Rgb(0xD9C2A8), shade), .15f);
+    const float shade = .5f + .5f * std::sin(p.x * 23 + p.y * 17 + static_cast<float>(seed));
+    return Paint(Lerp(Rgb(0xA8917E), Rgb(0xEDE1D2), shade), .1f, 0, .04f);
   });
-  return std::move(fluff.Simplify(400).Warp([size](Vec3 p) { return p * size; }));
+  // Stray fibres make it lint rather than a pebble.
+  for (int i = 0; i < 9; ++i) {
+    const Vec3 from = rng.OnSphere() * Vec3(.5f, .3f, .3f);
+    const Vec3 bend = from * 1.5f + rng.InSphere() * .2f;
+    fluff.Add(Tube({from, bend, from * 2.f + rng.InSphere() * .3f}, .025f, 4), {0xD8C9B8, .1f});
+  }
+  return std::move(fluff.Warp([size](Vec3 p) { return p * size; }));
 }
 
 Model Crumb(float size, int seed) {

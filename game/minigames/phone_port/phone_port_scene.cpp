@@ -19,7 +19,7 @@ using MiniGame::CleanPhone::CP_StageBehaviour;
 
 namespace {
 
-constexpr Viewpoint kView{.target = {0, .6f, 1.3f}, .yaw = -8, .pitch = 22, .range = 10.4f};
+constexpr Viewpoint kView{.target = {0, .5f, 2.2f}, .yaw = -8, .pitch = 24, .range = 11.3f};
 /// The phone is placed so that the middle of its bottom edge is at the origin.
 constexpr Vec3 kPhoneCorner{-kPhoneSize.x / 2, 0, 0};
 /// What each stage's tip touches, and the dirt that only it can reach.
