@@ -2,6 +2,7 @@
 
 // One include and one line for each game, both in alphabetical order.
 #include "game/minigames/phone_port/phone_port_game.h"
+#include "game/minigames/shirt_soak/shirt_soak_game.h"
 #include "game/minigames/tyre/tyre_game.h"
 
 namespace app {
@@ -11,6 +12,7 @@ Managers::Catalogue MakeCatalogue() {
   // clang-format off
   return {
       {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame},
+      {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame},
       {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame},
   };
   // clang-format on

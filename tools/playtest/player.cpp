@@ -8,6 +8,8 @@ Player PlayerFor(MiniGameTypes type) {
   switch (type) {
     case MiniGameTypes::PhoneCleaning:
       return PlayPhonePort;
+    case MiniGameTypes::TirvoSpotlume:
+      return PlayShirtSoak;
     case MiniGameTypes::TyreCleaning:
       return PlayTyre;
     default:

@@ -5,6 +5,7 @@
 namespace playtest {
 
 engine::Routine PlayPhonePort(Hand& hand);
+engine::Routine PlayShirtSoak(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
 
 }  // namespace playtest
