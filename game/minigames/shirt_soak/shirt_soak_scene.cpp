@@ -22,7 +22,7 @@ constexpr float kWaterRadius = kBucketRadius - .1f;
 constexpr Vec3 kShirtStart{0, 1, 0};
 /// The chest's height at the top and at the bottom of the dpad: from clear of the rim down to the shirt under water.
 constexpr float kHighest = 1.2f;
-constexpr float kLowest = -2;
+constexpr float kLowest = -1.35f;
 constexpr Viewpoint kView{.target = {0, -.75f, 0}, .yaw = 8, .pitch = 13, .range = 11.6f};
 
 struct StainLook {
@@ -91,7 +91,7 @@ void AddSet(Object& root) {
 
   AddModel(root, "Bucket", std::move(bucket)).GetObject().SetLocalPosition({0, kFloorY, 0});
   AddModel(root, "Props", std::move(props));
-  AddModel(root, "Water", WaterSurface(kWaterRadius), {.blending = Blending::Transparent, .color = {1, 1, 1, .9f}})
+  AddModel(root, "Water", WaterSurface(kWaterRadius), {.blending = Blending::Transparent, .color = {1, 1, 1, .78f}})
       .GetObject()
       .SetLocalPosition({0, kWaterY, 0});
   AddBackdrop(root, "Floor", std::move(floor), TilePattern(Rgb(0xE9F8FF), Rgb(0xAEDFF7), Rgb(0xC6ECFA)));
