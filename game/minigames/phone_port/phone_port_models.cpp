@@ -41,25 +41,25 @@ Model Screen(const PhoneLook& look) {
     const float along = Clamp01(p.y / (half.z - .26f) * .5f + .5f);
     return Paint(Lerp(look.wallpaperBottom, look.wallpaperTop, along), .9f, 0, .38f);
   });
-  glass.Add(wallpaper, At(half.x, kScreenY + .02f, half.z) * TurnX(90));
+  glass.Add(wallpaper, At(half.x, kScreenY + .05f, half.z) * TurnX(90));
 
   const Model app = RoundBox({.17f, .025f, .17f}, .07f, 2);
   for (int row = 0; row < 5; ++row) {
     for (int column = 0; column < 4; ++column) {
       const Color color = kPartyColors[(row * 4 + column * 3) % kPartyColors.size()];
-      const Vec3 place{.5f + static_cast<float>(column) * .53f, kScreenY + .05f,
+      const Vec3 place{.5f + static_cast<float>(column) * .53f, kScreenY + .08f,
                        1.75f + static_cast<float>(row) * .62f};
       glass.Add(app, {color, .9f, 0, .22f}, At(place));
     }
   }
   // The dock, and the bar that one swipes up.
-  glass.Add(RoundBox({.95f, .02f, .28f}, .1f, 2), {0xFFFFFF, .9f, 0, .3f}, At(half.x, kScreenY + .04f, .82f));
+  glass.Add(RoundBox({.95f, .02f, .28f}, .1f, 2), {0xFFFFFF, .9f, 0, .3f}, At(half.x, kScreenY + .08f, .82f));
   for (int column = 0; column < 4; ++column) {
     glass.Add(app, {kPartyColors[(column + 2) % kPartyColors.size()], .9f, 0, .22f},
-              At(.5f + static_cast<float>(column) * .53f, kScreenY + .07f, .82f));
+              At(.5f + static_cast<float>(column) * .53f, kScreenY + .11f, .82f));
   }
-  glass.Add(RoundBox({.32f, .015f, .035f}, .03f, 1), paint::kMilk, At(half.x, kScreenY + .04f, .38f));
-  glass.Add(RoundBox({.28f, .02f, .09f}, .08f, 1), paint::kInk, At(half.x, kScreenY + .04f, kPhoneSize.z - .42f));
+  glass.Add(RoundBox({.32f, .015f, .035f}, .03f, 1), paint::kMilk, At(half.x, kScreenY + .08f, .38f));
+  glass.Add(RoundBox({.28f, .02f, .09f}, .08f, 1), paint::kInk, At(half.x, kScreenY + .08f, kPhoneSize.z - .42f));
   return glass;
 }
 
@@ -112,13 +112,13 @@ Model Fluff(float size, int seed) {
   fluff.Warp([](Vec3 p) { return p * (1 + .1f * std::sin(p.x * 41 + p.y * 29) * std::cos(p.z * 37 + p.x * 11)); });
   fluff.PaintBy([seed](Vec3 p) {
     const float shade = .5f + .5f * std::sin(p.x * 23 + p.y * 17 + static_cast<float>(seed));
-    return Paint(Lerp(Rgb(0xA8917E), Rgb(0xEDE1D2), shade), .1f, 0, .04f);
+    return Paint(Lerp(Rgb(0x86705D), Rgb(0xD2C0AA), shade), .1f, 0, .04f);
   });
   // Stray fibres make it lint rather than a pebble.
   for (int i = 0; i < 9; ++i) {
     const Vec3 from = rng.OnSphere() * Vec3(.5f, .3f, .3f);
     const Vec3 bend = from * 1.5f + rng.InSphere() * .2f;
-    fluff.Add(Tube({from, bend, from * 2.f + rng.InSphere() * .3f}, .025f, 4), {0xD8C9B8, .1f});
+    fluff.Add(Tube({from, bend, from * 2.f + rng.InSphere() * .3f}, .025f, 4), {0xB8A48E, .1f});
   }
   return std::move(fluff.Warp([size](Vec3 p) { return p * size; }));
 }

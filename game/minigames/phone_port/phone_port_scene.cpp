@@ -35,6 +35,25 @@ constexpr float kStandBack = .6f;
 constexpr Vec3 kParkedOffset{3.6f, -.6f, -1.8f};
 const DpadBox kEdgeBox{{-1.12f, kEdgeMiddle - .2f}, {1.12f, kEdgeMiddle + .2f}};
 
+/// A puff of dust and a few glints each time the tip gathers a piece.
+class GatherPuff : public Component {
+ public:
+  std::vector<Ref<Object>> _points;
+  Ref<Particles> _dust;
+  Ref<Particles> _glints;
+
+ private:
+  void OnAfterFrame() override {
+    int held = 0;
+    for (const auto& point : _points) held += point->ChildCount();
+    if (held <= std::exchange(_held, held)) return;
+    _dust->Emit(10);
+    _glints->Emit(5);
+  }
+
+  int _held = 0;
+};
+
 enum class Tool { Swab, Brush };
 enum class Grime { Fluff, Crumb };
 
@@ -199,6 +218,13 @@ CP_StickController& AddStick(Object& stage, const StagePlan& plan, int layer, co
     point.SetLocalScale(.8f);
     interaction._collectPoints.push_back(point);
   }
+  auto& puff = head.Add<GatherPuff>();
+  puff._points = interaction._collectPoints;
+  puff._dust = AddDust(tip, .35f, Rgb(0xD9C2A8, .8f));
+  puff._dust->_isEmissionOn = false;
+  puff._glints = AddBurst(tip, "Glints", ParticleSprite::Sparkle, 0);
+  puff._glints->_speed = {.6f, 1.4f};
+  puff._glints->_size = {.08f, .16f};
   return stick;
 }
 
