@@ -13,10 +13,12 @@ Routine PlayPhonePort(Hand& hand) {
   for (int pass = 0;; ++pass) {
     const float row = kRows[pass % std::size(kRows)] * kReach;
     co_await hand.Press(middle);
-    for (const float side : {-1.f, 1.f, -1.f}) co_await hand.MoveTo(middle + Vec2(side * kReach, row), 700);
+    for (const float side : {-1.f, 1.f, -1.f}) {
+      co_await hand.MoveTo(middle + Vec2(side * kReach, row), 700);
+      if (pass == 0 && side > 0) hand.MarkMidway();
+    }
     co_await hand.MoveTo(middle, 700);
     co_await hand.Lift();
-    if (pass == 1) hand.MarkMidway();
   }
 }
 
