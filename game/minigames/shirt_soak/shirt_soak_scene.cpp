@@ -152,7 +152,14 @@ MiniGameManager& BuildShirtSoakGame(Object& root) {
   AddSet(root);
 
   Object& shirt = root.AddChild("Shirt", kShirtStart);
-  Object& swing = shirt.AddChild("Swing");
+  Object& twirl = shirt.AddChild("Twirl");
+  // It sways a little on its cord, pivoting at the hook.
+  Object& swing = twirl.AddChild("Pivot", {0, 1.1f, 0}).AddChild("Swing", {0, -1.1f, 0});
+  Object& pivot = *swing.Parent();
+  pivot.Add<Animator>().AddStartState(
+      "Sway",
+      Clip(3.2f).Loop().Rotation(
+          pivot, {{0, {0, 0, -2.5f}}, {1.6f, {0, 0, 2.5f}, Ease::InOutSine}, {3.2f, {0, 0, -2.5f}, Ease::InOutSine}}));
   AddModel(swing, "Hanger", Hanger({0xFFCE1F, .9f, 0, .14f}))._castsShadow = true;
   MeshRenderer& cloth = AddModel(swing, "Cloth", Shirt({0xFFFFFF, .15f, 0, .1f}, paint::kAzure, paint::kCandyfloss),
                                  {.shading = Shading::Fabric});
@@ -196,8 +203,8 @@ MiniGameManager& BuildShirtSoakGame(Object& root) {
 
   game._timerBehaviour = timer;
   game._cleanParticle = AddCleanShine(swing, {0, 0, -.5f}, 1.1f);
-  game._finishAnimation = swing.Add<Animator>().AddStartState(
-      "Twirl", Clip(1).Rotation(swing, {{0, Vec3(0)}, {1, {0, 360, 0}, Ease::OutBack}}));
+  game._finishAnimation = twirl.Add<Animator>().AddStartState(
+      "Twirl", Clip(1).Rotation(twirl, {{0, Vec3(0)}, {1, {0, 360, 0}, Ease::OutBack}}));
   game._finishAnimation->SetEnabled(false);
   return game;
 }
