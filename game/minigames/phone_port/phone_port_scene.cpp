@@ -138,24 +138,10 @@ Kit MakeKit() {
   return kit;
 }
 
-/// A charging cable that lies curled on the desk, its plug toward the phone.
-Model Cable(Paint plug) {
-  std::vector<Vec3> path;
-  for (int i = 0; i <= 40; ++i) {
-    const float t = static_cast<float>(i) / 40;
-    const Vec2 loop = Polar(t * 7.5f, .45f + t * .5f);
-    path.emplace_back(loop.x - 2.2f - t * 1.2f, .07f, loop.y - 1.2f + t * 2.6f);
-  }
-  Model cable = Painted(Tube(path, .07f, 8), paint::kMilk);
-  cable.Add(RoundBox({.14f, .11f, .26f}, .06f, 2), plug, At(path.front() + Vec3(.1f, .05f, -.2f)) * TurnY(30));
-  return cable;
-}
-
 void AddDesk(Object& level, const Theme& theme, Model& phone) {
   Model props;
   props.Add(PottedPlant(paint::kTangerine), At(-2.1f, 0, 6.6f) * Size(2.2f));
   props.Add(RubberDuck(), At(2.0f, 0, 5.2f) * TurnY(-140) * Size(1.2f));
-  props.Add(Cable(theme.phone.bumper), Mat4(1));
   Model floor = Floor({{-7, -9}, {7, 11}}, 2.2f);
   Model wall = Wall({{-9, 0}, {9, 9}}, 9, 2);
   BakeOcclusion({&phone, &props, &floor}, {{-5, -.2f, -3}, {5, 3, 9}});
