@@ -40,6 +40,7 @@ void CP_StickController::InitializeStick() {
 void CP_StickController::ExitAnimation() {
   _isGameFinished = true;
   Dispose();
+  _rotateContainerTween.Pause();  // it would spin on unseen once the stick is off
   tween::MoveLocal(*_rotateContainer, _initPos, kLeaveSeconds).OwnedBy(*this).OnComplete([this] {
     GetObject().SetActive(false);
   });
