@@ -115,9 +115,11 @@ Water AddWater(Object& root, Object& shirt, const std::vector<Ref<Particles>>& d
   Object& top = root.AddChild("WaterSurface", {0, kWaterY, 0});
   top.Add<BoxCollider>(Vec3(kWaterRadius * 2, .1f, kWaterRadius * 2));
   auto& splash = top.Add<SplashPoint>();
-  splash._splash = top.AddInactiveChild("Splash");
-  Particles& drops = AddSplash(*splash._splash, 1.1f);
-  drops._bursts = {{0, 40}};
+  splash._splash = top.AddInactiveChild("Splash", {0, .05f, -.35f});
+  Particles& drops = AddSplash(*splash._splash, 1.5f);
+  drops._isEmissionOn = true;
+  drops._rate = 0;
+  drops._bursts = {{0, 55}};
   drops._loops = false;
   drops._duration = .3f;
   splash._splash->Add<OneShot>()._seconds = 1.2f;
