@@ -1,6 +1,8 @@
 #include "app/catalogue.h"
 
 // One include and one line for each game, both in alphabetical order.
+#include "game/minigames/phone_port/phone_port_game.h"
+#include "game/minigames/shirt_soak/shirt_soak_game.h"
 #include "game/minigames/sticker_peel/sticker_peel_game.h"
 #include "game/minigames/tyre/tyre_game.h"
 
@@ -10,7 +12,9 @@ Managers::Catalogue MakeCatalogue() {
   // The type, its number of variants, and the function that builds it.
   // clang-format off
   return {
+      {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame},
       {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame},
+      {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame},
       {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame},
   };
   // clang-format on

@@ -6,8 +6,12 @@ namespace playtest {
 
 Player PlayerFor(MiniGameTypes type) {
   switch (type) {
+    case MiniGameTypes::PhoneCleaning:
+      return PlayPhonePort;
     case MiniGameTypes::StickerPeelAndClean:
       return PlayStickerPeel;
+    case MiniGameTypes::TirvoSpotlume:
+      return PlayShirtSoak;
     case MiniGameTypes::TyreCleaning:
       return PlayTyre;
     default:

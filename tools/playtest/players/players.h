@@ -4,6 +4,8 @@
 
 namespace playtest {
 
+engine::Routine PlayPhonePort(Hand& hand);
+engine::Routine PlayShirtSoak(Hand& hand);
 engine::Routine PlayStickerPeel(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
 
