@@ -2,6 +2,7 @@
 
 #include "app/ads/idle_ad_countdown.h"
 #include "art/sets/stage.h"
+#include "debug/start_up.h"
 #include "game/core/connection_checker_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_selection/level_selection_scene.h"
@@ -60,6 +61,7 @@ void BuildMainScene(Object& root, const Catalogue& catalogue) {
   BuildLoadingScreen(root);
   auto& chestRoom = GameMechBehaviours::MetaMiniGames::ChestOpening::BuildChestRoom(root);
   MiniGameSystemManager& host = AddHost(root, catalogue, screens.settingsCanvas);
+  debug::AddDebugTools(root);
 
   Object& managers = root.AddChild("Managers");
   managers.Add<Utilities::ResolutionOptimizer>();
