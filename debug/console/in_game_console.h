@@ -127,7 +127,6 @@ class InGameConsole {
   /// At most one of each notification waits in the action queue, so a gate that never answers piles nothing up.
   static void Notify(std::atomic<bool>& isQueued, engine::Event<>& event);
 
-  static inline std::unique_ptr<InGameConsole> _instance;
   static inline AdvertisingIdSource _advertisingIdSource;
   static inline std::atomic<bool> _isPermitted = false;
   static inline bool _hasAnswered = false;  // the gate decides once a run
@@ -157,6 +156,8 @@ class InGameConsole {
 
   static inline std::mutex _mainThreadActionsMutex;
   static inline std::deque<engine::Action> _mainThreadActions;
+  // Last, so that it goes first at exit, and its worker still finds the queues.
+  static inline std::unique_ptr<InGameConsole> _instance;
 };
 
 /// The console's own settings, which its commands change.

@@ -74,9 +74,13 @@ void ScreenDrawer::Destroy() {
 
 // Resolution.
 
+// Graphics clamps to at least a pixel and at most what the driver can allocate; growing by at least a pixel keeps
+// a tiny picture from staying stuck.
 void Debugging::ScaleResolution(float factor) {
-  const Vec2 scaled = Vec2(Graphics::Resolution()) * factor;
-  Graphics::SetResolution(IVec2(static_cast<int>(scaled.x), static_cast<int>(scaled.y)));  // clamps to what can be
+  const IVec2 current = Graphics::Resolution();
+  IVec2 scaled(Vec2(current) * factor);
+  if (factor > 1) scaled = glm::max(scaled, current + 1);
+  Graphics::SetResolution(scaled);
 }
 
 void Debugging::IncrResolution() { ScaleResolution(1.25f); }

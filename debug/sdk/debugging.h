@@ -48,6 +48,8 @@ class Debugging {
   static bool IsAnalyticsOpen() { return _isAnalyticsOpen; }
   static bool IsTimeScaleShown() { return _timeScaleToggle; }
   static bool IsFpsShown() { return _fpsToggle; }
+  /// What the frame-rate box shows; 0 while it is hidden.
+  static float ShownFrameRate() { return _fpsToggle ? _fpsSampler->average : 0; }
 
  private:
   static void ShowConfigPage(std::vector<std::string> pages, int page);

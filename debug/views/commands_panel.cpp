@@ -50,11 +50,20 @@ InGameConsoleCommandsPanel& InGameConsoleCommandsPanel::InitializePanel(Object& 
 }
 
 void InGameConsoleCommandsPanel::GatherBindingInfo() {
-  std::thread([] {
+  // Joined at exit, before the statics that it uses are gone.
+  struct Scan {
+    ~Scan() {
+      if (thread.joinable()) thread.join();
+    }
+    std::thread thread;
+  };
+  static Scan scan;
+  if (scan.thread.joinable()) return;
+  scan.thread = std::thread([] {
     const std::vector<RegisteredDeclaration> declarations = RegisteredDeclarations();
     _commandsDictionary = BuildCommandTable(declarations);
     InGameConsole::RunRoutineOnMainThread(InitializeCommandItemsField);
-  }).detach();
+  });
 }
 
 void InGameConsoleCommandsPanel::OnEnable() {
