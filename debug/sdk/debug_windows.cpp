@@ -1,4 +1,5 @@
 // The analytics events window and the time-scale and frame-rate boxes, drawn over the game with the immediate GUI.
+// Sizes are in the GUI's screen units, which the size of the 3D picture does not change.
 #include <imgui.h>
 
 #include "debug/sdk/debug_windows.h"
@@ -6,7 +7,6 @@
 #include "engine/core/jobs.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
-#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "sdk/core/payloads.h"
@@ -21,26 +21,15 @@ namespace {
 constexpr float kBackgroundAlpha = .75f;
 constexpr float kBoxHeight = 132;
 
-struct Factors {
-  float width = 1;
-  float height = 1;
-};
-
-/// The 3D picture's share of the screen, as each opening measures it.
-Factors ResolutionFactors() {
-  const Vec2 resolution(Graphics::Resolution());
-  const Vec2 pixels(Screen::PixelSize());
-  return {resolution.x / std::max(pixels.x, 1.f), resolution.y / std::max(pixels.y, 1.f)};
-}
-
 float FontScale(float size) { return size / ui::ImmediateGui::kFontSize; }
 
 /// A small black box with a line of text, at the left edge's share of the width and that height from the top.
 void DrawBox(const char* name, Vec2 topLeft, Vec2 size, const std::string& text) {
   ImGui::SetNextWindowPos({topLeft.x, topLeft.y});
   ImGui::SetNextWindowSize({size.x, size.y});
-  ImGui::SetNextWindowBgAlpha(kBackgroundAlpha);
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, kBackgroundAlpha));
   ImGui::Begin(name, nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoMove);
+  ImGui::PopStyleColor();
   ImGui::SetWindowFontScale(FontScale(64));
   const ImVec2 extent = ImGui::CalcTextSize(text.c_str());
   ImGui::SetCursorPos({(size.x - extent.x) / 2, (size.y - extent.y) / 2});
@@ -85,9 +74,6 @@ void AnalyticEventsWindow::Open() {
   blocker.Add<ui::Canvas>(ui::Canvas::kTopOrder - 3);
   blocker.Add<ui::TouchArea>();
   _blocker = blocker;
-  const Factors factors = ResolutionFactors();
-  _widthFactor = factors.width;
-  _heightFactor = factors.height;
   _screenMin = std::min(Screen::Width(), Screen::Height());
   _drawer = std::make_unique<ScreenDrawer>("Events Window");
   _drawer->SetDrawAction([this] { Draw(); });
@@ -104,15 +90,14 @@ void AnalyticEventsWindow::Close() {
 void AnalyticEventsWindow::Draw() {
   const float W = Screen::Width();
   const float H = Screen::Height();
-  const float wf = _widthFactor;
-  const float hf = _heightFactor;
   ImGui::SetNextWindowPos({0, 0});
-  ImGui::SetNextWindowSize({wf * W, hf * H});
-  ImGui::SetNextWindowBgAlpha(_hidden ? 0 : _backgroundAlpha);
+  ImGui::SetNextWindowSize({W, H});
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, _hidden ? 0 : _backgroundAlpha));
   const ImGuiWindowFlags flags =
       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | (_hidden ? ImGuiWindowFlags_NoBackground : 0);
   ImGui::Begin("Events Window", nullptr, flags);
-  ImGui::Dummy({0, .1f * H * hf});
+  ImGui::PopStyleColor();
+  ImGui::Dummy({0, .1f * H});
   ImGui::SetWindowFontScale(FontScale(64));
   if (_hidden) {
     if (ImGui::Button("Show")) {
@@ -130,15 +115,15 @@ void AnalyticEventsWindow::Draw() {
   ImGui::SameLine();
   closing = ImGui::Button("Close");
 
-  ImGui::SetWindowFontScale(FontScale(32));
+  ImGui::SetWindowFontScale(FontScale(48));
   ImGui::TextColored({0, 1, 0, _textAlpha}, "Filter");
   ImGui::SetWindowFontScale(FontScale(64));
-  ImGui::SetNextItemWidth(.8f * W * wf);
+  ImGui::SetNextItemWidth(.8f * W);
   if (ImGui::InputText("##filter", _filterBuffer.data(), _filterBuffer.size())) SetFilter(_filterBuffer.data());
 
   const std::vector<Entry>& list = _filter.empty() ? _shown : _filtered;
-  ImGui::BeginChild("Events", {.8f * W * wf, 0}, false, ImGuiWindowFlags_AlwaysVerticalScrollbar);
-  ImGui::GetStyle().ScrollbarSize = .05f * W * wf;
+  ImGui::BeginChild("Events", {.8f * W, 0}, false, ImGuiWindowFlags_AlwaysVerticalScrollbar);
+  ImGui::GetStyle().ScrollbarSize = .05f * W;
   for (const Entry& entry : list) {
     ImGui::SetWindowFontScale(FontScale(_fontSize + 8));
     ImGui::TextColored({0, 1, 0, _textAlpha}, "%s [%s]", entry.name.c_str(), entry.time.c_str());
@@ -150,15 +135,15 @@ void AnalyticEventsWindow::Draw() {
     }
     ImGui::Spacing();
   }
-  ImGui::Dummy({0, .1f * H * hf});
+  ImGui::Dummy({0, .1f * H});
   ImGui::EndChild();
 
   // The four square buttons beside the list, about the middle of the screen.
   const float side = .2f * _screenMin;
   const auto square = [&](const char* label, float top, bool repeats) {
-    ImGui::SetCursorScreenPos({.8f * W * wf, hf * top});
+    ImGui::SetCursorScreenPos({.8f * W, top});
     ImGui::PushButtonRepeat(repeats);
-    const bool pressed = ImGui::Button(label, {side * wf, side * hf});
+    const bool pressed = ImGui::Button(label, {side, side});
     ImGui::PopButtonRepeat();
     return pressed;
   };
@@ -197,12 +182,10 @@ void Debugging::TimeScale() {
     return;
   }
   _timeScaleToggle = true;
-  const Factors factors = ResolutionFactors();
   _timeScaleDrawer = std::make_unique<ScreenDrawer>("TimeScaleDrawer");
-  _timeScaleDrawer->SetDrawAction([factors] {
+  _timeScaleDrawer->SetDrawAction([] {
     const float W = Screen::Width();
-    DrawBox("TimeScaleDrawer", {factors.height * .625f * W, factors.height * kBoxHeight},
-            {factors.width * W / 3, factors.height * kBoxHeight}, fmt::format("{:.1f}", Time::Scale()));
+    DrawBox("TimeScaleDrawer", {.625f * W, kBoxHeight}, {W / 3, kBoxHeight}, fmt::format("{:.1f}", Time::Scale()));
   });
 }
 
@@ -215,17 +198,15 @@ void Debugging::ToggleFPSCounter() {
     return;
   }
   _fpsToggle = true;
-  const Factors factors = ResolutionFactors();
   _fpsDrawer = std::make_unique<ScreenDrawer>("FPS Counter");
   _fpsSampler = std::make_shared<FpsSampler>();
   FpsSampler* sampler = _fpsSampler.get();
   // Frames at time scale 0 still count, by their real duration.
   ZembrixSDK::AddListener(ZembrixEvent::Engine::kOnUpdate, &sampler->owner,
                           [sampler] { sampler->Sample(Time::UnscaledDelta()); });
-  _fpsDrawer->SetDrawAction([factors, sampler = _fpsSampler] {
+  _fpsDrawer->SetDrawAction([sampler = _fpsSampler] {
     const float W = Screen::Width();
-    DrawBox("FPS Counter", {factors.height * .625f * W, 0}, {factors.width * W / 3, factors.height * kBoxHeight},
-            fmt::format("{:.1f}", sampler->average));
+    DrawBox("FPS Counter", {.625f * W, 0}, {W / 3, kBoxHeight}, fmt::format("{:.1f}", sampler->average));
   });
 }
 

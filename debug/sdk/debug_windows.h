@@ -49,8 +49,6 @@ class AnalyticEventsWindow {
   float _textAlpha = 1;
   float _fontSize = 26;
   float _screenMin = 0;
-  float _widthFactor = 1;
-  float _heightFactor = 1;
   engine::Ref<engine::Object> _blocker;
   std::unique_ptr<ScreenDrawer> _drawer;
   engine::Tracked _listener;
