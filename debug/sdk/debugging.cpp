@@ -153,7 +153,7 @@ void Debugging::ShowMediationDebugger() {
   UserData::Save(StoredKey::kAdTestSuite, true);
   UserData::ForceSyncSaveData();
   auto notice = std::make_unique<ScreenDrawer>("__PleaseRestartApp");
-  if (!ScreenDrawer::Exists("__PleaseRestartApp") || _restartNotice) return;  // the first notice stays
+  if (_restartNotice) return;  // the first notice stays; the second drawer logged that the name is taken
   notice->SetDrawAction([] {
     const ImVec2 size(Screen::Width(), Screen::Height());
     ImGui::SetNextWindowPos({0, 0});
