@@ -20,26 +20,16 @@ Registry& TheRegistry() {
   return registry;
 }
 
+/// Integers take an optional sign and digits; reals take "." or "," as their one decimal separator.
 template <class T>
-T ParseInteger(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+T ParseNumber(std::string_view text) {
+  std::string digits(text);
+  if constexpr (std::is_floating_point_v<T>) std::ranges::replace(digits, ',', '.');
+  if (!digits.empty() && digits.front() == '+') digits.erase(0, 1);
   T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    throw FormatError(fmt::format("\"{}\" is not a whole number in range", text));
-  }
-  return value;
-}
-
-template <class T>
-T ParseReal(std::string_view text) {
-  std::string pointed(text);
-  std::ranges::replace(pointed, ',', '.');  // one decimal separator, whichever key was used
-  if (!pointed.empty() && pointed.front() == '+') pointed.erase(0, 1);
-  T value{};
-  const auto [end, error] = std::from_chars(pointed.data(), pointed.data() + pointed.size(), value);
-  if (pointed.empty() || error != std::errc() || end != pointed.data() + pointed.size()) {
-    throw FormatError(fmt::format("\"{}\" is not a number in range", text));
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+    throw FormatError(fmt::format("\"{}\" is not a number of that kind in range", text));
   }
   return value;
 }
@@ -77,17 +67,17 @@ BoundValue ParseValue(std::string_view text, const ValueType& type) {
       if (text == "False" || text == "false") return false;
       throw FormatError(fmt::format("\"{}\" is neither True nor False", text));
     case ValueKind::Int32:
-      return ParseInteger<int32_t>(text);
+      return ParseNumber<int32_t>(text);
     case ValueKind::UInt32:
-      return ParseInteger<uint32_t>(text);
+      return ParseNumber<uint32_t>(text);
     case ValueKind::Int64:
-      return ParseInteger<int64_t>(text);
+      return ParseNumber<int64_t>(text);
     case ValueKind::UInt64:
-      return ParseInteger<uint64_t>(text);
+      return ParseNumber<uint64_t>(text);
     case ValueKind::Float:
-      return ParseReal<float>(text);
+      return ParseNumber<float>(text);
     case ValueKind::Double:
-      return ParseReal<double>(text);
+      return ParseNumber<double>(text);
     case ValueKind::Text:
       return std::string(text);
     case ValueKind::Enumeration:
