@@ -8,7 +8,9 @@
 #include "engine/ui/button.h"
 #include "sdk/core/payloads.h"
 #include "sdk/core/sdk_config.h"
+#include "sdk/core/user_data.h"
 #include "sdk/core/zembrix_sdk.h"
+#include "sdk/services/stored_keys.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -167,6 +169,17 @@ TEST_F(DebuggingTest, OverlaysToggleAndTheFrameRateCountsRealFrames) {
   EXPECT_NEAR(Debugging::ShownFrameRate(), 60, .5) << "Frames count by real time at time scale 0";
   Debugging::ToggleFPSCounter();
   EXPECT_FALSE(ScreenDrawer::Exists("FPS Counter"));
+}
+
+TEST_F(DebuggingTest, TheTestSuiteIsArmedForTheNextRunWithOneNotice) {
+  EXPECT_EQ(Debugging::CopyUserId(), "");
+  Debugging::ShowMediationDebugger();
+  EXPECT_TRUE(UserData::Load(StoredKey::kAdTestSuite, false));
+  EXPECT_TRUE(ScreenDrawer::Exists("__PleaseRestartApp"));
+  Debugging::ShowMediationDebugger();
+  EXPECT_THAT(TakeLogged(LogType::Log), testing::Contains(HasSubstr("already exists: __PleaseRestartApp")));
+  RunFrames(2);
+  EXPECT_EQ(Scene::FindAll<ScreenDrawer::ScreenDrawerHost>().size(), 1u);
 }
 
 TEST_F(DebuggingTest, AppVersionAndTheCrashTest) {
