@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "debug/cheats/cheat_panels.h"
+#include "debug/cheats/diagnostic_overlays.h"
 #include "debug/console/in_game_console.h"
 #include "debug/start_up.h"
 #include "debug/views/commands_panel.h"
@@ -212,6 +213,23 @@ TEST_F(ConsoleViewsTest, TheLiveOpsSwitchBindsThePanelsOnce) {
   InGame_Controller::SetAreLevelJumpButtonsEnabled(false);
   RunFrames();
   EXPECT_FALSE(jumps.ButtonContainer->IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+class ReadOutsTest : public testing_support::EngineTest {};
+
+TEST_F(ReadOutsTest, FrameRatesCountRealFramesWhileTheGameIsPaused) {
+  EXPECT_EQ(Utilities::FPSDisplay::FrameLine(.02f), "20.0 ms (50 fps)");
+  Object& object = Scene::Root().AddChild("fps");
+  auto& text = ui::AddText(object, "figure", "", {});
+  auto& display = text.GetObject().Add<FPSDisplay>();
+  Time::SetScale(0);
+  RunSeconds(.6);
+  EXPECT_EQ(text._text, "60.00 FPS (16.7 ms)");
+  EXPECT_NEAR(display.CurrentFPS(), 60, .01);
 }
 
 }  // namespace
