@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "debug/cheats/cheat_panels.h"
 #include "debug/cheats/diagnostic_overlays.h"
 #include "debug/console/in_game_console.h"
@@ -230,6 +232,54 @@ TEST_F(ReadOutsTest, FrameRatesCountRealFramesWhileTheGameIsPaused) {
   RunSeconds(.6);
   EXPECT_EQ(text._text, "60.00 FPS (16.7 ms)");
   EXPECT_NEAR(display.CurrentFPS(), 60, .01);
+}
+
+}  // namespace
+
+namespace {
+
+struct Tunables {
+  static inline double speed = 1.5;
+  static inline bool isOn = false;
+};
+
+class FieldEditorTest : public testing_support::EngineTest {
+ protected:
+  /// A row with the editor of that field, and its buttons by caption.
+  std::map<std::string, ui::Button*> Row(const Declaration& declaration) {
+    Object& canvas = Scene::Root().AddChild("canvas");
+    canvas.Add<ui::Canvas>();
+    Object& row = InGameConsoleCommandsPanel::CreateHorizontalContainerLayoutGroup(canvas, 96, ui::Align::Start);
+    InGameConsoleCommandsPanel::HandleField(std::get<FieldMember>(declaration.describe()), row);
+    _input = row.GetInChildren<ui::InputField>();
+    std::map<std::string, ui::Button*> buttons;
+    for (Object* button : Named(row, "~commandPanelButton")) {
+      buttons[button->GetInChildren<ui::Text>()->_text] = button->Get<ui::Button>();
+    }
+    RunFrames();
+    return buttons;
+  }
+
+  ui::InputField* _input = nullptr;
+};
+
+TEST_F(FieldEditorTest, SetWritesWhatIsShownAndFetchShowsTheFieldAgain) {
+  auto buttons = Row(Field<&Tunables::speed>("Speed", "g"));
+  ASSERT_NE(_input, nullptr);
+  EXPECT_EQ(_input->Value(), "1.5");
+  _input->SetValue("2,5");
+  buttons.at("Set")->Clicked();
+  EXPECT_EQ(Tunables::speed, 2.5);
+  Tunables::speed = 4;
+  buttons.at("Fetch")->Clicked();
+  EXPECT_EQ(_input->Value(), "4");
+
+  auto flags = Row(Field<&Tunables::isOn>("On", "g"));
+  ASSERT_TRUE(flags.contains("False"));
+  flags.at("False")->Clicked();  // flips what is shown, and writes nothing yet
+  EXPECT_FALSE(Tunables::isOn);
+  flags.at("Set")->Clicked();
+  EXPECT_TRUE(Tunables::isOn);
 }
 
 }  // namespace
