@@ -114,10 +114,10 @@ struct Parameter {
 };
 
 /// A parameter's name and, if it has one, its declared default.
-struct ParameterSpec {
-  ParameterSpec(const char* parameterName) : name(parameterName) {}
+struct NamedParameter {
+  NamedParameter(const char* parameterName) : name(parameterName) {}
   template <class T>
-  ParameterSpec(const char* parameterName, T value) : name(parameterName), defaultValue(ToBound(value)) {}
+  NamedParameter(const char* parameterName, T value) : name(parameterName), defaultValue(ToBound(value)) {}
 
   std::string name;
   BoundValue defaultValue;
@@ -158,11 +158,11 @@ struct Declaration {
 };
 
 template <class R, class... Args>
-Member DescribeMethod(R (*function)(Args...), const std::vector<ParameterSpec>& specs) {
+Member DescribeMethod(R (*function)(Args...), const std::vector<NamedParameter>& named) {
   MethodMember method;
   size_t index = 0;
-  ((method.parameters.push_back({index < specs.size() ? specs[index].name : std::string(), TypeOf<std::decay_t<Args>>(),
-                                 index < specs.size() ? specs[index].defaultValue : BoundValue()}),
+  ((method.parameters.push_back({index < named.size() ? named[index].name : std::string(), TypeOf<std::decay_t<Args>>(),
+                                 index < named.size() ? named[index].defaultValue : BoundValue()}),
     ++index),
    ...);
   method.call = [function](std::span<const BoundValue> values) {
@@ -175,7 +175,7 @@ Member DescribeMethod(R (*function)(Args...), const std::vector<ParameterSpec>& 
 
 /// A static method, with the names and defaults of its leading parameters.
 template <auto Function>
-Declaration Method(std::string label, std::string group, std::vector<ParameterSpec> parameters = {}) {
+Declaration Method(std::string label, std::string group, std::vector<NamedParameter> parameters = {}) {
   return {MarkerKind::Method, std::move(label), std::move(group), false, false, [parameters = std::move(parameters)] {
             return DescribeMethod(Function, parameters);
           }};

@@ -43,7 +43,7 @@ class Debugging {
   /// Start-up hook, after assemblies load.
   static void HandleMediationDebug();
 
-  /// The text of page `page` of `pages`, for tests.
+  /// The pages that "Show Config Values" shows, four keys each.
   static std::vector<std::string> ConfigPages();
   static bool IsAnalyticsOpen() { return _isAnalyticsOpen; }
   static bool IsTimeScaleShown() { return _timeScaleToggle; }

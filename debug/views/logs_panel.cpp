@@ -88,11 +88,6 @@ void InGameConsoleLogItemPool::ToPool(LogItemPtr row) {
   _inPoolLogItems.push_back(std::move(row));
 }
 
-size_t InGameConsoleLogItemPool::ParkedCount() {
-  const std::scoped_lock lock(_asyncMutex);
-  return _inPoolLogItems.size();
-}
-
 InGameConsoleLogsPanel& InGameConsoleLogsPanel::InitializePanel(Object& parent) {
   if (_instance) return *_instance;
   Object& object = AddRect(parent, "~LogsPanel", {{{0, .1f}, {1, .9f}}, {0, 0}, {0, 0}});

@@ -60,7 +60,6 @@ class InGameConsoleLogItemPool {
   static LogItemPtr ProvideLogItem(engine::Object& parent);
   /// Main thread only.
   static void ToPool(LogItemPtr row);
-  static size_t ParkedCount();
 
  private:
   static inline std::mutex _asyncMutex;
