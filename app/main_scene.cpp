@@ -3,6 +3,7 @@
 #include "app/ads/idle_ad_countdown.h"
 #include "app/catalogue.h"
 #include "art/sets/stage.h"
+#include "debug/start_up.h"
 #include "game/core/connection_checker_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_selection/level_selection_scene.h"
@@ -54,6 +55,7 @@ void BuildMainScene(Object& root, const Catalogue& catalogue) {
   BuildLoadingScreen(root);
   auto& chestRoom = GameMechBehaviours::MetaMiniGames::ChestOpening::BuildChestRoom(root);
   MiniGameSystemManager& host = AddHost(root, catalogue, screens.settingsCanvas);
+  debug::AddDebugTools(root);
 
   Object& managers = root.AddChild("Managers");
   managers.Add<Utilities::ResolutionOptimizer>();

@@ -2,6 +2,7 @@
 
 #include "app/game_services.h"
 #include "app/main_scene.h"
+#include "debug/start_up.h"
 #include "game/core/config/rc_client_setup.h"
 #include "sdk/core/anr_detector.h"
 #include "sdk/core/project_git_status.h"
@@ -38,6 +39,7 @@ std::vector<StartupHook> StartupHooks() {
       {AfterSceneLoad, sdk::utilities::instanced::TouchTrackingUtility::Initialize},
   };
   std::ranges::copy(sdk::ServiceStartupHooks(), std::back_inserter(hooks));
+  std::ranges::copy(debug::ConsoleStartupHooks(), std::back_inserter(hooks));
   return hooks;
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/rewarded_keys_manager.h"
 #include "game/screens/offers/rewarded_popups.h"
 #include "game/screens/screens_scene.h"
+#include "tools/playtest/console_screens.h"
 #include "tools/playtest/prompts.h"
 
 namespace playtest {
@@ -150,6 +151,11 @@ constexpr NamedScreen kScreens[] = {
     {"transition-heaven", OpenTransition<HeavenParticles>},
     {"transition-hell", OpenTransition<HellParticles>},
     {"transition-fade", OpenTransition<AlphaTransition>},
+    {"console-logs", OpenConsoleLogs},
+    {"console-commands", OpenConsoleCommands},
+    {"console-config", OpenConsoleConfig},
+    {"console-events", OpenConsoleEvents},
+    {"console-cheats", OpenConsoleCheats},
 };
 
 }  // namespace
