@@ -4,6 +4,7 @@
 
 namespace playtest {
 
+engine::Routine PlayFan(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
 
 }  // namespace playtest
