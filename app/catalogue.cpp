@@ -2,6 +2,7 @@
 
 // One include and one line for each game, both in alphabetical order.
 #include "game/minigames/fan/fan_game.h"
+#include "game/minigames/mall/mall_game.h"
 #include "game/minigames/tyre/tyre_game.h"
 
 namespace app {
@@ -11,6 +12,7 @@ Managers::Catalogue MakeCatalogue() {
   // clang-format off
   return {
       {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
+      {MiniGameTypes::MallCleaning, 1, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::BuildMallGame},
       {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame},
   };
   // clang-format on

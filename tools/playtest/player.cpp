@@ -8,6 +8,8 @@ Player PlayerFor(MiniGameTypes type) {
   switch (type) {
     case MiniGameTypes::FanCleaning:
       return PlayFan;
+    case MiniGameTypes::MallCleaning:
+      return PlayMall;
     case MiniGameTypes::TyreCleaning:
       return PlayTyre;
     default:

@@ -7,9 +7,9 @@
 #include "game/minigames/shared/finger_follow_input.h"
 
 /// A tool that is a physics body chasing the finger over the floor. The finger's screen point is taken to a level
-/// plane; the first step of a touch keeps the offset to the tool, and each later step sets the velocity that would close
-/// the rest of the way in one physics step, capped per level axis and damped. The tool then turns toward its motion.
-/// Each member of the family holds only its differences.
+/// plane; the first step of a touch keeps the offset to the tool, and each later step sets the velocity that would
+/// close the rest of the way in one physics step, capped per level axis and damped. The tool then turns toward its
+/// motion. Each member of the family holds only its differences.
 class FingerFollowMover : public engine::Component {
  public:
   /// The plane that the finger's point lies on. Put the floor here, and the tool moves about as far as the finger.

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/platform/screen.h"
 #include "game/core/mini_game_scene.h"
 #include "game/core/progress/game_data_manager.h"
-#include "engine/platform/screen.h"
 #include "game/minigames/mall/mall_game.h"
 #include "tests/support/engine_test.h"
 

@@ -5,6 +5,7 @@
 namespace playtest {
 
 engine::Routine PlayFan(Hand& hand);
+engine::Routine PlayMall(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
 
 }  // namespace playtest

@@ -1,0 +1,78 @@
+#include "engine/input/input.h"
+#include "engine/motion/routine.h"
+#include "engine/paint/paintable.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/minigames/mall/mall_game.h"
+#include "tools/playtest/players/players.h"
+
+namespace playtest {
+
+using namespace engine;
+using MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::MallCleanerController;
+
+namespace {
+
+Vec2 OnScreen(Vec3 world) { return Vec2(Camera::Main()->WorldToScreen(world)); }
+
+/// The dirty floor: the largest coat in sight.
+const Paintable& Floor() {
+  const Paintable* floor = nullptr;
+  for (const Paintable* coat : Scene::FindAll<Paintable>()) {
+    if (!floor || coat->SurfaceTexels() > floor->SurfaceTexels()) floor = coat;
+  }
+  return *floor;
+}
+
+/// Where some dirt is still to be seen, nearest to `from`; none once the floor looks clean.
+std::optional<Vec3> NearestDirt(const Paintable& floor, Vec3 from) {
+  constexpr int kLook = 6;  // a glance, not a texel-by-texel search
+  std::optional<Vec3> nearest;
+  const IVec2 size = floor.Size();
+  const auto mask = floor.Mask();
+  for (int y = 0; y < size.y; y += kLook) {
+    for (int x = 0; x < size.x; x += kLook) {
+      if (mask[static_cast<size_t>(y * size.x + x)] < 128 || !floor.IsOnSurface({x, y})) continue;
+      const Vec3 at = floor.TexelToWorld({x, y});
+      if (!nearest || glm::distance(at, from) < glm::distance(*nearest, from)) nearest = at;
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
+
+// Grabs the cleaner, sweeps the floor in rough rows from the back to the front, then mops up the patches it sees left.
+Routine PlayMall(Hand& hand) {
+  const Paintable& floor = Floor();
+  const Object& cleaner = Scene::Find<MallCleanerController>()->GetObject();
+  const Vec3 near = floor.TexelToWorld({0, 0}), far = floor.TexelToWorld(floor.Size() - 1);
+  // A moment to look, and then until the loading screen has gone and the floor can be touched.
+  co_await wait::Seconds(.3f);
+  while (!Input::HandlerAt(OnScreen(cleaner.Position()))) co_await wait::NextFrame();
+  co_await hand.Press(OnScreen(cleaner.Position()));
+  constexpr int kRows = 8;
+  for (int row = 0; row <= kRows; ++row) {
+    const float z = Lerp(far.z, near.z, static_cast<float>(row) / kRows);
+    const bool toRight = row % 2 == 0;
+    const float wobble = row % 3 == 0 ? .1f : -.08f;
+    co_await hand.MoveTo(OnScreen({toRight ? near.x : far.x, near.y, z + wobble}), 1200);
+    co_await hand.MoveTo(OnScreen({toRight ? far.x : near.x, near.y, z - wobble}), 1000);
+    if (row == kRows / 2) hand.MarkMidway();
+  }
+  for (;;) {
+    const std::optional<Vec3> dirt = NearestDirt(floor, cleaner.Position());
+    if (!dirt) {
+      co_await wait::Seconds(.2f);
+      continue;
+    }
+    // Overshoot a little and come back, as a hand does on a stubborn spot.
+    const Vec3 way = Normalize(*dirt - cleaner.Position());
+    co_await hand.MoveTo(OnScreen(*dirt + way * .3f), 900);
+    co_await hand.MoveTo(OnScreen(*dirt - way * .1f), 900);
+    co_await wait::Seconds(.15f);
+  }
+}
+
+}  // namespace playtest
