@@ -29,13 +29,13 @@ constexpr int kToolPrice = 250;
 
 /// The dirty patch, which the cleaner can reach all of. The fixed finish count is met with about a tenth of the spill
 /// on it still dirty at this many texels.
-constexpr Area kPatch{{-1.7f, -1.45f}, {1.7f, 3.9f}};
+constexpr Area kPatch{{-1.7f, -1.5f}, {1.7f, 3.55f}};
 constexpr IVec2 kPatchTexels{472, 744};
 constexpr float kPainterRadius = .5f;
 /// How far the walls stand outside the patch: the cleaner's middle stays this much less its radius inside, so it stays
 /// on screen and its brush still reaches the edge.
 constexpr float kWallOutset = kCleanerRadius - .7f * kPainterRadius;
-constexpr float kShopsZ = 4.7f;
+constexpr float kShopsZ = 4.35f;
 
 /// Spins the brushes and sprays suds while the cleaner is on the move, and rocks it a little.
 class Scrubbing : public Component {
@@ -87,7 +87,7 @@ Paintable& AddGrime(Object& level) {
   Object& patch = level.AddChild("Grime", {kPatch.Center().x, kFloorY, kPatch.Center().y});
   patch.SetLocalEulerAngles({90, 0, 0});
   auto& grime = patch.Add<Paintable>();
-  grime._look = {.kind = CoatLook::Kind::Dust, .dark = Rgb(0x5A3A24), .light = Rgb(0xA07A55), .grain = .9f};
+  grime._look = {.kind = CoatLook::Kind::Dust, .dark = Rgb(0x4A2E1C), .light = Rgb(0xB08A60), .grain = .6f};
   grime.MapPlanar(kPatchTexels, kPatch.Size(), .3f);
   grime.Restrict([](Vec3 p) { return SpillEdge(Vec2(p)) < 0; });
   grime.Fill(Grime);
@@ -104,7 +104,7 @@ Paintable& AddSoda(Object& grime) {
     float level = 0;
     for (const Vec2& puddle : kPuddles) {
       const Vec2 local = Vec2(p) - puddle;
-      level = std::max(level, 1.2f - glm::length(local) / (.36f + .08f * std::sin(std::atan2(local.y, local.x) * 5)));
+      level = std::max(level, 1.2f - glm::length(local) / (.34f + .04f * std::sin(std::atan2(local.y, local.x) * 3)));
     }
     return Clamp01(level);
   });
@@ -121,15 +121,18 @@ void AddMall(Object& level, const Dirt& dirt) {
   const float backY = kFloorY;
   Model floor = Floor({{-4, -4}, {4, kShopsZ}}, 1.7f, kFloorY);
   Model shops;
-  shops.Add(ShopFront(2.6f, {0xFF5C9E, .5f}, paint::kSunny, 0), At(-1.5f, backY, kShopsZ));
-  shops.Add(ShopFront(2.6f, {0x1FC9D6, .5f}, paint::kCandyfloss, 1), At(1.5f, backY, kShopsZ));
+  // Small enough that their signs show below the top of the screen.
+  const Mat4 shop = At(0, backY, kShopsZ) * Size(.7f);
+  shops.Add(ShopFront(2.6f, {0xFF5C9E, .5f}, paint::kSunny, 0), shop * At(-2.65f, 0, 0));
+  shops.Add(ShopFront(2.6f, {0x1FC9D6, .5f}, paint::kCandyfloss, 1), shop);
+  shops.Add(ShopFront(2.6f, {0xFFAE1E, .5f}, paint::kLagoon, 0), shop * At(2.65f, 0, 0));
   Model wall = Wall({{-5, kFloorY}, {5, kFloorY + 6}}, kShopsZ + .02f, 1.4f);
   Model props;
-  props.Add(WetFloorSign(), At(-1.95f, kFloorY, 4.2f) * TurnY(25) * Size(1.1f));
-  props.Add(Planter(), At(2.45f, kFloorY, 4.1f));
-  props.Add(Planter(), At(-2.7f, kFloorY, 3.3f) * Size(.9f));
-  props.Add(Bench(), At(.35f, kFloorY, 4.25f) * Size(.9f));
-  props.Add(ShoppingBags(), At(-.55f, kFloorY, 4.25f) * TurnY(-15));
+  props.Add(WetFloorSign(), At(-1.95f, kFloorY, 3.95f) * TurnY(25) * Size(1.1f));
+  props.Add(Planter(), At(2.45f, kFloorY, 3.8f));
+  props.Add(Planter(), At(-2.6f, kFloorY, 2.9f) * Size(.9f));
+  props.Add(Bench(), At(.35f, kFloorY, 3.95f) * Size(.9f));
+  props.Add(ShoppingBags(), At(-.6f, kFloorY, 3.95f) * TurnY(-15));
   BakeOcclusion({&floor, &shops, &wall, &props}, {{-4, kFloorY - .2f, -3}, {4, kFloorY + 4, kShopsZ + .3f}});
 
   AddBackdrop(level, "Floor", std::move(floor), TilePattern(Rgb(0xFFFFFF), Rgb(0xFFEFD9), Rgb(0xFFE0E6)))._coats = {
