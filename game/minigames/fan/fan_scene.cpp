@@ -26,6 +26,7 @@ constexpr float kWallZ = 3.4f;
 constexpr Vec3 kFanAt{0, 3.95f, .9f};
 constexpr Vec3 kWindowAt{.8f, 2.7f, kWallZ};
 constexpr Vec2 kWindowSize{1.3f, 1.7f};
+constexpr Vec3 kBasketAt{-.8f, 0, -.3f};
 
 // Quick enough that a held finger wins in a few seconds, slow enough that the clouds visibly go in turn.
 constexpr float kSpinUp = 1.7f;
@@ -73,12 +74,15 @@ class Squeeze : public Component {
   }
 };
 
-/// The room answers the fan: curtains sway and a draught streams toward the window.
+/// The room answers the fan: the blades blur, curtains sway and a draught streams toward the window.
 class Draught : public Component {
  public:
   Ref<FC_FanBehaviour> _fan;
   std::vector<Ref<Object>> _curtains;
   Ref<Particles> _streaks;
+  Ref<MeshRenderer> _blur;
+  Ref<Particles> _stink;  ///< Off once the room is fresh.
+  Ref<Object> _fresh;
 
  private:
   void OnFrame() override {
@@ -88,6 +92,8 @@ class Draught : public Component {
       const float sway = share * (14 + 6 * std::sin(t * 9 + static_cast<float>(i) * 2));
       _curtains[i]->SetLocalEulerAngles({sway, 0, 0});
     }
+    _stink->_isEmissionOn = !_fresh->IsActive();
+    _blur->_material.color.a = .45f * SmoothStep(.15f, .7f, share);
     _streaks->_isEmissionOn = share > .05f;
     _streaks->_rate = 6 + 40 * share;
     _streaks->_speed = {2 + 5 * share, 3 + 7 * share};
@@ -165,9 +171,14 @@ FC_RoomCleanerBehaviour& AddSmell(Object& level, FC_FanBehaviour& fan) {
   return room;
 }
 
-void AddDraught(Object& level, FC_FanBehaviour& fan) {
+Draught& AddDraught(Object& level, FC_FanBehaviour& fan) {
   auto& draught = level.Add<Draught>();
   draught._fan = fan;
+  const Material glassy{.blending = Blending::Transparent, .color = kWhite.WithAlpha(0)};
+  draught._blur =
+      AddModel(fan.GetObject(), "Blur", Painted(Puck(kBladeReach, .02f, .02f, 48), {0xBFF3EA, .3f, 0, .3f}), glassy);
+  draught._blur->GetObject().SetLocalPosition({0, -.08f, 0});
+  draught._blur->_castsShadow = false;
   for (const float side : {-1.f, 1.f}) {
     const Vec3 rail = kWindowAt + Vec3(side * (kWindowSize.x / 2 + .12f), kWindowSize.y / 2 + .3f, -.14f);
     Object& curtain = level.AddChild("Curtain", rail);
@@ -180,15 +191,21 @@ void AddDraught(Object& level, FC_FanBehaviour& fan) {
   draught._streaks = AddJet(jet, ParticleSprite::Streak, 3, 25);
   draught._streaks->_colors = {Rgb(0xFFFFFF, .7f), Rgb(0xDFF6FF, .7f)};
   draught._streaks->_size = {.04f, .07f};
+  return draught;
 }
 
 FC_Gameplay& BuildRoom(Object& level, FC_InputManager& input) {
   auto& play = level.Add<FC_Gameplay>();
-  AddRoom(level, At(-.95f, 0, -.35f) * TurnY(20));
+  AddRoom(level, At(kBasketAt) * TurnY(20));
   play._fan = AddFan(level, input);
   play._fan->_cleaner = AddSmell(level, *play._fan);
-  AddDraught(level, *play._fan);
-  play._cleanParticle = level.AddChild("Fresh");
+  auto& draught = AddDraught(level, *play._fan);
+  play._cleanParticle = draught._fresh = level.AddChild("Fresh");
+  // The washing is where the smell comes from.
+  draught._stink = AddDust(level.AddChild("Whiff", kBasketAt + Vec3(0, .8f, 0)), .5f, Rgb(0xB4E35A, .7f));
+  draught._stink->_acceleration = {0, .6f, 0};
+  draught._stink->_rate = 8;
+  draught._stink->_isEmissionOn = true;
   AddCleanShine(*play._cleanParticle, {0, 2.4f, .2f}, 1.6f).SetActive(true);
   AddConfetti(play._cleanParticle->AddChild("Party", {0, 3.2f, .2f}), 1.4f).SetActive(true);
   return play;
