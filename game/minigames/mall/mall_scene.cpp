@@ -37,9 +37,10 @@ constexpr float kPainterRadius = .5f;
 constexpr float kWallOutset = kCleanerRadius - .7f * kPainterRadius;
 constexpr float kShopsZ = 4.35f;
 
-/// Spins the brushes and sprays suds while the cleaner is on the move, and rocks it a little.
+/// Bobs the cleaner at a press, spins the brushes and sprays suds while it is on the move, and rocks it a little.
 class Scrubbing : public Component {
  public:
+  Ref<FingerFollowInput> _input;
   Ref<Rigidbody> _body;
   std::vector<Ref<Object>> _decks;
   Ref<Object> _look;
@@ -47,6 +48,12 @@ class Scrubbing : public Component {
   Ref<Particles> _sparkles;
 
  private:
+  void OnStart() override {
+    _input->OnSelected.Add(this, [this](const Pointer&) {
+      tween::Scale(*_look, {1.12f, .88f, 1.12f}, .08f).PingPong(1).Ease(Ease::OutQuad);
+    });
+  }
+
   void OnFrame() override {
     const float speed = glm::length(_body->Velocity());
     const float busy = Clamp01(speed / 3);
@@ -230,6 +237,7 @@ MiniGameManager& BuildMallGame(Object& root) {
   AddWalls(level);
   auto& cleaner = AddCleaner(game, level, looks, dirt);
   cleaner._inputManager = input;
+  cleaner.GetObject().Get<Scrubbing>()->_input = input;
   cleaner.ChangeCounter = level.Add<ColorCounter>();
   cleaner.ChangeCounter->_surfaces = {grime};
   game._mallCleanerController = cleaner;
