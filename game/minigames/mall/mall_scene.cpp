@@ -125,11 +125,10 @@ struct Dirt {
 };
 
 void AddMall(Object& level, const Dirt& dirt) {
-  const float backY = kFloorY;
   Model floor = Floor({{-4, -4}, {4, kShopsZ}}, 1.7f, kFloorY);
   Model shops;
   // Small enough that their signs show below the top of the screen.
-  const Mat4 shop = At(0, backY, kShopsZ) * Size(.7f);
+  const Mat4 shop = At(0, kFloorY, kShopsZ) * Size(.7f);
   shops.Add(ShopFront(2.6f, {0xFF5C9E, .5f}, paint::kSunny, 0), shop * At(-2.65f, 0, 0));
   shops.Add(ShopFront(2.6f, {0x1FC9D6, .5f}, paint::kCandyfloss, 1), shop);
   shops.Add(ShopFront(2.6f, {0xFFAE1E, .5f}, paint::kLagoon, 0), shop * At(2.65f, 0, 0));
