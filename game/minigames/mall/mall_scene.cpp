@@ -1,3 +1,4 @@
+#include "art/effects/coat_lumps.h"
 #include "art/effects/effects.h"
 #include "art/noise.h"
 #include "art/props/props.h"
@@ -8,6 +9,7 @@
 #include "art/shapes/primitives.h"
 #include "art/ui/tool_icon.h"
 #include "engine/core/jobs.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/paint/painter.h"
 #include "engine/physics/collider.h"
@@ -90,6 +92,31 @@ float Grime(Vec3 p) {
   return std::min(level, 1.f);
 }
 
+/// Clods of mud on the heaviest grime, and a little spilt popcorn: they melt away where the floor comes clean.
+void AddCrumbs(Paintable& grime) {
+  Rng rng(7);
+  std::vector<Ball> clods, popcorn;
+  while (clods.size() < 70 || popcorn.size() < 14) {
+    const Vec2 at(rng.Range(kPatch.min.x, kPatch.max.x) - kPatch.Center().x,
+                  rng.Range(kPatch.min.y, kPatch.max.y) - kPatch.Center().y);
+    if (SpillEdge(at) > -.15f) continue;
+    const bool isHeavy = Grime(Vec3(at, 0)) > .9f;
+    // The grime's plane has its depth downward, so what lies on the floor has a negative z.
+    if (isHeavy && clods.size() < 70) {
+      const float radius = rng.Range(.025f, .055f);
+      clods.push_back({Vec3(at, -radius * .4f), radius});
+    } else if (!isHeavy && popcorn.size() < 14 && rng.Chance(.2f)) {
+      const float radius = rng.Range(.08f, .11f);
+      popcorn.push_back({Vec3(at, -radius * .5f), radius});
+    }
+  }
+  const Model clod = Blobs({{{0, 0, 0}, .8f}, {{.5f, .3f, 0}, .6f}, {{-.3f, .2f, .5f}, .55f}}, .3f, .2f, 90);
+  AddCoatLumps(grime.GetObject(), grime, std::move(clods), Painted(clod, {0x5A3A24, .15f}));
+  const Model puff = Blobs(
+      {{{0, 0, 0}, .6f}, {{.45f, .25f, .1f}, .5f}, {{-.35f, .3f, -.2f}, .5f}, {{0, .5f, .3f}, .45f}}, .2f, .15f, 160);
+  AddCoatLumps(grime.GetObject(), grime, std::move(popcorn), Painted(puff, {0xFFF1C8, .3f, 0, .15f}));
+}
+
 Paintable& AddGrime(Object& level) {
   Object& patch = level.AddChild("Grime", {kPatch.Center().x, kFloorY, kPatch.Center().y});
   patch.SetLocalEulerAngles({90, 0, 0});
@@ -98,6 +125,7 @@ Paintable& AddGrime(Object& level) {
   grime.MapPlanar(kPatchTexels, kPatch.Size(), .3f);
   grime.Restrict([](Vec3 p) { return SpillEdge(Vec2(p)) < 0; });
   grime.Fill(Grime);
+  AddCrumbs(grime);
   return grime;
 }
 
