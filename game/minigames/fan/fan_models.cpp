@@ -68,8 +68,20 @@ Model SmellCloud(int seed) {
     const float top = SmoothStep(-.3f, .3f, p.y + .1f * p.x);
     return Paint(Lerp(kStinkShade.color, kStink.color, top), .25f, 0, Lerp(.08f, .18f, top));
   });
-  // Cheeky rather than sad: it is pleased with itself.
-  return std::move(cloud.Add(HappyFace(), At(.02f, 0, -.4f) * Size(.55f)));
+  return cloud;
+}
+
+Model CloudFace(bool isStartled) {
+  const Mat4 onFront = At(.02f, 0, -.4f) * Size(.55f);
+  // Cheeky rather than sad while it idles: it is pleased with itself.
+  if (!isStartled) return std::move(Model().Add(HappyFace(), onFront));
+  Model face = Painted(Torus(.075f, .028f, 16, 6), paint::kInk, At(0, -.14f, 0) * FacingViewer() * Size(1, 1, 1.3f));
+  for (const float side : {-1.f, 1.f}) {
+    face.Add(Sphere(.12f, 12), paint::kInk, At(side * .25f, .08f, 0) * Size(.85f, 1.2f, .5f));
+    face.Add(Sphere(.045f, 8), paint::kGlint, At(side * .25f - .03f, .14f, -.04f));
+    face.Add(Tube({{side * .36f, .3f, 0}, {side * .16f, .34f, 0}}, .022f, 6), paint::kInk);  // brows up
+  }
+  return std::move(Model().Add(face, onFront));
 }
 
 Model LaundryBasket() {

@@ -11,8 +11,9 @@ art::Model FanMount(float drop);
 inline constexpr float kBladeReach = 1.55f;
 art::Model FanRotor();
 
-/// A puff of smell about a unit across, grinning at the viewer.
+/// A puff of smell about a unit across, and the faces on its front: grinning, or startled once the draught takes it.
 art::Model SmellCloud(int seed);
+art::Model CloudFace(bool isStartled);
 
 /// A basket of washing with a sock over its rim, standing on y = 0.
 art::Model LaundryBasket();

@@ -57,10 +57,13 @@ float CloudScale(CloudSize size) {
   }
 }
 
-/// Shrinks a cloud as it squeezes out through the window, and lets it quiver in the draught.
+/// Shrinks a cloud as it squeezes out through the window, lets it quiver in the draught, and startles it as it goes.
 class Squeeze : public Component {
  public:
   Ref<FC_FanBehaviour> _fan;
+  Ref<FC_SmellParticleBehaviour> _cloud;
+  Ref<Object> _grin;
+  Ref<Object> _gasp;
   float _scale = 1;
 
  private:
@@ -71,6 +74,8 @@ class Squeeze : public Component {
     const float share = _fan->CurrentSpeed() / kTopSpeed;
     const float quiver = 1 + .06f * share * std::sin(static_cast<float>(Time::Now()) * 23 + _scale * 40);
     GetObject().SetLocalScale(Vec3(quiver, 2 - quiver, 1) * _scale * Lerp(.12f, 1, near));
+    _grin->SetActive(!_cloud->IsMoving());
+    _gasp->SetActive(_cloud->IsMoving());
   }
 };
 
@@ -152,6 +157,7 @@ FC_RoomCleanerBehaviour& AddSmell(Object& level, FC_FanBehaviour& fan) {
   Object& outside = level.AddChild("Outside", kWindowAt + Vec3(.3f, .5f, 3));
   std::array<MeshPtr, 3> looks;
   for (int i = 0; i < 3; ++i) looks[i] = MakeMesh(SmellCloud(i + 4));
+  const MeshPtr grin = MakeMesh(CloudFace(false)), gasp = MakeMesh(CloudFace(true));
   for (size_t i = 0; i < std::size(kClouds); ++i) {
     const CloudPlace& place = kClouds[i];
     auto& cloud = room.GetObject().AddChild("Cloud", place.at).Add<FC_SmellParticleBehaviour>();
@@ -164,6 +170,9 @@ FC_RoomCleanerBehaviour& AddSmell(Object& level, FC_FanBehaviour& fan) {
     look._castsShadow = false;
     auto& squeeze = cloud._object->Add<Squeeze>();
     squeeze._fan = fan;
+    squeeze._cloud = cloud;
+    squeeze._grin = AddModel(look.GetObject(), "Grin", grin).GetObject();
+    squeeze._gasp = AddModel(look.GetObject(), "Gasp", gasp).GetObject();
     squeeze._scale = CloudScale(place.size);
     AddDust(*cloud._object, .5f * squeeze._scale, Rgb(0xC8EE7A, .5f))._isEmissionOn = true;
     room._particles.push_back(cloud);

@@ -19,7 +19,7 @@ constexpr Paint kFrame{0x27307E, .8f};
 
 /// A face on the front of a tool, looking along +z.
 Model FaceForward(float size, float height, float depth) {
-  return Painted(HappyFace(), paint::kBlank, At(0, height, depth) * TurnY(180) * Size(size));
+  return std::move(Model().Add(HappyFace(), At(0, height, depth) * TurnY(180) * Size(size)));
 }
 
 Model Robot() {
