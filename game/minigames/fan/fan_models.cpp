@@ -169,4 +169,22 @@ Model WallPicture() {
   return picture;
 }
 
+Model Dresser() {
+  Model dresser = Painted(RoundBox({.55f, .36f, .25f}, .05f), {0xFFF6EA, .6f, 0, .1f}, At(0, .44f, 0));
+  for (int drawer = 0; drawer < 2; ++drawer) {
+    const float y = .28f + static_cast<float>(drawer) * .33f;
+    dresser.Add(RoundBox({.49f, .13f, .03f}, .03f), {0x8CE6DE, .6f, 0, .06f}, At(0, y, -.25f));
+    dresser.Add(Sphere(.04f, 10), kBrass, At(0, y, -.29f));
+  }
+  for (const float side : {-1.f, 1.f}) {
+    dresser.Add(TaperedTube({{side * .45f, .08f, -.15f}, {side * .47f, 0, -.17f}}, .04f, .03f, 8), kBrass);
+  }
+  // A lamp, and a book, on top.
+  dresser.Add(Lathe({{0, 0}, {.1f, 0}, {.06f, .05f}, {.03f, .3f}, {0, .3f}}, .02f, 16), kBrass, At(-.3f, .8f, 0));
+  dresser.Add(Lathe({{0, 0}, {.2f, 0}, {.11f, .22f}, {0, .22f}}, .03f, 20), {0xFFD226, .4f, 0, .3f},
+              At(-.3f, 1.02f, 0));
+  dresser.Add(RoundBox({.14f, .04f, .1f}, .015f), {0xFF5C9E, .4f}, At(.22f, .84f, 0) * TurnY(-12));
+  return std::move(dresser.Add(RoundBox({.12f, .03f, .09f}, .012f), {0x55C2FF, .4f}, At(.24f, .91f, 0) * TurnY(8)));
+}
+
 }  // namespace Minigame::FanCleaning

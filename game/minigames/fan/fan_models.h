@@ -23,6 +23,8 @@ art::Model WindowFrame(engine::Vec2 size);
 art::Model GardenView(engine::Vec2 size);
 /// Hangs down from its top edge, `width` wide along x toward `side` (1 or -1), with folds toward the viewer.
 art::Model Curtain(float width, float height, art::Paint paint, float side);
+/// A low chest of drawers with a lamp on it, its back against z = .25.
+art::Model Dresser();
 /// A framed picture of a sun, to hang on the wall.
 art::Model WallPicture();
 

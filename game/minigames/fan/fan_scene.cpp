@@ -120,6 +120,7 @@ void AddRoom(Object& level, Mat4 basket) {
   props.Add(PottedPlant(paint::kCandyfloss), At(1.75f, 0, 2.4f) * Size(1.5f));
   props.Add(WindowFrame(kWindowSize), At(kWindowAt));
   props.Add(WallPicture(), At(-1.15f, 3.3f, kWallZ - .05f) * TurnZ(-3));
+  props.Add(Dresser(), At(.35f, 0, kWallZ - .3f) * TurnY(-4));
   props.Add(FanMount(kCeiling - kFanAt.y), At(kFanAt));
   Model rug = Painted(Puck(1, .015f, .01f, 40), {0xFF8AA8, .1f}, basket * At(.55f, 0, -.2f) * Size(1.4f, 1, .8f));
   rug.PaintBy([](Vec3 p) { return std::fmod(p.x * 4 + 20, 1.f) < .5f ? Paint(0xFFB3C6, .1f) : Paint(0xFF8AA8, .1f); });
