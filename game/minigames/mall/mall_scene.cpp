@@ -121,7 +121,7 @@ Paintable& AddGrime(Object& level) {
   Object& patch = level.AddChild("Grime", {kPatch.Center().x, kFloorY, kPatch.Center().y});
   patch.SetLocalEulerAngles({90, 0, 0});
   auto& grime = patch.Add<Paintable>();
-  grime._look = {.kind = CoatLook::Kind::Dust, .dark = Rgb(0x4A2E1C), .light = Rgb(0xB08A60), .grain = .6f};
+  grime._look = {.kind = CoatLook::Kind::Mud, .dark = Rgb(0x4A2E1C), .light = Rgb(0x9A7048), .grain = .6f};
   grime.MapPlanar(kPatchTexels, kPatch.Size(), .3f);
   grime.Restrict([](Vec3 p) { return SpillEdge(Vec2(p)) < 0; });
   grime.Fill(Grime);
