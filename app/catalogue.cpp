@@ -1,6 +1,8 @@
 #include "app/catalogue.h"
 
 // One include and one line for each game, both in alphabetical order.
+#include "game/minigames/fan/fan_game.h"
+#include "game/minigames/mall/mall_game.h"
 #include "game/minigames/phone_port/phone_port_game.h"
 #include "game/minigames/shirt_soak/shirt_soak_game.h"
 #include "game/minigames/sticker_peel/sticker_peel_game.h"
@@ -12,6 +14,8 @@ Managers::Catalogue MakeCatalogue() {
   // The type, its number of variants, and the function that builds it.
   // clang-format off
   return {
+      {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
+      {MiniGameTypes::MallCleaning, 1, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::BuildMallGame},
       {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame},
       {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame},
       {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame},

@@ -6,6 +6,10 @@ namespace playtest {
 
 Player PlayerFor(MiniGameTypes type) {
   switch (type) {
+    case MiniGameTypes::FanCleaning:
+      return PlayFan;
+    case MiniGameTypes::MallCleaning:
+      return PlayMall;
     case MiniGameTypes::PhoneCleaning:
       return PlayPhonePort;
     case MiniGameTypes::StickerPeelAndClean:

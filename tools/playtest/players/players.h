@@ -4,6 +4,8 @@
 
 namespace playtest {
 
+engine::Routine PlayFan(Hand& hand);
+engine::Routine PlayMall(Hand& hand);
 engine::Routine PlayPhonePort(Hand& hand);
 engine::Routine PlayShirtSoak(Hand& hand);
 engine::Routine PlayStickerPeel(Hand& hand);

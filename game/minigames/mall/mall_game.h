@@ -1,0 +1,61 @@
+// A floor cleaner is driven over a dirty shopping-centre floor; its path comes up clean.
+#pragma once
+
+#include "engine/motion/animator.h"
+#include "engine/paint/counters.h"
+#include "game/core/mini_game_manager.h"
+#include "game/core/toolbox/tool_set_handler.h"
+#include "game/minigames/shared/finger_follow_mover.h"
+
+namespace MiniGame::MallCleaning_Minigame::MallCleaning_Scripts {
+
+/// The cleaner: it follows the finger, and ends the game once enough of the floor is clean.
+class MallCleanerController : public HummingMover {
+ public:
+  /// More clean texels than this finish the game.
+  static constexpr int kCleanTexelsToFinish = 261500;
+
+  // Set by the scene.
+  engine::Ref<engine::ColorCounter> ChangeCounter;  ///< Of the floor's clean colour.
+
+  bool IsGameFinished() const { return _gameFinished; }
+
+ private:
+  void OnPhysicsStep() override;
+
+  bool _gameFinished = false;
+};
+
+class MallCleaningMinigameManager : public GameMechBehaviours::MiniGames::MiniGameManager {
+ public:
+  /// The running game; empty once it has gone.
+  static inline engine::Ref<MallCleaningMinigameManager> Instance;
+
+  // Set by the scene.
+  engine::Ref<MallCleanerController> _mallCleanerController;
+  engine::Ref<engine::Animator> _finishAnimation;  ///< Disabled until the finish.
+  engine::Ref<GameMechBehaviours::RewardedObject::ToolSetHandler> ToolSetHandler;
+  bool _hideRestartButton = false;
+  bool _hasOwnKeyCollectionImplementation = false;
+  bool _hasOwnRestartSystem = false;
+
+  bool HideRestartButton() const override { return _hideRestartButton; }
+  bool HasOwnKeyCollectionImplementation() const override { return _hasOwnKeyCollectionImplementation; }
+  bool HasOwnRestartSystem() const override { return _hasOwnRestartSystem; }
+
+  /// Scores, plays the finish and ends the game a moment later.
+  void FinishGame();
+  void Score();
+
+ private:
+  // Here rather than at activation, which the level selection's thumbnails go through too.
+  void OnCreate() override { Instance = this; }
+  void OnJustBeforeMiniGameActivated(int levelIndex) override;
+  void OnJustAfterMiniGameActivated() override;
+  void OnJustBeforeMiniGameDeActivated() override;
+};
+
+/// Level Ja.
+GameMechBehaviours::MiniGames::MiniGameManager& BuildMallGame(engine::Object& root);
+
+}  // namespace MiniGame::MallCleaning_Minigame::MallCleaning_Scripts

@@ -1,0 +1,132 @@
+#include "game/minigames/shared/finger_follow_mover.h"
+
+#include "engine/core/time.h"
+#include "game/core/haptics/vibration_manager.h"
+
+using namespace engine;
+using Managers::VibrationManager;
+
+namespace {
+
+constexpr float kStep = Time::kPhysicsStep;
+
+/// Where the camera's ray through a screen point meets the finger plane; nothing if it runs along it or away.
+std::optional<Vec3> OnFingerPlane(const Camera& camera, Vec2 screenPosition) {
+  const Ray ray = camera.ScreenPointToRay(screenPosition);
+  const float approach = ray.direction.y;
+  if (std::abs(approach) < 1e-6f) return std::nullopt;
+  const float distance = (FingerFollowMover::kFingerPlaneY - ray.origin.y) / approach;
+  if (!(distance >= 0) || !std::isfinite(distance)) return std::nullopt;
+  return ray.At(distance);
+}
+
+/// Scales the level part of `v` so that neither x nor z is beyond `cap`, keeping its direction.
+Vec3 Capped(Vec3 v, float cap) {
+  if (std::abs(v.z) > cap) {
+    v.x = v.x / std::abs(v.z) * cap;
+    v.z = std::copysign(cap, v.z);
+  }
+  if (std::abs(v.x) > cap) {
+    v.z = v.z / std::abs(v.x) * cap;
+    v.x = std::copysign(cap, v.x);
+  }
+  return v;
+}
+
+float HeadingOf(Vec3 v) { return glm::degrees(std::atan2(v.x, v.z)); }
+
+}  // namespace
+
+float FingerFollowMover::GetDampenFactor(float dampening, float deltaTime) {
+  return dampening < 0 ? 1 : 1 - std::exp(-dampening * deltaTime);
+}
+
+float FingerFollowMover::TurnBlend(float headingDifference) const {
+  return std::abs(headingDifference) * GetDampenFactor(RotationDampening, kStep);
+}
+
+void FingerFollowMover::Move(Vec2 screenPosition) {
+  const std::optional<Vec3> point = OnFingerPlane(*_camera, screenPosition);
+  if (!point) return;
+  const Vec3 position = GetObject().Position();
+  if (!_centerTaken) {
+    _posDifference = *point - position;
+    _centerTaken = true;
+  }
+  const Vec3 gap = *point - _posDifference - position;
+  if (gap == Vec3(0)) return;
+  _lastGap = gap;
+
+  if (_forcedDampening) Dampening = *_forcedDampening;
+  const Vec3 velocity = Capped(gap / kStep, _maxVelocity) * GetDampenFactor(Dampening, kStep);
+  _rigidbody->SetVelocity(velocity);
+  OnVelocitySet(glm::length(velocity));
+  Turn(gap);
+}
+
+void FingerFollowMover::Turn(Vec3 gap) {
+  const Vec3 up = GetObject().Up();
+  const float difference = DeltaAngle(HeadingOf(gap), HeadingOf(up));
+  const Quat target = Euler(TurnPitch(), HeadingOf(gap), 0);
+  GetObject().SetRotation(glm::slerp(GetObject().Rotation(), target, Clamp01(TurnBlend(difference))));
+}
+
+void PointerFollowMover::OnInitialize() {
+  Dispose();
+  _inputManager->OnSelected.Add(this, &PointerFollowMover::OnObjectSelected);
+  _inputManager->OnDrag.Add(this, &PointerFollowMover::OnObjectDragged);
+  _inputManager->OnRelease.Add(this, &PointerFollowMover::OnObjectReleased);
+  _inputManager->OnObjectEndDrag.Add(this, &PointerFollowMover::OnEndDrag);
+  _inputManager->OnFirstClick.Add(this, [] {});
+}
+
+void PointerFollowMover::Dispose() {
+  if (_inputManager) {
+    _inputManager->OnSelected.RemoveAll(this);
+    _inputManager->OnDrag.RemoveAll(this);
+    _inputManager->OnRelease.RemoveAll(this);
+    _inputManager->OnObjectEndDrag.RemoveAll(this);
+    _inputManager->OnFirstClick.RemoveAll(this);
+  }
+  _dragging = false;
+}
+
+bool PointerFollowMover::StepsNow() const {
+  return _dragging && _pointerEventData && _pointerEventData->delta != Vec2(0);
+}
+
+void PointerFollowMover::OnPhysicsStep() {
+  if (StepsNow()) Move(Vec2(_pointerPosition));
+}
+
+void PointerFollowMover::OnObjectSelected(const Pointer& pointer) { Move(pointer.position); }
+
+void PointerFollowMover::OnObjectDragged(const Pointer& pointer) {
+  _pointerEventData = pointer;
+  _pointerPosition = Vec3(pointer.position, 0);
+  _dragging = true;
+}
+
+void PointerFollowMover::OnObjectReleased(const Pointer&) { _centerTaken = false; }
+
+void HummingMover::OnObjectSelected(const Pointer& pointer) {
+  VibrationManager::Vibrate(HapticType::HeavyImpact);
+  VibrationManager::ContinuousHaptic(.41f, .5f, 20, this, true);
+  _continuousPlaying = true;
+  PointerFollowMover::OnObjectSelected(pointer);
+}
+
+void HummingMover::OnObjectReleased(const Pointer& pointer) {
+  PointerFollowMover::OnObjectReleased(pointer);
+  _continuousPlaying = false;
+  VibrationManager::StopContinuousHaptic();
+  VibrationManager::StopAllHaptics();
+  VibrationManager::Vibrate(HapticType::SoftImpact);
+}
+
+void HummingMover::OnVelocitySet(float speed) {
+  constexpr float kTopHumSpeed = 40;
+  if (!_continuousPlaying) return;
+  const float m = std::min(speed, kTopHumSpeed);
+  VibrationManager::UpdateContinuousHaptic(.41f, m > 0 ? m / kTopHumSpeed : .025f, 0, true);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "game/minigames/shared/finger_follow_input.h"
+
+/// A tool that is a physics body chasing the finger over the floor. The finger's screen point is taken to a level
+/// plane; the first step of a touch keeps the offset to the tool, and each later step sets the velocity that would
+/// close the rest of the way in one physics step, capped per level axis and damped. The tool then turns toward its
+/// motion. Each member of the family holds only its differences.
+class FingerFollowMover : public engine::Component {
+ public:
+  /// The plane that the finger's point lies on. Put the floor here, and the tool moves about as far as the finger.
+  static constexpr float kFingerPlaneY = -10;
+
+  // Set by the scene.
+  float Dampening = -1;          ///< Per second; negative for none. Members that force a rate overwrite it.
+  float RotationDampening = -1;  ///< Per second, for turning; negative for a factor of 1.
+  engine::Ref<engine::Rigidbody> _rigidbody;
+  engine::Ref<engine::Camera> _camera;
+  float _maxVelocity;  ///< Of each level axis, world units a second.
+
+  /// The follow step toward a screen point.
+  void Move(engine::Vec2 screenPosition);
+  /// 1 when `dampening` is negative, else 1 - e^(-dampening x deltaTime).
+  static float GetDampenFactor(float dampening, float deltaTime);
+
+ protected:
+  struct Traits {
+    float maxVelocity;
+    /// Written into `Dampening` at every step; empty leaves the setting.
+    std::optional<float> forcedDampening;
+  };
+  explicit FingerFollowMover(const Traits& traits)
+      : _maxVelocity(traits.maxVelocity), _forcedDampening(traits.forcedDampening) {}
+
+  /// Degrees about x of the turn's target.
+  virtual float TurnPitch() const { return 0; }
+  /// How far this step turns toward the target, from the heading difference in degrees.
+  virtual float TurnBlend(float headingDifference) const;
+  /// The velocity has just been set.
+  virtual void OnVelocitySet(float /*speed*/) {}
+
+  /// The gap that the last step closed toward; zero before any.
+  engine::Vec3 _lastGap{0};
+  bool _centerTaken = false;
+  engine::Vec3 _posDifference{0};
+
+ private:
+  void Turn(engine::Vec3 gap);
+
+  const std::optional<float> _forcedDampening;
+};
+
+/// The members that keep the latest drag and step toward it in physics steps, listening to a `FingerFollowInput`.
+class PointerFollowMover : public FingerFollowMover {
+ public:
+  // Set by the scene.
+  engine::Ref<FingerFollowInput> _inputManager;
+
+  /// Starts listening to the input.
+  void OnInitialize();
+  /// Stops listening, and so stops following.
+  void Dispose();
+
+ protected:
+  using FingerFollowMover::FingerFollowMover;
+
+  void OnPhysicsStep() override;
+  /// Whether this physics step follows the finger: by default, while it drags and has moved since the last frame.
+  virtual bool StepsNow() const;
+
+  virtual void OnObjectSelected(const engine::Pointer& pointer);
+  virtual void OnObjectReleased(const engine::Pointer& pointer);
+
+  engine::Vec3 _pointerPosition{0};  ///< Screen units, z = 0.
+  engine::Ref<const engine::Pointer> _pointerEventData;
+  bool _dragging = false;
+  bool _continuousPlaying = false;
+
+ private:
+  void OnObjectDragged(const engine::Pointer& pointer);
+  void OnEndDrag(const engine::Pointer&) { _dragging = false; }
+};
+
+/// Hums while held, more sharply the faster it goes: the mall cleaner and the mop.
+class HummingMover : public PointerFollowMover {
+ protected:
+  HummingMover() : PointerFollowMover({.maxVelocity = 750, .forcedDampening = 10}) {}
+
+  void OnObjectSelected(const engine::Pointer& pointer) override;
+  void OnObjectReleased(const engine::Pointer& pointer) override;
+  void OnVelocitySet(float speed) override;
+};
