@@ -6,6 +6,8 @@ namespace playtest {
 
 Player PlayerFor(MiniGameTypes type) {
   switch (type) {
+    case MiniGameTypes::HandheldCleaner:
+      return PlayHandVacuum;
     case MiniGameTypes::TyreCleaning:
       return PlayTyre;
     default:

@@ -4,6 +4,7 @@
 
 namespace playtest {
 
+engine::Routine PlayHandVacuum(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
 
 }  // namespace playtest
