@@ -76,6 +76,7 @@ class VacuumHum : public Component {
   // Set by the scene.
   Ref<HandheldVacuumCleaner> _nozzle;
   Ref<Particles> _suction;
+  Ref<Particles> _crumbs;  ///< Drawn in with the air.
   Ref<Object> _dustPainter;
   Ref<Object> _switch;
   std::vector<Ref<Object>> _skins;  ///< Whichever is active places the switch.
@@ -83,7 +84,7 @@ class VacuumHum : public Component {
  private:
   void OnAfterFrame() override {
     const bool isRunning = _nozzle->Collider->IsEnabled();
-    _suction->_isEmissionOn = isRunning;
+    _suction->_isEmissionOn = _crumbs->_isEmissionOn = isRunning;
     _dustPainter->SetActive(isRunning);
     if (_nozzle->CollectedItem() != _swallowed) {
       _swallowed = _nozzle->CollectedItem();
@@ -253,7 +254,13 @@ HandheldCleanerController& AddVacuum(HandheldLevelBehaviour& level, Object& root
   controller._meshRenderer = light;
   hum._switch = light.GetObject();
 
-  hum._suction = AddSuction(skins.AddChild("Air").SetLocalRotation(LookRotation(-kRight)), .9f);
+  Object& air = skins.AddChild("Air").SetLocalRotation(LookRotation(-kRight));
+  hum._suction = AddSuction(air, .9f);
+  hum._crumbs = AddSuction(air, .75f);
+  hum._crumbs->_colors = {Rgb(kCrumbDark), Rgb(kCrumbLight), Rgb(0xFFF1D6)};
+  hum._crumbs->_size = {.035f, .06f};
+  hum._crumbs->_stretch = .04f;
+  hum._crumbs->_texture = TextureOf(ParticleSprite::Dot);
   hum._dustPainter = mouth.AddInactiveChild("DustPainter", {0, -.1f, 0});
   auto& lift = hum._dustPainter->Add<Painter>();
   lift._targets = {dust};
