@@ -8,6 +8,8 @@ Player PlayerFor(MiniGameTypes type) {
   switch (type) {
     case MiniGameTypes::HandheldCleaner:
       return PlayHandVacuum;
+    case MiniGameTypes::LitterBox:
+      return PlayLitterBox;
     case MiniGameTypes::TyreCleaning:
       return PlayTyre;
     default:

@@ -5,6 +5,7 @@
 namespace playtest {
 
 engine::Routine PlayHandVacuum(Hand& hand);
+engine::Routine PlayLitterBox(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
 
 }  // namespace playtest
