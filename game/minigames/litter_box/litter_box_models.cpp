@@ -43,9 +43,9 @@ Model Litter() {
     return Vec3(p.x, y, p.y);
   });
   return std::move(litter.PaintBy([](Vec3 p) {
-    const float speck = Noise(Vec2(p.x, p.z) * 40.f, 9);
-    if (speck > .74f) return Paint{0x7FD3FF, .3f, 0, .1f};
-    if (speck < .24f) return Paint{0xFFF6DE, .2f, 0, .08f};
+    const float speck = Noise(Vec2(p.x, p.z) * 26.f, 9);
+    if (speck > .8f) return Paint{0x6FCBFF, .3f, 0, .1f};
+    if (speck < .2f) return Paint{0xFFF6DE, .2f, 0, .08f};
     return Paint(Lerp(Rgb(0xEACB92), Rgb(0xF8E4B8), Noise(Vec2(p.x, p.z) * 7.f, 2)), .15f, 0, .04f);
   }));
 }

@@ -5,6 +5,7 @@
 #include "art/shapes/occlusion.h"
 #include "art/shapes/primitives.h"
 #include "engine/core/jobs.h"
+#include "engine/paint/painter.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/litter_box/litter_box_game.h"
@@ -92,7 +93,7 @@ void AddClumps(LitterBoxMinigameManager& game, Object& root, const std::array<Me
 }
 
 /// A tiled corner of a bathroom, a paw mat, the cat's bowl and toys.
-void AddRoom(Object& root) {
+MeshRenderer& AddRoom(Object& root) {
   auto trayJob = Meanwhile([] { return Tray({0x8A55F0, .5f}, {0xC4A0FF, .6f}); });
   Model litter = Litter();
   Model props;
@@ -106,14 +107,24 @@ void AddRoom(Object& root) {
   Model tray = trayJob.get();
   BakeOcclusion({&tray, &litter, &props, &floor, &wall}, {{-3, kFloor - .1f, -3.5f}, {3, 1.5f, 3.4f}});
   AddModel(root, "Tray", std::move(tray));
-  AddModel(root, "Litter", std::move(litter), {.shading = Shading::Fabric});
+  MeshRenderer& litterRenderer = AddModel(root, "Litter", std::move(litter), {.shading = Shading::Fabric});
   AddModel(root, "Props", std::move(props));
   AddBackdrop(root, "Floor", std::move(floor), TilePattern(Rgb(0xE9F8FF), Rgb(0xAEDFF7), Rgb(0xC6ECFA)));
   AddBackdrop(root, "Wall", std::move(wall), TilePattern(Rgb(0xFFF1F6), Rgb(0xFFC4DC), Rgb(0xFFD3E5)))._receivesShadow =
       false;
+  return litterRenderer;
 }
 
-PoopScoopController& AddScoop(Object& root, LitterBoxInputManager& input) {
+/// The furrows that the scoop rakes through the litter.
+Paintable& AddFurrows(Object& root) {
+  auto& furrows = root.AddChild("Furrows").SetLocalEulerAngles({90, 0, 0}).Add<Paintable>();
+  furrows._look = {.kind = CoatLook::Kind::Stain, .dark = Rgb(0xB98549), .light = Rgb(0xC99A5E), .opacity = .8f};
+  furrows.MapPlanar({256, 256}, kTrayHalf * 2.f, .3f);
+  furrows.Fill(0.f);
+  return furrows;
+}
+
+PoopScoopController& AddScoop(Object& root, LitterBoxInputManager& input, Paintable& furrows) {
   auto& scoop = root.AddChild("ScoopController").Add<PoopScoopController>();
   scoop.SetEnabled(false);
   scoop._inputManager = input;
@@ -137,6 +148,11 @@ PoopScoopController& AddScoop(Object& root, LitterBoxInputManager& input) {
   scoop.PoopScoop = model.AddChild("PoopScoop");
   MeshRenderer& look = AddModel(*scoop.PoopScoop, "Look", Scoop());
   look.GetObject().SetLocalScale(kScoopWidth / .68f);
+  auto& rake = model.AddInactiveChild("Rake", {0, 0, .1f}).Add<Painter>();
+  rake._targets = {furrows};
+  rake._mode = Painter::Mode::Coat;
+  rake._radius = .12f;
+  rake._reach = {kScoopWidth / 2 - .1f, 0, 0};
   look._receivesShadow = false;
   return scoop;
 }
@@ -169,7 +185,9 @@ MiniGameManager& BuildLitterBoxGame(Object& root) {
   game._customSun = AddSun(root, {0, 0, -.3f}, 4.5f);
   game._camera = AddCamera(root, kView);
   auto& input = AddTouchSurface(game).Add<LitterBoxInputManager>();
-  AddRoom(root);
+  MeshRenderer& litter = AddRoom(root);
+  Paintable& furrows = AddFurrows(root);
+  litter._coats = {furrows};
   AddColliders(root);
   AddClumps(game, root, {MakeMesh(Clump(1)), MakeMesh(Clump(2)), MakeMesh(Clump(3))});
 
@@ -177,7 +195,7 @@ MiniGameManager& BuildLitterBoxGame(Object& root) {
   bin.Add<BoxCollider>(Vec3(2 * kBinHalf.x - .12f, kBinTop - kFloor, 2 * kBinHalf.y - .12f))._isTrigger = true;
   game._sandBox = bin.Add<LitterSandBox>();
 
-  PoopScoopController& scoop = AddScoop(root, input);
+  PoopScoopController& scoop = AddScoop(root, input, furrows);
   game._controller = scoop;
   game._sandBox->Vibrator = scoop.Vibrator;
   AddIntro(root, scoop);

@@ -53,6 +53,16 @@ Routine PlayLitterBox(Hand& hand) {
   co_await wait::Seconds(1.3f);  // the scoop comes in
   co_await hand.Press(grip);
 
+  size_t total = 0;
+  bool saidMidway = false;
+  const auto noteProgress = [&] {
+    const size_t left = box->Clumps().size();
+    total = std::max(total, left);
+    if (!saidMidway && left * 2 <= total) {
+      hand.MarkMidway();
+      saidMidway = true;
+    }
+  };
   const auto steer = [&](Vec2 goal, float near) -> Routine {
     Vec2 was{-1};
     for (int stroke = 0; stroke < 30; ++stroke) {
@@ -75,11 +85,10 @@ Routine PlayLitterBox(Hand& hand) {
         co_await wait::NextFrame();
         if (glm::distance(before, box->OnScreen(box->scoop->Position())) < 2) break;
       }
+      noteProgress();
     }
   };
 
-  size_t total = 0;
-  bool saidMidway = false;
   const float binLine = box->bin->Position().z;
   // First a few rough sweeps from the back to the front, then whatever is left, one by one.
   for (const float x : {-.65f, 0.f, .65f}) {
@@ -88,11 +97,6 @@ Routine PlayLitterBox(Hand& hand) {
   }
   for (;;) {
     const std::vector<Vec3> clumps = box->Clumps();
-    total = std::max(total, clumps.size());
-    if (!saidMidway && clumps.size() * 2 <= total) {
-      hand.MarkMidway();
-      saidMidway = true;
-    }
     if (clumps.empty()) {
       co_await wait::Seconds(.2f);
       continue;
