@@ -2,9 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
-#include "game/core/mini_game_scene.h"
-#include "game/core/progress/game_data_manager.h"
-#include "tests/support/engine_test.h"
+#include "tests/game/minigames/mini_game_test.h"
 
 namespace {
 
@@ -39,22 +37,17 @@ HandheldLevelBehaviour& BuildLevel(Object& root, const std::vector<Vec3>& pieces
   return level;
 }
 
-class HandVacuumTest : public testing_support::EngineTest {
+class HandVacuumTest : public testing_support::MiniGameTest<HandheldCleanerMinigameManager> {
  protected:
   void SetUp() override {
-    Launch();
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game's managers
-    Object& root = Scene::Root().AddInactiveChild("Game");
-    _game = root.Add<HandheldCleanerMinigameManager>();
-    auto& input = GameMechBehaviours::MiniGames::AddTouchSurface(*_game).Add<VacuumInputManager>();
-    _game->ToolSetHandler = root.AddChild("Tools").Add<GameMechBehaviours::RewardedObject::ToolSetHandler>();
+    MiniGameTest::SetUp();
+    auto& input = AddInput<VacuumInputManager>();
+    _game->ToolSetHandler = _root->AddChild("Tools").Add<GameMechBehaviours::RewardedObject::ToolSetHandler>();
     _game->_gameType = MiniGameTypes::HandheldCleaner;
     for (const auto& pieces : {kFirstLevel, kSecondLevel}) {
       _game->HandheldLevelBehaviours.push_back(
           [ pieces, &input ](Object & level) -> auto& { return BuildLevel(level, pieces, input); });
     }
-    _game->Scored.Add(_game.Get(), [this](int score, auto) { _scores.push_back(score); });
-    _game->Finished.Add(_game.Get(), [this](bool, const auto&) { ++_finishes; });
   }
 
   void Activate(int levelIndex) {
@@ -80,10 +73,6 @@ class HandVacuumTest : public testing_support::EngineTest {
   // The first piece lies under the vacuum from the start; the second is a drag to the right.
   static inline const std::vector<Vec3> kFirstLevel{kToolStart + Vec3(.05f, 0, 0), kToolStart + Vec3(1, 0, 0)};
   static inline const std::vector<Vec3> kSecondLevel{{-.8f, .5f, .6f}};
-
-  Ref<HandheldCleanerMinigameManager> _game;
-  std::vector<int> _scores;
-  int _finishes = 0;
 };
 
 TEST_F(HandVacuumTest, SucksOnlyWhileHeldAndFinishesOnceWhenTheCountIsReached) {

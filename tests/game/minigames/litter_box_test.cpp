@@ -2,9 +2,7 @@
 
 #include "engine/platform/haptics.h"
 #include "engine/platform/screen.h"
-#include "game/core/mini_game_scene.h"
-#include "game/core/progress/game_data_manager.h"
-#include "tests/support/engine_test.h"
+#include "tests/game/minigames/mini_game_test.h"
 
 namespace {
 
@@ -15,14 +13,12 @@ constexpr Vec3 kBin{2, 0, 0};
 constexpr float kIntroSeconds = .5f;
 
 /// A scoop over a bare floor, two clumps, and a bin to the right; the intro only waits.
-class LitterBoxTest : public testing_support::EngineTest {
+class LitterBoxTest : public testing_support::MiniGameTest<LitterBoxMinigameManager> {
  protected:
   void SetUp() override {
-    Launch();
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game's managers
-    Object& root = Scene::Root().AddInactiveChild("Game");
-    _game = root.Add<LitterBoxMinigameManager>();
-    auto& input = GameMechBehaviours::MiniGames::AddTouchSurface(*_game).Add<LitterBoxInputManager>();
+    MiniGameTest::SetUp();
+    Object& root = *_root;
+    auto& input = AddInput<LitterBoxInputManager>();
 
     _scoop = root.AddChild("Scoop").Add<PoopScoopController>();
     _scoop->SetEnabled(false);
@@ -51,8 +47,6 @@ class LitterBoxTest : public testing_support::EngineTest {
       _game->_sands.push_back(clump);
     }
     _game->_playArea = {Vec3(-3), Vec3(3)};
-    _game->Scored.Add(_game.Get(), [this](int score, auto) { _scores.push_back(score); });
-    _game->Finished.Add(_game.Get(), [this](bool, const auto&) { ++_finishes; });
     _game->ActivateMiniGame(0);
     RunFrames(2);
   }
@@ -69,10 +63,7 @@ class LitterBoxTest : public testing_support::EngineTest {
     RunFrames(3);
   }
 
-  Ref<LitterBoxMinigameManager> _game;
   Ref<PoopScoopController> _scoop;
-  std::vector<int> _scores;
-  int _finishes = 0;
 };
 
 TEST_F(LitterBoxTest, TouchesDuringTheIntroDoNothingAndThenTheScoopStepsOnTheFloor) {
