@@ -308,7 +308,6 @@ MiniGameManager& BuildHandVacuumGame(Object& root) {
   game._customSun = AddSun(root, {0, 1.2f, 0}, 5, {-.45f, .95f, -.5f});
   game._customSkyBox = WarmSky();
   auto& input = AddTouchSurface(game).Add<VacuumInputManager>();
-  input._multiTouchSupport = false;
   game.ToolSetHandler = AddToolBox(game, kToolPrice, {icon(0), icon(1), icon(2)});
   game.CleanParticle = AddCleanShine(root, {0, 1.7f, -.4f}, 1.3f);
   root.Add<FinishShine>()._shine = game.CleanParticle;

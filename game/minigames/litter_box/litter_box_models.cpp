@@ -149,6 +149,37 @@ Model ToyMouse() {
       mouse.Add(BentTube({{.18f, .08f, 0}, {.35f, .03f, .05f}, {.45f, .06f, .15f}}, .06f, .012f, 5), {0xFFB3D1, .4f}));
 }
 
+Model SleepingCat() {
+  constexpr Paint kFur{0xFFA64D, .25f, 0, .08f}, kStripe{0xF07F2A, .25f, 0, .05f}, kPink{0xFF9DB8, .3f};
+  const Vec3 head{-.2f, .36f, -.24f};
+  const auto field = [&](Vec3 p) {
+    float d = sd::Egg(p - Vec3(0, .2f, 0), {.44f, .23f, .33f});
+    d = sd::Blend(d, sd::Ball(p, head, .21f), .06f);
+    for (const float side : {-1.f, 1.f}) {
+      const Vec3 base = head + Vec3(side * .11f, .14f, .02f);
+      d = sd::Blend(d, sd::Limb(p, base, base + Vec3(side * .04f, .15f, 0), .075f, .014f), .025f);
+    }
+    return d;
+  };
+  Model cat = Painted(Sculpt(field, {{-.6f, -.05f, -.45f}, {.5f, .65f, .4f}}, .02f, 4000), kFur);
+  cat.PaintBy([&](Vec3 p) {
+    const bool isStripe = p.y > .3f && p.x > -.12f && std::sin(p.x * 22) > .45f;
+    return isStripe ? kStripe : kFur;
+  });
+  cat.Add(
+      TaperedTube({{.42f, .1f, .08f}, {.38f, .09f, -.16f}, {.2f, .09f, -.3f}, {-.02f, .09f, -.36f}}, .065f, .05f, 12),
+      kFur);
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 eye = head + Vec3(side * .08f, .03f, -.19f);
+    cat.Add(
+        BentTube({eye + Vec3(-.04f, .01f, 0), eye + Vec3(0, -.02f, -.005f), eye + Vec3(.04f, .01f, 0)}, .04f, .011f, 5),
+        paint::kInk);
+    cat.Add(Sphere(.035f, 8), {0xFF9DB8, .2f}, At(head + Vec3(side * .13f, -.04f, -.16f)) * Size(1, .6f, .4f));
+    cat.Add(Sphere(.032f, 8), kPink, At(head + Vec3(side * .125f, .2f, -.03f)) * Size(.8f, 1.4f, .4f));
+  }
+  return std::move(cat.Add(Sphere(.025f, 8), kPink, At(head + Vec3(0, -.03f, -.21f)) * Size(1.2f, .8f, .6f)));
+}
+
 Model PawMat(Paint mat, Paint paws) {
   Model m = Painted(Slab(RoundedRectangle({1.7f, 1.25f}, .5f), .02f, .015f, 2), mat, At(0, .02f, 0) * TurnX(90));
   Rng rng(2);

@@ -25,6 +25,8 @@ art::Model Bin();
 art::Model CatBowl();
 art::Model YarnBall();
 art::Model ToyMouse();
+/// The cat, curled up asleep on y = 0, its face to the viewer.
+art::Model SleepingCat();
 /// A mat of paw prints lying on y = 0.
 art::Model PawMat(art::Paint mat, art::Paint paws);
 

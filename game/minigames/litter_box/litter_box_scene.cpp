@@ -101,6 +101,7 @@ MeshRenderer& AddRoom(Object& root) {
   props.Add(PawMat({0x8CE6DE, .05f}, {0xFFFFFF, .05f}), At(0, kFloor, -.2f) * Size(1.25f));
   props.Add(CatBowl(), At(kView.OnLevel({.84f, .1f}, kFloor)));
   props.Add(YarnBall(), At(kView.OnLevel({.84f, .86f}, kFloor)) * TurnY(-30));
+  props.Add(SleepingCat(), At(kView.OnLevel({.22f, .155f}, kFloor)) * TurnY(-10) * Size(1.05f));
   props.Add(ToyMouse(), At(kView.OnLevel({.2f, .86f}, kFloor)) * TurnY(35) * Size(1.2f));
   Model floor = Floor({{-5, -6}, {5, 3.4f}}, 1.4f, kFloor);
   Model wall = Wall({{-5, kFloor}, {5, 4}}, 3.3f, 1.2f);
@@ -181,7 +182,6 @@ void AddIntro(Object& root, PoopScoopController& scoop) {
 
 MiniGameManager& BuildLitterBoxGame(Object& root) {
   auto& game = root.Add<LitterBoxMinigameManager>();
-  game._hideRestartButton = true;
   game._customSun = AddSun(root, {0, 0, -.3f}, 4.5f);
   game._camera = AddCamera(root, kView);
   auto& input = AddTouchSurface(game).Add<LitterBoxInputManager>();
