@@ -225,7 +225,8 @@ HandheldCleanerController& AddVacuum(HandheldLevelBehaviour& level, Object& root
   controller._inputManager = input;
   controller._targetPosWithoutLerp = root.AddChild("VacuumTarget");
   controller._stepSize = .0038f;  // about as far as the finger goes, at the seat
-  controller._xMin = kSpread.min.x, controller._xMax = kSpread.max.x;
+  controller._xMin = kSpread.min.x;
+  controller._xMax = kSpread.max.x - .17f;  // the mouth still reaches the last snacks, and the body stays on screen
   controller._yMin = kSpread.min.y - .05f, controller._yMax = kSpread.max.y + .1f;
 
   Object& mouth = root.AddChild("Vacuum", Vec3(theme.vacuumStart.x, kMouthHeight, theme.vacuumStart.z));
