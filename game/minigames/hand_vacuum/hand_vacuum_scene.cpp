@@ -10,6 +10,7 @@
 #include "engine/core/jobs.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/motion/ease.h"
 #include "engine/paint/painter.h"
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/hand_vacuum/hand_vacuum_game.h"
@@ -81,6 +82,9 @@ class VacuumHum : public Component {
   Ref<Object> _switch;
   std::vector<Ref<Object>> _skins;  ///< Whichever is active places the switch.
 
+  /// A twirl and a hop, for the finish.
+  void Cheer() { _cheer = 0; }
+
  private:
   void OnAfterFrame() override {
     const bool isRunning = _nozzle->Collider->IsEnabled();
@@ -94,8 +98,11 @@ class VacuumHum : public Component {
     _shiver = MoveTowards(_shiver, isRunning ? 1.f : 0.f, Time::Delta() * 6);
     const auto t = static_cast<float>(Time::Now());
     const float shake = _shiver * (1.6f * std::sin(t * 71) + .8f * std::sin(t * 43));
-    GetObject().SetLocalRotation(_rest * Euler(shake * .6f, shake * .4f, shake - _gulp * 4));
-    GetObject().SetLocalScale(kVacuumSize * (1 + .06f * _gulp));
+    constexpr float kCheerSeconds = .9f;
+    _cheer = std::min(_cheer + Time::Delta() / kCheerSeconds, 1.f);
+    const float twirl = 360 * Eased(Ease::OutCubic, _cheer), hop = std::sin(_cheer * kPi);
+    GetObject().SetLocalRotation(Euler(0, twirl, 0) * _rest * Euler(shake * .6f, shake * .4f, shake - _gulp * 4));
+    GetObject().SetLocalScale(kVacuumSize * (1 + .06f * _gulp + .2f * hop));
     for (int tool = 0; tool < std::ssize(_skins); ++tool) {
       if (_skins[tool]->IsActive()) _switch->SetLocalPosition(SwitchSpot(tool) * Vec3(1, 1, -1));
     }
@@ -106,6 +113,7 @@ class VacuumHum : public Component {
   int _swallowed = 0;
   float _gulp = 0;
   float _shiver = 0;
+  float _cheer = 1;
 };
 
 /// Points on the seat, kept apart, as a hand would scatter them.
@@ -226,7 +234,7 @@ HandheldCleanerController& AddVacuum(HandheldLevelBehaviour& level, Object& root
   controller._targetPosWithoutLerp = root.AddChild("VacuumTarget");
   controller._stepSize = .0038f;  // about as far as the finger goes, at the seat
   controller._xMin = kSpread.min.x;
-  controller._xMax = kSpread.max.x - .17f;  // the mouth still reaches the last snacks, and the body stays on screen
+  controller._xMax = kSpread.max.x - .24f;  // the mouth still reaches the last snacks, and the body stays on screen
   controller._yMin = kSpread.min.y - .05f, controller._yMax = kSpread.max.y + .1f;
 
   Object& mouth = root.AddChild("Vacuum", Vec3(theme.vacuumStart.x, kMouthHeight, theme.vacuumStart.z));
@@ -280,7 +288,7 @@ HandheldLevelBehaviour& BuildLevel(Object& root, const Theme& theme, const Kit& 
   return level;
 }
 
-/// At the finish the last dust goes with a shine.
+/// At the finish the last dust goes with a shine, and the vacuum twirls.
 class FinishShine : public Component {
  public:
   Ref<Object> _shine;
@@ -289,6 +297,7 @@ class FinishShine : public Component {
   void OnFrame() override {
     if (!_shine->IsActive()) return;
     for (auto* coat : GetObject().GetAllInChildren<Paintable>()) coat->GetObject().SetActive(false);
+    for (auto* hum : GetObject().GetAllInChildren<VacuumHum>()) hum->Cheer();
     SetEnabled(false);
   }
 };
