@@ -78,6 +78,7 @@ class VacuumHum : public Component {
   Ref<HandheldVacuumCleaner> _nozzle;
   Ref<Particles> _suction;
   Ref<Particles> _crumbs;  ///< Drawn in with the air.
+  Ref<Particles> _glints;  ///< Left on the clean seat behind it.
   Ref<Object> _dustPainter;
   Ref<Object> _switch;
   std::vector<Ref<Object>> _skins;  ///< Whichever is active places the switch.
@@ -88,7 +89,7 @@ class VacuumHum : public Component {
  private:
   void OnAfterFrame() override {
     const bool isRunning = _nozzle->Collider->IsEnabled();
-    _suction->_isEmissionOn = _crumbs->_isEmissionOn = isRunning;
+    _suction->_isEmissionOn = _crumbs->_isEmissionOn = _glints->_isEmissionOn = isRunning;
     _dustPainter->SetActive(isRunning);
     if (_nozzle->CollectedItem() != _swallowed) {
       _swallowed = _nozzle->CollectedItem();
@@ -270,6 +271,8 @@ HandheldCleanerController& AddVacuum(HandheldLevelBehaviour& level, Object& root
   hum._crumbs->_size = {.035f, .06f};
   hum._crumbs->_stretch = .04f;
   hum._crumbs->_texture = TextureOf(ParticleSprite::Dot);
+  hum._glints = AddTwinkles(mouth.AddChild("Glints", {0, -.12f, 0}).SetLocalEulerAngles({90, 0, 0}), .5f);
+  hum._glints->_rate = 8;
   hum._dustPainter = mouth.AddInactiveChild("DustPainter", {0, -.1f, 0});
   auto& lift = hum._dustPainter->Add<Painter>();
   lift._targets = {dust};
