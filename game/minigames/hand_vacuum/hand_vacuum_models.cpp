@@ -262,8 +262,4 @@ Vec3 SwitchSpot(int tool) {
   return kSpots[tool];
 }
 
-Model VacuumSwitch(int tool) {
-  return Painted(Sphere(.08f, 12), {0xFFFFFF, .9f, 0, .45f}, At(SwitchSpot(tool)) * Size(1.2f, .7f, .9f));
-}
-
 }  // namespace MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts

@@ -34,9 +34,7 @@ art::Model BraidedRug(const std::array<uint32_t, 4>& braids);
 
 /// The three vacuums of the tool box. Each points along -x with its mouth at the origin.
 art::Model HandVacuum(int tool);
-/// The switch on its back, which the game colours green or red; white for tinting. In the same space.
-art::Model VacuumSwitch(int tool);
-/// Where a vacuum's switch sits.
+/// Where a vacuum's switch sits, in the same space.
 engine::Vec3 SwitchSpot(int tool);
 
 }  // namespace MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts

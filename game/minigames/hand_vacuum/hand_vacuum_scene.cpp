@@ -66,7 +66,7 @@ constexpr uint32_t kCrumbDark = 0xC9803C, kCrumbLight = 0xFFD79A;
 /// Meshes that every level shares.
 struct Kit {
   std::array<MeshPtr, 3> vacuums;
-  MeshPtr ring, sweet, crumb;
+  MeshPtr ring, sweet;
   std::array<MeshPtr, 3> popcorn;
 };
 
@@ -159,7 +159,7 @@ void AddMess(HandheldLevelBehaviour& level, Object& root, const Theme& theme, co
 }
 
 /// Crumbs and dust over the seat, which the running vacuum lifts.
-Paintable& AddDust(Object& root, const Theme& theme, const Kit& kit) {
+Paintable& AddDust(Object& root, const Theme& theme) {
   constexpr float kPlane = 1.46f;
   Object& dust = root.AddChild("Dust", {0, kPlane, 0}).SetLocalEulerAngles({90, 0, 0});
   auto& coat = dust.Add<Paintable>();
@@ -181,7 +181,6 @@ Paintable& AddDust(Object& root, const Theme& theme, const Kit& kit) {
   crumb.PaintBy([](Vec3 p) { return Paint(p.y > 0 ? kCrumbLight : kCrumbDark, .1f); });
   crumb.Warp([](Vec3 p) { return p * Vec3(1.2f, .55f, .9f); });
   AddCoatLumps(dust, coat, std::move(crumbs), std::move(crumb));
-  (void)kit;
   return coat;
 }
 
@@ -202,7 +201,7 @@ MeshRenderer& AddRoom(Object& root, const Theme& theme) {
   } else {
     props.Add(CerealBox({0xFF4F7B, .5f}), At(spill + Vec3(.1f, 0, .3f)) * TurnY(-30) * Size(.8f));
     for (int k = 0; k < 5; ++k) {
-      props.Add(CerealRing(), {kPartyColors[static_cast<size_t>(k)].r > .5f ? 0xFFD226u : 0x7BE03Au, .4f},
+      props.Add(CerealRing(), {kPartyColors[static_cast<size_t>(k)], .4f, 0, .1f},
                 At(spill + Vec3(.3f + .15f * k, .04f, -.4f - .1f * (k % 2))) * TurnX(8));
     }
   }
@@ -283,7 +282,7 @@ HandheldCleanerController& AddVacuum(HandheldLevelBehaviour& level, Object& root
 HandheldLevelBehaviour& BuildLevel(Object& root, const Theme& theme, const Kit& kit, VacuumInputManager& input) {
   auto& level = root.Add<HandheldLevelBehaviour>();
   MeshRenderer& seat = AddRoom(root, theme);
-  Paintable& dust = AddDust(root, theme, kit);
+  Paintable& dust = AddDust(root, theme);
   seat._coats = {dust};
   AddMess(level, root, theme, kit);
   AddVacuum(level, root, theme, kit, dust, input);
