@@ -81,7 +81,8 @@ class VacuumHum : public Component {
   Ref<Particles> _glints;  ///< Left on the clean seat behind it.
   Ref<Object> _dustPainter;
   Ref<Object> _switch;
-  std::vector<Ref<Object>> _skins;  ///< Whichever is active places the switch.
+  std::vector<Ref<Object>> _skins;   ///< Whichever is active places the switch.
+  std::vector<Ref<Object>> _snacks;  ///< Those near the running mouth creep toward it.
 
   /// A twirl and a hop, for the finish.
   void Cheer() { _cheer = 0; }
@@ -104,11 +105,27 @@ class VacuumHum : public Component {
     const float twirl = 360 * Eased(Ease::OutCubic, _cheer), hop = std::sin(_cheer * kPi);
     GetObject().SetLocalRotation(Euler(0, twirl, 0) * _rest * Euler(shake * .6f, shake * .4f, shake - _gulp * 4));
     GetObject().SetLocalScale(kVacuumSize * (1 + .06f * _gulp + .2f * hop));
+    if (isRunning) Draw(t);
     for (int tool = 0; tool < std::ssize(_skins); ++tool) {
       if (_skins[tool]->IsActive()) _switch->SetLocalPosition(SwitchSpot(tool) * Vec3(1, 1, -1));
     }
   }
   void OnStart() override { _rest = GetObject().LocalRotation(); }
+
+  void Draw(float t) {
+    constexpr float kPull = .7f, kSpeed = .5f;
+    const Vec3 mouth = _nozzle->GetObject().Position();
+    for (size_t i = 0; i < _snacks.size(); ++i) {
+      Object& snack = *_snacks[i];
+      if (snack.Layer() != SuctionCollector::kLoosePieceLayer) continue;
+      const Vec3 way{mouth.x - snack.Position().x, 0, mouth.z - snack.Position().z};
+      const float distance = glm::length(way);
+      if (distance > kPull || distance < .01f) continue;
+      const float pull = 1 - distance / kPull;
+      const float jitter = std::sin(t * 60 + static_cast<float>(i)) * .01f * pull;
+      snack.SetPosition(snack.Position() + way / distance * (kSpeed * pull * Time::Delta()) + Vec3(jitter, 0, 0));
+    }
+  }
 
   Quat _rest = kNoRotation;
   int _swallowed = 0;
@@ -251,6 +268,7 @@ HandheldCleanerController& AddVacuum(HandheldLevelBehaviour& level, Object& root
   nozzle.MagnetPointEnd = skins.AddChild("MagnetPointEnd", {1, .05f, 0});
   auto& hum = skins.Add<VacuumHum>();
   hum._nozzle = nozzle;
+  hum._snacks = level.Collectables;
   for (int tool = 0; tool < 3; ++tool) {
     MeshRenderer& skin = AddModel(skins, "Skin", kit.vacuums[tool]);
     skin._receivesShadow = false;

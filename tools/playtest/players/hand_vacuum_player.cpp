@@ -64,7 +64,7 @@ Routine PlayHandVacuum(Hand& hand) {
       goal = glm::clamp(grip + way, low, high);
     }
     co_await hand.MoveTo(goal, 650);
-    co_await wait::Seconds(.12f);  // a glance for the next one
+    co_await wait::Seconds(.2f);  // a glance for the next one
   }
 }
 
