@@ -2,6 +2,8 @@
 
 // One include and one line for each game, both in alphabetical order.
 #include "game/minigames/fan/fan_game.h"
+#include "game/minigames/hand_vacuum/hand_vacuum_game.h"
+#include "game/minigames/litter_box/litter_box_game.h"
 #include "game/minigames/mall/mall_game.h"
 #include "game/minigames/phone_port/phone_port_game.h"
 #include "game/minigames/shirt_soak/shirt_soak_game.h"
@@ -15,6 +17,8 @@ Managers::Catalogue MakeCatalogue() {
   // clang-format off
   return {
       {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
+      {MiniGameTypes::HandheldCleaner, 2, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::BuildHandVacuumGame},
+      {MiniGameTypes::LitterBox, 1, MiniGame::LitterBox_Minigame::LitterBox_Scripts::BuildLitterBoxGame},
       {MiniGameTypes::MallCleaning, 1, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::BuildMallGame},
       {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame},
       {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame},

@@ -8,6 +8,10 @@ Player PlayerFor(MiniGameTypes type) {
   switch (type) {
     case MiniGameTypes::FanCleaning:
       return PlayFan;
+    case MiniGameTypes::HandheldCleaner:
+      return PlayHandVacuum;
+    case MiniGameTypes::LitterBox:
+      return PlayLitterBox;
     case MiniGameTypes::MallCleaning:
       return PlayMall;
     case MiniGameTypes::PhoneCleaning:

@@ -5,6 +5,8 @@
 namespace playtest {
 
 engine::Routine PlayFan(Hand& hand);
+engine::Routine PlayHandVacuum(Hand& hand);
+engine::Routine PlayLitterBox(Hand& hand);
 engine::Routine PlayMall(Hand& hand);
 engine::Routine PlayPhonePort(Hand& hand);
 engine::Routine PlayShirtSoak(Hand& hand);

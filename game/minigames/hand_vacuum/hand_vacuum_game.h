@@ -1,0 +1,104 @@
+// Loose snacks lie on a seat, and a hand vacuum sucks them up while the finger is down.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/mesh_renderer.h"
+#include "game/core/mini_game_manager.h"
+#include "game/core/toolbox/tool_set_handler.h"
+#include "game/minigames/shared/lagged_tool.h"
+#include "game/minigames/shared/suction_collector.h"
+
+namespace MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts {
+
+/// The nozzle: reports each piece that arrives to the running game.
+class HandheldVacuumCleaner : public SuctionCollector {
+ private:
+  void OnArrived() override;
+};
+
+/// Follows the finger by steps, and turns the body a little as it goes right.
+class HandheldCleanerController : public LaggedToolController {
+ public:
+  struct SwitchButtonColors {
+    static constexpr engine::Color On{0, 1, 0, 1};
+    static constexpr engine::Color Off{1, 0, 0, 1};
+  };
+
+  HandheldCleanerController() : LaggedToolController({}) {}
+
+  // Set by the scene.
+  engine::Ref<HandheldVacuumCleaner> _handheldCleaner;
+  engine::Ref<engine::MeshRenderer> _meshRenderer;  ///< Its colour shows whether the vacuum runs.
+  engine::Ref<engine::Object> HandheldCleaner;      ///< The body that turns.
+
+  /// Degrees of yaw for the body when the model stands at world x.
+  static float YawAt(float x) { return x / 2.75f * 45 - 135; }
+
+ private:
+  void OnStart() override;
+  void OnObjectSelected() override;
+  void OnObjectRelease() override;
+  void AfterFollow() override;
+
+  void SetRunning(bool isRunning);
+};
+
+/// One level: what lies there to be collected, and the three looks of the vacuum in tool-box order.
+class HandheldLevelBehaviour : public engine::Component {
+ public:
+  // Set by the scene.
+  std::vector<engine::Ref<engine::Object>> Collectables;
+  std::vector<engine::Ref<engine::Object>> Tools;
+  engine::Ref<engine::Camera> _camera;
+};
+
+class HandheldCleanerMinigameManager : public GameMechBehaviours::MiniGames::MiniGameManager {
+ public:
+  static constexpr int kScore = 150;
+
+  /// The running game; empty once it is destroyed.
+  static inline engine::Ref<HandheldCleanerMinigameManager> Instance;
+
+  // Set by the scene.
+  std::vector<engine::Template<HandheldLevelBehaviour>> HandheldLevelBehaviours;
+  engine::Ref<engine::Object> CleanParticle;  ///< Switched on at the finish.
+  engine::Ref<GameMechBehaviours::RewardedObject::ToolSetHandler> ToolSetHandler;
+  bool _hideRestartButton = false;
+  bool _hasOwnKeyCollectionImplementation = false;
+  bool _hasOwnRestartSystem = false;
+
+  bool HideRestartButton() const override { return _hideRestartButton; }
+  bool HasOwnKeyCollectionImplementation() const override { return _hasOwnKeyCollectionImplementation; }
+  bool HasOwnRestartSystem() const override { return _hasOwnRestartSystem; }
+
+  /// A piece has arrived in the nozzle.
+  void IncreaseCollected();
+  /// Scores, shines and ends a second later; only the first call counts.
+  void FinishGame();
+  /// A small score after half a second, for levels that want one: 10 on the first level, 40 on the others.
+  void Score();
+
+  int TotalCollectable() const { return _totalCollectable; }
+  int Collected() const { return _collected; }
+  /// Null before activation.
+  HandheldLevelBehaviour* CurrentLevel() const { return _level.Get(); }
+
+ private:
+  void OnCreate() override { Instance = this; }
+  void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
+  void OnJustAfterMiniGameActivated() override;
+  void OnJustBeforeMiniGameDeActivated() override { ToolSetHandler->OnMiniGameDeActivated(); }
+  void HandleRewardedObject() override;
+
+  engine::Ref<HandheldLevelBehaviour> _level;
+  int _levelIndex = 0;
+  int _totalCollectable = 0;
+  int _collected = 0;
+  bool _isFinishing = false;
+};
+
+/// Levels Ca and Cb.
+GameMechBehaviours::MiniGames::MiniGameManager& BuildHandVacuumGame(engine::Object& root);
+
+}  // namespace MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts
