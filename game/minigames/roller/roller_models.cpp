@@ -122,7 +122,7 @@ Model LitterPiece(Litter kind, int seed) {
     case Litter::Popcorn:
       return Painted(Popcorn(seed), paint::kBlank, At(0, .05f, 0) * Size(1.25f));
     case Litter::Crumb: {
-      Model crumb = Painted(Sphere(1, 7), {seed % 2 ? 0xE8A24Eu : 0xF5C26Bu, .15f, 0, .05f});
+      Model crumb = Painted(Sphere(1, 7), {seed % 2 ? 0xC97A35u : 0xE0953Fu, .2f});
       crumb.Warp([&](Vec3 p) { return p * (1 + .25f * (Noise(p * 2.f, seed) - .5f)); });
       return Painted(crumb, paint::kBlank, At(0, .028f, 0) * Size(.065f, .035f, .05f) * TurnY(rng.Range(0, 360)));
     }
@@ -235,7 +235,7 @@ Model Duvet(Paint cover) {
 Model Bed(Paint wood, Paint pillows) {
   auto pillow = Meanwhile(Pillow);
   Model bed = Painted(RoundBox({2.2f, .22f, 2.95f}, .12f), wood, At(0, .3f, .1f));
-  bed.Add(RoundBox({2.15f, .26f, 2.85f}, .2f), paint::kMilk, At(0, .72f, .1f));
+  bed.Add(RoundBox({1.95f, .2f, 2.7f}, .16f), paint::kMilk, At(0, .6f, .15f));
   const auto headboard = [](Vec3 p) {
     const float top = 2.3f + .35f * std::cos(p.x * .75f);
     const float outline = sd::Blend(sd::Rectangle({p.x, p.y - 1.2f}, {2.3f, 1.2f}, .3f), p.y - top, .3f);
@@ -247,7 +247,7 @@ Model Bed(Paint wood, Paint pillows) {
   }
   const Model cushion = pillow.get();
   bed.Add(cushion, pillows, At(-1, 1.28f, 2.55f) * TurnX(-62) * TurnZ(6) * Size(1.5f, 1, 1.1f));
-  bed.Add(cushion, {0xFFF9F2, .12f, 0, .1f}, At(1.05f, 1.3f, 2.6f) * TurnX(-66) * TurnZ(-5) * Size(1.45f, 1, 1.1f));
+  bed.Add(cushion, {0xC29BFF, .12f}, At(1.05f, 1.3f, 2.6f) * TurnX(-66) * TurnZ(-5) * Size(1.45f, 1, 1.1f));
   return bed;
 }
 

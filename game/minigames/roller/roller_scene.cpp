@@ -24,7 +24,7 @@ using SurfaceWalker::PlayerMovement;
 
 namespace {
 
-constexpr Viewpoint kView{.target = {0, .2f, .55f}, .yaw = 0, .pitch = 57, .range = 15.8f};
+constexpr Viewpoint kView{.target = {0, .2f, .55f}, .yaw = 0, .pitch = 57, .range = 16.8f};
 constexpr int kToolPrice = 250;
 
 // Physics layers: the body stands on the ground and is fenced in; only dirt reaches the sticky drum.
@@ -146,7 +146,7 @@ void AddBedroom(Object& level, const Room& room) {
   Model bed = bedJob.get();
   BakeOcclusion({&duvet, &bed, &props, &floor, &wall}, {{-4, -.2f, -3.6f}, {4, 3.8f, 3.4f}});
   auto& cover = AddModel(level, "Duvet", MakeMesh(duvet),
-                         {.shading = Shading::Fabric, .texture = DotPattern(Rgb(0xC29BFF), Rgb(0xFFF3FB))});
+                         {.shading = Shading::Fabric, .texture = DotPattern(Rgb(0x6FCBF2), Rgb(0xFFF6FB))});
   cover.GetObject().SetLayer(kGroundLayer).Add<MeshCollider>(cover._mesh);
   AddModel(level, "Bed", std::move(bed), {.shading = Shading::Fabric});
   AddModel(level, "Props", std::move(props));
@@ -184,7 +184,7 @@ Object& AddDirt(Object& level, const Room& room, const Kit& kit, Vec2 start) {
 RollerController& AddRoller(Object& level, const Room& room, const Kit& kit, Vec2 start,
                             std::array<std::vector<Ref<Object>>*, kToolCount> items) {
   const float height = GroundHeight(room, start) + kDrumRadius + .01f;
-  Object& walkerObject = level.AddChild("Roller", {start.x, height, start.y});
+  Object& walkerObject = level.AddChild("Roller", {start.x, height, start.y}).SetLocalEulerAngles({0, 180, 0});
   auto& roller = walkerObject.Add<RollerController>();
   auto& walker = walkerObject.Add<PlayerMovement>();
   auto& probe = walkerObject.Add<DetectCollision>();
@@ -264,7 +264,7 @@ RollAndCleanLevel& BuildLevel(Object& root, const Room& room, const Kit& kit) {
     AddBedroom(root, room);
   }
   AddFence(root, room.playHalfSize);
-  const Vec2 start(0, -room.playHalfSize.y + .8f);
+  const Vec2 start(0, room.playHalfSize.y - 1.1f);  // far from the stick, facing the viewer
   level._dirtsParent = AddDirt(root, room, kit, start);
   level._dirtCount = level._dirtsParent->ChildCount();
   level._finishPercent = .9f;

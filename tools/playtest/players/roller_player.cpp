@@ -43,7 +43,7 @@ std::optional<std::pair<Vec2, Vec2>> LookAtScreen() {
 
 // Thumb down below the roller, and pushed toward whatever crumb looks closest, with a wobble and a lift now and then.
 Routine PlayRoller(Hand& hand) {
-  Rng rng(7);
+  Rng rng(static_cast<uint64_t>(Random().Range(0, 1e9f)));  // each seed its own thumb
   const Vec2 thumb(Screen::Size().x / 2, 640);
   int startCount = -1;
   while (true) {
