@@ -10,6 +10,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayRoller;
     case MiniGameTypes::TyreCleaning:
       return PlayTyre;
+    case MiniGameTypes::FitInTheDishwasher:
+      return PlayDishwasher;
     default:
       return nullptr;
   }

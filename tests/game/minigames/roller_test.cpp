@@ -4,9 +4,8 @@
 
 #include "engine/platform/haptics.h"
 #include "engine/ui/canvas.h"
-#include "game/core/game_manager.h"
 #include "game/core/mini_game_scene.h"
-#include "game/core/progress/game_data_manager.h"
+#include "tests/game/minigames/haptics_owner.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -185,11 +184,7 @@ TEST_F(RollerTest, TheFinishClearsTheFloorStopsTheRollerAndScoresOnce) {
 }
 
 TEST_F(RollerTest, PickUpsWithinFortyFiveFramesGiveOneHaptic) {
-  // Haptics keep their gate's tweens on the game's managers.
-  Object& managers = Scene::Root().AddInactiveChild("Managers");
-  managers.Add<GameManager>()._assetsManager = managers.Add<Managers::AssetsManager>();
-  managers.SetActive(true);
-  Managers::GameDataManager::SetVibration(true);
+  testing_support::AddHapticsOwner();
   AddLevel(5, 1);
   Start();
   RunFrames(45);

@@ -4,6 +4,7 @@
 
 namespace playtest {
 
+engine::Routine PlayDishwasher(Hand& hand);
 engine::Routine PlayRoller(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
 
