@@ -21,6 +21,7 @@ namespace {
 
 constexpr Viewpoint kView{.target = {0, .75f, .3f}, .yaw = 0, .pitch = 47, .range = 12.2f};
 constexpr float kMatTop = .05f;
+constexpr Vec3 kCameraDrift{0, .5f, -.6f};  ///< Where the camera glides in from.
 constexpr Vec3 kRackOut{0, kDoorHeight + .05f, kCabinetFront - kRackHalfSize.z - .12f};
 constexpr float kRackTravel = 1.7f;  ///< From pulled out to pushed in.
 constexpr Color kGhostTint{.55f, .85f, 1, .45f};
@@ -122,7 +123,7 @@ void AddKitchen(Object& root) {
   props.Add(SoapBottle(paint::kCandyfloss), At(2.5f, 1.94f, kCabinetFront + .7f) * TurnY(-20) * Size(.9f));
   props.Add(Sponge(), At(2.05f, 1.94f, kCabinetFront + .55f) * TurnY(15) * Size(.55f));
   Model towel = Painted(Sheet({-1.75f, kMatTop, -2.15f}, {0, 0, 1.95f}, {3.5f, 0, 0}, {12, 8}), {0xFFFFFF, .1f});
-  towel.ProjectUv(kRight * 1.4f, kForward * 1.4f);
+  towel.ProjectUv(kRight * 2.6f, kForward * 2.6f);
   Model floor = Floor({{-6, -6}, {6, 5}}, 1.4f);
   Model wall = Wall({{-6, 0}, {6, 8}}, kCabinetFront + 2.05f, 1.2f);
   Model cabinet = cabinetJob.get();
@@ -165,18 +166,24 @@ ObjectToFit& AddItem(Object& rack, Object& waiting, const Item& item, int id, co
   return fit;
 }
 
-/// The rack glides out at the start; at the end it rolls in, the door shuts and the kitchen shines.
-Animator& AddStartFinish(Object& root, Object& rack, Object& door) {
-  Object& shine = AddCleanShine(root, {0, 1.2f, kCabinetFront - .3f}, 1.8f);
+/// The rack glides out as the camera settles; at the end the loaded rack bounces in a burst of suds and shine.
+Animator& AddStartFinish(Object& root, Object& rack, Object& cameraPivot) {
+  Object& shine = AddCleanShine(root, kRackOut + Vec3(0, .5f, -.9f), 1.8f);
   Object& confetti = AddConfetti(root.AddChild("Party", {0, 1.5f, 1}), 2.2f);
+  Object& suds = root.AddInactiveChild("Suds", kRackOut + Vec3(0, .3f, 0));
+  AddBubbles(suds, 1.4f)._isEmissionOn = true;
   const Vec3 in = kRackOut + Vec3(0, 0, kRackTravel);
   return root.Add<Animator>()
-      .AddTriggeredState("Enter", Clip(.7f).Position(rack, {{0, in}, {.7f, kRackOut, Ease::OutBack}}))
-      .AddTriggeredState("Exit", Clip(1)
-                                     .Position(rack, {{0, kRackOut}, {.35f, in, Ease::InOutCubic}})
-                                     .Rotation(door, {{.25f, Vec3(0)}, {.6f, {90, 0, 0}, Ease::OutBounce}})
-                                     .Active(shine, {{.5f, true}})
-                                     .Active(confetti, {{.55f, true}}));
+      .AddTriggeredState(
+          "Enter", Clip(1.6f)
+                       .Position(rack, {{0, in}, {.7f, kRackOut, Ease::OutBack}})
+                       .Position(cameraPivot, {{0, kView.target + kCameraDrift}, {1.6f, kView.target, Ease::OutCubic}}))
+      .AddTriggeredState(
+          "Exit", Clip(1)
+                      .Scale3(rack, {{0, Vec3(1)}, {.15f, {1.06f, .9f, 1.06f}}, {.6f, Vec3(1), Ease::OutElastic}})
+                      .Active(suds, {{0, true}})
+                      .Active(shine, {{.1f, true}})
+                      .Active(confetti, {{.2f, true}}));
 }
 
 }  // namespace
@@ -196,7 +203,8 @@ MiniGameManager& BuildDishwasherGame(Object& root) {
   auto& controller = root.AddChild("Controller").Add<FitInTheDishwasherController>();
   game._controller = controller;
   controller._manager = game;
-  controller.miniGameCamera = AddCamera(root.AddChild("CameraPivot", kView.target), kView);
+  Object& cameraPivot = root.AddChild("CameraPivot", kView.target);
+  controller.miniGameCamera = AddCamera(cameraPivot, kView);
 
   AddKitchen(root);
   Object& door = root.AddChild("Door", {0, kDoorHeight, kCabinetFront});
@@ -210,7 +218,7 @@ MiniGameManager& BuildDishwasherGame(Object& root) {
     controller.objectToFits.push_back(AddItem(rack, waiting, kItems[i], i, meshes[i]));
   }
   controller._levels = {{{0, 3, 4, 1}}, {{2, 5, 6, 0, 4}}};
-  controller._startFinishAnimator = AddStartFinish(root, rack, door);
+  controller._startFinishAnimator = AddStartFinish(root, rack, cameraPivot);
 
   auto& tutorial = root.Add<EasyTutorialHandler>();
   tutorial._tutorialPhases.push_back({.RenderingCamera = controller.miniGameCamera,
