@@ -34,6 +34,7 @@ Vec3 DragObject::GetMouseAsWorldPoint(const Pointer& eventData) const {
 
 void DragObject::OnObjectSelected(const Pointer& pointer) {
   if (_objectToFit->placed) return;
+  tween::CancelAll(GetObject());  // caught on its way back
   if (auto* controller = FitInTheDishwasherController::Instance.Get()) controller->TutorialFinish();
   _mZCoord = _cam->WorldToScreen(GetObject().Position()).z;
   _mOffset = GetObject().Position() - GetMouseAsWorldPoint(pointer);

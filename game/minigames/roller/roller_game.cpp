@@ -80,6 +80,7 @@ Routine RollAndCleanController::Finishing() {
 
 void CleanerTrigger::OnTriggerEnter(Collider& other) {
   if (!_controller || !_controller->IsLooseDirt(other)) return;
+  other.SetEnabled(false);
   other.Destroy();
   other.GetObject().SetParent(&GetObject());
   _controller->OnDirtClean();

@@ -85,7 +85,7 @@ class CatchSparkle : public Component {
  private:
   void OnFrame() override {
     const int caught = GetObject().ChildCount();
-    if (caught > _seen && _sparkles) _sparkles->Emit(5);
+    if (_seen >= 0 && caught > _seen && _sparkles) _sparkles->Emit(5);
     _seen = caught;
   }
   int _seen = -1;
@@ -199,7 +199,7 @@ RollerController& AddRoller(Object& level, const Room& room, const Kit& kit, Vec
   walker.GravityAmt = 12;
   walker.GravityBuildSpeed = 2;
   const Vec3 reach(room.playHalfSize.x + 1, 3, room.playHalfSize.y + 1);
-  walker._playArea = {room.offset - reach + Vec3(0, -1, 0), room.offset + reach};
+  walker._playArea = {-reach, reach};
   for (const Vec3& at : {Vec3(0, 0, .32f), Vec3(-.42f, 0, -.24f), Vec3(.42f, 0, -.24f)}) {
     walker.GroundChecks.push_back(walkerObject.AddChild("GroundCheck", at));
   }

@@ -58,7 +58,9 @@ void PlayerMovement::OnFrame() {
 void PlayerMovement::OnPhysicsStep() {
   if (!Enabled) return;
   _delta = Time::Delta();
-  if (!_playArea.Contains(Rigid->GetObject().Position())) return ReturnToStart();
+  const Object* level = GetObject().Parent();
+  const Vec3 body = Rigid->GetObject().Position();
+  if (!_playArea.Contains(level ? level->ToLocal(body) : body)) return ReturnToStart();
   if (_states == WorldState::Grounded) {
     const Vec2 stick = Stick();
     MoveSelf(_delta, stick == Vec2(0) ? 0 : Speed, Acceleration);

@@ -42,7 +42,8 @@ class PlayerMovement : public engine::Component {
   float Speed = 15;                 ///< Units a second while steering.
   float Acceleration = 4;           ///< Rate of the velocity blend, a second.
   float turnSpeed = 2;              ///< Rate of the turn toward the stick, a second.
-  /// A body that leaves this box, in world units, is put back where it started, so that no fall loses the level.
+  /// A body that leaves this box, in the space of the walker's parent, is put back where it started, so that no fall
+  /// loses the level.
   engine::Bounds _playArea{engine::Vec3(-engine::kInfinity), engine::Vec3(engine::kInfinity)};
 
   /// It moves only while this is set.
@@ -62,7 +63,7 @@ class PlayerMovement : public engine::Component {
   engine::Vec3 MovDirection() const { return _movDirection; }
   bool HasJumped() const { return _hasJumped; }
 
-  /// The steps of a physics step, exposed for the scene's tests of feel.
+  /// The parts of a physics step, public so that each can be tried alone.
   engine::Vec3 FloorAngleCheck() const;
   void RotateSelf(engine::Vec3 Direction, float d, float GravitySpd);
   void RotateMesh(float d, engine::Vec3 LookDir, float spd);

@@ -1,8 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene.h"
 #include "tools/playtest/players/players.h"
+#include "tools/playtest/players/sight.h"
 
 namespace playtest {
 
@@ -12,23 +11,6 @@ namespace {
 
 constexpr float kFloorHeight = .3f;  // what lies lower than this still waits on the floor
 
-Object* FindNamed(Object& parent, std::string_view name) {
-  for (Object* child : parent.Children()) {
-    if (!child->IsActiveInHierarchy()) continue;
-    if (child->Name() == name) return child;
-    if (Object* found = FindNamed(*child, name)) return found;
-  }
-  return nullptr;
-}
-
-/// Through the level's own camera.
-const Camera* LevelCamera() {
-  const Object* pivot = FindNamed(Scene::Root(), "CameraPivot");
-  return pivot ? pivot->GetInChildren<Camera>() : nullptr;
-}
-
-Vec2 OnScreen(const Object& object) { return Vec2(LevelCamera()->WorldToScreen(object.Position())); }
-
 }  // namespace
 
 // Picks up whichever dish waits on the floor, carries it over the ghost that shows where it goes, and lets go.
@@ -36,7 +18,7 @@ Routine PlayDishwasher(Hand& hand) {
   Rng rng(static_cast<uint64_t>(Random().Range(0, 1e9f)));
   bool isFirst = true;
   while (true) {
-    Object* waiting = FindNamed(Scene::Root(), "Waiting");
+    Object* waiting = FindShown("Waiting");
     Object* dish = nullptr;
     for (Object* child : waiting ? waiting->Children() : std::vector<Object*>{}) {
       if (child->IsActiveInHierarchy() && child->Name() == "Dish" && child->Position().y < kFloorHeight) dish = child;
@@ -48,7 +30,7 @@ Routine PlayDishwasher(Hand& hand) {
     co_await wait::Seconds(rng.Range(.3f, .7f));  // finding it
     co_await hand.Press(OnScreen(*dish) + rng.InCircle() * 12.f);
     co_await wait::Seconds(.15f);
-    const Object* ghost = FindNamed(Scene::Root(), "Ghost");
+    const Object* ghost = FindShown("Ghost");
     if (!ghost) {
       co_await hand.Lift();
       continue;

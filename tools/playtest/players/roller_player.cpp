@@ -1,9 +1,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene.h"
 #include "tools/playtest/players/players.h"
+#include "tools/playtest/players/sight.h"
 
 namespace playtest {
 
@@ -15,25 +14,15 @@ constexpr float kLean = 115;          // how far the thumb pushes the stick, in 
 constexpr float kWobbleDegrees = 14;  // a thumb is never quite on line
 constexpr float kLookSeconds = .25f;  // between two glances at the screen
 
-Object* FindNamed(Object& parent, std::string_view name) {
-  for (Object* child : parent.Children()) {
-    if (!child->IsActiveInHierarchy()) continue;
-    if (child->Name() == name) return child;
-    if (Object* found = FindNamed(*child, name)) return found;
-  }
-  return nullptr;
-}
-
 /// The lump of dirt nearest to the roller on the screen, and the roller; none once the floor looks clean.
 std::optional<std::pair<Vec2, Vec2>> LookAtScreen() {
-  const Camera* camera = Camera::Main();
-  Object* roller = FindNamed(Scene::Root(), "Roller");
-  Object* dirt = FindNamed(Scene::Root(), "Dirt");
-  if (!camera || !roller || !dirt || dirt->ChildCount() == 0) return std::nullopt;
-  const Vec2 from(camera->WorldToScreen(roller->Position()));
+  Object* roller = FindShown("Roller");
+  Object* dirt = FindShown("Dirt");
+  if (!LevelCamera() || !roller || !dirt || dirt->ChildCount() == 0) return std::nullopt;
+  const Vec2 from = OnScreen(*roller);
   std::optional<Vec2> nearest;
   for (const Object* piece : dirt->Children()) {
-    const Vec2 at(camera->WorldToScreen(piece->Position()));
+    const Vec2 at = OnScreen(*piece);
     if (!nearest || glm::distance(at, from) < glm::distance(*nearest, from)) nearest = at;
   }
   return std::pair{from, *nearest};
@@ -41,7 +30,7 @@ std::optional<std::pair<Vec2, Vec2>> LookAtScreen() {
 
 }  // namespace
 
-// Thumb down below the roller, and pushed toward whatever crumb looks closest, with a wobble and a lift now and then.
+// Thumb down low on the screen, and pushed toward whatever crumb looks closest, with a wobble and a lift now and then.
 Routine PlayRoller(Hand& hand) {
   Rng rng(static_cast<uint64_t>(Random().Range(0, 1e9f)));  // each seed its own thumb
   const Vec2 thumb(Screen::Size().x / 2, 640);
@@ -53,7 +42,7 @@ Routine PlayRoller(Hand& hand) {
     for (float held = 0; held < strokeSeconds; held += kLookSeconds) {
       const auto seen = LookAtScreen();
       if (!seen) break;
-      const Object* dirt = FindNamed(Scene::Root(), "Dirt");
+      const Object* dirt = FindShown("Dirt");
       if (startCount < 0) startCount = dirt->ChildCount();
       if (dirt->ChildCount() * 2 < startCount) hand.MarkMidway();
       const Vec2 way = Normalize(seen->second - seen->first);
