@@ -24,7 +24,7 @@ constexpr float kMatTop = .05f;
 constexpr Vec3 kCameraDrift{0, .5f, -.6f};  ///< Where the camera glides in from.
 constexpr Vec3 kRackOut{0, kDoorHeight + .05f, kCabinetFront - kRackHalfSize.z - .12f};
 constexpr float kRackTravel = 1.7f;  ///< From pulled out to pushed in.
-constexpr Color kGhostTint{.55f, .85f, 1, .45f};
+constexpr Color kGhostTint{.6f, .9f, 1, .6f};
 
 enum class Dish { Plate, Mug, Bowl, Tumbler };
 
@@ -150,7 +150,7 @@ ObjectToFit& AddItem(Object& rack, Object& waiting, const Item& item, int id, co
   fit.unplacedLocation = waiting.AddChild("Spot", item.waiting).SetLocalEulerAngles({0, item.waitTurn, 0});
 
   Object& ghost = slot.AddInactiveChild("Ghost");
-  auto& look = AddModel(ghost, "Look", mesh, {.blending = Blending::Transparent, .color = kGhostTint, .glow = .3f});
+  auto& look = AddModel(ghost, "Look", mesh, {.blending = Blending::Transparent, .color = kGhostTint, .glow = .45f});
   look._castsShadow = false;
   fit.ghost = ghost;
 
