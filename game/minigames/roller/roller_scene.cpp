@@ -24,7 +24,7 @@ using SurfaceWalker::PlayerMovement;
 
 namespace {
 
-constexpr Viewpoint kView{.target = {0, .2f, .55f}, .yaw = 0, .pitch = 57, .range = 16.8f};
+constexpr Viewpoint kView{.target = {0, .2f, -.55f}, .yaw = 0, .pitch = 50, .range = 17.2f};
 constexpr int kToolPrice = 250;
 
 // Physics layers: the body stands on the ground and is fenced in; only dirt reaches the sticky drum.
