@@ -226,6 +226,24 @@ TEST_F(RollerTest, TheStickSteersAlongTheWorldsAxesAndTheRollerCoastsToRestWhenR
   EXPECT_NEAR(Walker().Rigid->GetObject().Position().y, kRadius, .02f);
 }
 
+TEST_F(RollerTest, OnASlopeTheRollerTiltsToTheFloorAndStaysOnIt) {
+  AddLevel(0, 1);
+  Start();
+  constexpr float kSlope = 25;
+  const Vec3 normal = AngleAxis(kSlope, kForward) * kUp;
+  Object& ground = *Level().GetObject().FindChild("Ground");
+  ground.SetLocalEulerAngles({0, 0, kSlope}).SetLocalPosition(-normal * .5f);
+  RunFrames(2);
+  const float firstStep = Angle(Walker().GetObject().Up(), kUp);
+  EXPECT_GT(firstStep, 0);
+  EXPECT_LT(firstStep, kSlope / 2) << "the tilt is gradual";
+  RunSeconds(2);
+  EXPECT_EQ(Walker().States(), WorldState::Grounded);
+  EXPECT_LT(Angle(Walker().GetObject().Up(), normal), 1);
+  EXPECT_LT(Angle(Walker().GroundDir(), normal), 1);
+  EXPECT_LT(glm::length(Walker().Rigid->Velocity()), .2f) << "pushed into the slope, not sliding down it";
+}
+
 TEST_F(RollerTest, AFallBuildsGravityToNearItsLimitAndALandingResetsIt) {
   AddLevel(0, 1);
   Start();
