@@ -217,13 +217,13 @@ MiniGameManager& BuildDishwasherGame(Object& root) {
   for (int i = 0; i < std::ssize(kItems); ++i) {
     controller.objectToFits.push_back(AddItem(rack, waiting, kItems[i], i, meshes[i]));
   }
-  controller._levels = {{{0, 3, 4, 1}}, {{2, 5, 6, 0, 4}}};
+  controller._levels = {{{0, 3, 4}}, {{1, 2, 5, 6}}};  // no dish in both
   controller._startFinishAnimator = AddStartFinish(root, rack, cameraPivot);
 
   auto& tutorial = root.Add<EasyTutorialHandler>();
   tutorial._tutorialPhases.push_back({.RenderingCamera = controller.miniGameCamera,
                                       .HandActionType = TutorialManager::HandActionTypes::Drag,
-                                      .FromObject = waiting.AddChild("HandFrom", {-.2f, .2f, -.8f}),
+                                      .FromObject = waiting.AddChild("HandFrom", {0, .2f, -1.2f}),
                                       .ToObject = rack.AddChild("HandTo", {-.6f, .3f, 0}),
                                       .LoopType = TutorialManager::LoopTypes::Normal,
                                       .Time = 1.2f});
