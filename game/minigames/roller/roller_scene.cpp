@@ -8,6 +8,7 @@
 #include "art/ui/tool_icon.h"
 #include "engine/core/jobs.h"
 #include "engine/core/random.h"
+#include "engine/render/sketch.h"
 #include "engine/ui/image.h"
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/roller/roller_game.h"
@@ -273,6 +274,22 @@ RollAndCleanLevel& BuildLevel(Object& root, const Room& room, const Kit& kit) {
   return level;
 }
 
+/// A pale disc with a white rim and an arrow to each side: where the thumb steers.
+ui::SpritePtr StickBase(float size) {
+  return ui::MakeSprite({size, size}, [size](Sketch& sketch) {
+    const Vec2 middle(size / 2);
+    const float radius = size / 2 - 8;
+    sketch.Circle(middle, radius).Fill(Color(1, 1, 1, .28f));
+    sketch.Circle(middle, radius).Stroke(Color(1, 1, 1, .9f), 7);
+    for (int side = 0; side < 4; ++side) {
+      const Vec2 out = Polar(static_cast<float>(side) * kPi / 2), across(-out.y, out.x);
+      const Vec2 tip = middle + out * (radius - 14);
+      sketch.Polygon({tip, tip - out * 20.f + across * 18.f, tip - out * 20.f - across * 18.f})
+          .Fill(Color(1, 1, 1, .9f));
+    }
+  });
+}
+
 ui::Joystick& AddStick(MiniGameManager& game) {
   Object& area = ui::AddRect(CanvasOf(game), "Stick");
   area.SetSiblingIndex(0);
@@ -280,8 +297,7 @@ ui::Joystick& AddStick(MiniGameManager& game) {
   stick._radius = 130;
   stick._deadZone = .08f;
   stick._base = ui::AddRect(area, "Base", {ui::kBottom, {0, 560}, {250, 250}}).Get<ui::Rect>();
-  ui::Image& ring = ui::AddImage(stick._base->GetObject(), "Ring", CandySprite(candy::kCream, {250, 250}));
-  ring._color = Color(1, 1, 1, .4f);
+  ui::AddImage(stick._base->GetObject(), "Ring", StickBase(250));
   stick._handle = ui::AddRect(stick._base->GetObject(), "Handle", {ui::kCenter, {0, 0}, {118, 118}}).Get<ui::Rect>();
   ui::AddImage(stick._handle->GetObject(), "Knob", CandySprite(candy::kBlue, {118, 118}))._color = Color(1, 1, 1, .9f);
   return stick;
