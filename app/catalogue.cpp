@@ -1,11 +1,13 @@
 #include "app/catalogue.h"
 
 // One include and one line for each game, both in alphabetical order.
+#include "game/minigames/dishwasher/dishwasher_game.h"
 #include "game/minigames/fan/fan_game.h"
 #include "game/minigames/hand_vacuum/hand_vacuum_game.h"
 #include "game/minigames/litter_box/litter_box_game.h"
 #include "game/minigames/mall/mall_game.h"
 #include "game/minigames/phone_port/phone_port_game.h"
+#include "game/minigames/roller/roller_game.h"
 #include "game/minigames/shirt_soak/shirt_soak_game.h"
 #include "game/minigames/sticker_peel/sticker_peel_game.h"
 #include "game/minigames/tyre/tyre_game.h"
@@ -17,10 +19,12 @@ Managers::Catalogue MakeCatalogue() {
   // clang-format off
   return {
       {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
+      {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame},
       {MiniGameTypes::HandheldCleaner, 2, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::BuildHandVacuumGame},
       {MiniGameTypes::LitterBox, 1, MiniGame::LitterBox_Minigame::LitterBox_Scripts::BuildLitterBoxGame},
       {MiniGameTypes::MallCleaning, 1, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::BuildMallGame},
       {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame},
+      {MiniGameTypes::RollAndClean, 2, MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::BuildRollerGame},
       {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame},
       {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame},
       {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame},

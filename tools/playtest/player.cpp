@@ -8,6 +8,8 @@ Player PlayerFor(MiniGameTypes type) {
   switch (type) {
     case MiniGameTypes::FanCleaning:
       return PlayFan;
+    case MiniGameTypes::FitInTheDishwasher:
+      return PlayDishwasher;
     case MiniGameTypes::HandheldCleaner:
       return PlayHandVacuum;
     case MiniGameTypes::LitterBox:
@@ -16,6 +18,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayMall;
     case MiniGameTypes::PhoneCleaning:
       return PlayPhonePort;
+    case MiniGameTypes::RollAndClean:
+      return PlayRoller;
     case MiniGameTypes::StickerPeelAndClean:
       return PlayStickerPeel;
     case MiniGameTypes::TirvoSpotlume:

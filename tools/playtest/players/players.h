@@ -4,11 +4,13 @@
 
 namespace playtest {
 
+engine::Routine PlayDishwasher(Hand& hand);
 engine::Routine PlayFan(Hand& hand);
 engine::Routine PlayHandVacuum(Hand& hand);
 engine::Routine PlayLitterBox(Hand& hand);
 engine::Routine PlayMall(Hand& hand);
 engine::Routine PlayPhonePort(Hand& hand);
+engine::Routine PlayRoller(Hand& hand);
 engine::Routine PlayShirtSoak(Hand& hand);
 engine::Routine PlayStickerPeel(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
