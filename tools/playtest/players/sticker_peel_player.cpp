@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/players/players.h"
+#include "tools/playtest/players/sight.h"
 
 namespace playtest {
 
@@ -11,11 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr float kStrokeSpeed = 1400;
-
-Object* Named(std::string_view name) {
-  Object* found = Scene::Root().FindChild(name);
-  return found && found->IsActiveInHierarchy() ? found : nullptr;
-}
 
 Vec2 OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); }
 
@@ -33,7 +29,7 @@ Object* NextSticker(const Object& device, const std::vector<const Object*>& gone
 // Holds each sticker until it flies off, then wipes the device in rough rows, watching where the cloth has got to.
 Routine PlayStickerPeel(Hand& hand) {
   co_await wait::Seconds(1.3f);  // the device slides in
-  Object* device = Named("Device");
+  Object* device = FindShown("Device");
   std::vector<const Object*> gone;
   while (Object* sticker = NextSticker(*device, gone)) {
     const Vec3 stuck = sticker->Position();
@@ -46,9 +42,9 @@ Routine PlayStickerPeel(Hand& hand) {
     co_await wait::Seconds(.25f);
   }
 
-  co_await wait::Until([] { return Named("Cloth") != nullptr; });
+  co_await wait::Until([] { return FindShown("Cloth") != nullptr; });
   co_await wait::Seconds(.5f);
-  Object& cloth = *Named("Cloth");
+  Object& cloth = *FindShown("Cloth");
   const Bounds top = device->FindChild("Body")->Get<MeshRenderer>()->WorldBounds();
   const Vec2 half = Vec2(top.Size().x, top.Size().z) * .5f - Vec2(.3f, .25f);
   const Vec3 middle = top.Center() + Vec3(0, top.Size().y / 2, 0);
