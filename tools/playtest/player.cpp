@@ -6,6 +6,8 @@ namespace playtest {
 
 Player PlayerFor(MiniGameTypes type) {
   switch (type) {
+    case MiniGameTypes::TunnelWashing:
+      return PlayTunnelWash;
     case MiniGameTypes::TyreCleaning:
       return PlayTyre;
     default:

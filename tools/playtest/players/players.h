@@ -4,6 +4,7 @@
 
 namespace playtest {
 
+engine::Routine PlayTunnelWash(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
 
 }  // namespace playtest
