@@ -115,22 +115,20 @@ Model Gantry(float height, Paint frame) {
 
 Model SprayArch(float height, Paint pipe, Paint nozzle) {
   constexpr float kHalfWidth = 1.3f;
-  Model arch =
-      Painted(BentTube({{0, 0, -kHalfWidth}, {0, height, -kHalfWidth}, {0, height, kHalfWidth}, {0, 0, kHalfWidth}},
-                       .35f, .09f, 12),
-              pipe);
-  for (const float z : {-kHalfWidth, kHalfWidth}) arch.Add(Puck(.2f, .04f, .03f, 16), paint::kInk, At(0, .04f, z));
+  // It stands on the far side only, so that it never hides the car.
+  Model arch = Painted(
+      BentTube({{0, 0, kHalfWidth}, {0, height, kHalfWidth}, {0, height, -kHalfWidth}, {0, height - .45f, -kHalfWidth}},
+               .35f, .09f, 12),
+      pipe);
+  arch.Add(Puck(.2f, .04f, .03f, 16), paint::kInk, At(0, .04f, kHalfWidth));
+  arch.Add(Sphere(.13f, 14), nozzle, At(0, height - .45f, -kHalfWidth));
+  const Model spout = Lathe({{0, 0}, {.05f, 0}, {.07f, .12f}, {0, .12f}}, .02f, 10);
   for (int i = 0; i < 7; ++i) {
     const float z = Lerp(-kHalfWidth + .4f, kHalfWidth - .4f, static_cast<float>(i) / 6);
-    arch.Add(Lathe({{0, 0}, {.05f, 0}, {.07f, .12f}, {0, .12f}}, .02f, 10), nozzle,
-             At(0, height - .08f, z) * TurnX(180));
+    arch.Add(spout, nozzle, At(0, height - .08f, z) * TurnX(180));
   }
-  for (const float side : {-1.f, 1.f}) {
-    for (int i = 0; i < 3; ++i) {
-      const float y = .5f + static_cast<float>(i) * .5f;
-      arch.Add(Lathe({{0, 0}, {.05f, 0}, {.07f, .12f}, {0, .12f}}, .02f, 10), nozzle,
-               At(0, y, side * (kHalfWidth - .08f)) * TurnX(side * 90));
-    }
+  for (int i = 0; i < 3; ++i) {
+    arch.Add(spout, nozzle, At(0, .5f + static_cast<float>(i) * .5f, kHalfWidth - .08f) * TurnX(90));
   }
   return arch;
 }
@@ -152,6 +150,10 @@ Model DrierHood(float height, Paint shell) {
 
 Model Track(float length) {
   Model track;
+  for (float x = -length / 2; x < length / 2; x += .3f) {
+    const bool isInk = static_cast<int>(std::round((x + length / 2) / .3f)) % 2;
+    track.Add(RoundBox({.14f, .02f, .07f}, .015f), isInk ? paint::kInk : paint::kSunny, At(x + .15f, .02f, -1.15f));
+  }
   for (const float z : {-kTrack, kTrack}) {
     track.Add(RoundBox({length / 2, .03f, .18f}, .025f), {0x5A4FCF, .5f}, At(0, .03f, z));
     for (float x = -length / 2 + .2f; x < length / 2; x += .4f) {

@@ -169,9 +169,10 @@ class Lather : public Component {
  public:
   Ref<Painter> _washer;
   Ref<Particles> _bubbles;
+  Ref<Particles> _splash;
 
  private:
-  void OnFrame() override { _bubbles->_isEmissionOn = _washer->LastChange() > 0; }
+  void OnFrame() override { _bubbles->_isEmissionOn = _splash->_isEmissionOn = _washer->LastChange() > 0; }
 };
 
 void AddStations(Object& level, const Car& car) {
@@ -216,7 +217,9 @@ void AddBrush(Object& level, TunnelWashingMinigameManager& game, const Car& car)
   Painter& scrub = AddWasher(axle, "Scrub", {car.mud, car.foam}, kRollerRadius + .1f, {0, 0, kRollerHalfLength});
   auto& lather = axle.Add<Lather>();
   lather._washer = scrub;
-  lather._bubbles = AddBubbles(axle.AddChild("Suds", {0, -kRollerRadius, 0}), .8f);
+  Object& suds = axle.AddChild("Suds", {0, -kRollerRadius, -.4f});
+  lather._bubbles = AddBubbles(suds, .8f);
+  lather._splash = AddSplash(suds, .7f);
 
   Object& contact = axle.AddChild("Contact");
   auto& trigger = contact.Add<BoxCollider>(Vec3(.7f, 2 * kRollerRadius + .1f, 2 * kRollerHalfLength));
