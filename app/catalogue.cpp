@@ -3,6 +3,7 @@
 // One include and one line for each game, both in alphabetical order.
 #include "game/minigames/tunnel_wash/tunnel_wash_game.h"
 #include "game/minigames/tyre/tyre_game.h"
+#include "game/minigames/vase/vase_game.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ Managers::Catalogue MakeCatalogue() {
   return {
       {MiniGameTypes::TunnelWashing, 1, MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts::BuildTunnelWashGame},
       {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame},
+      {MiniGameTypes::VaseClean, 1, VaseClean::BuildVaseGame},
   };
   // clang-format on
 }

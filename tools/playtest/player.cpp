@@ -10,6 +10,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayTunnelWash;
     case MiniGameTypes::TyreCleaning:
       return PlayTyre;
+    case MiniGameTypes::VaseClean:
+      return PlayVase;
     default:
       return nullptr;
   }

@@ -6,5 +6,6 @@ namespace playtest {
 
 engine::Routine PlayTunnelWash(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
+engine::Routine PlayVase(Hand& hand);
 
 }  // namespace playtest
