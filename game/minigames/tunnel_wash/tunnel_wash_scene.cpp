@@ -42,7 +42,7 @@ constexpr Vec2 kCoatSize{4.2f, 1.6f};
 // The camera's places about the car that it follows.
 constexpr Viewpoint kIntroView{.target = {-.7f, .95f, 0}, .yaw = 46, .pitch = 9, .range = 10.5f};
 constexpr Viewpoint kWorkView{.target = {-.3f, 1.3f, 0}, .yaw = 30, .pitch = 12, .range = 13.6f};
-constexpr Viewpoint kFinishView{.target = {-.75f, .95f, 0}, .yaw = 52, .pitch = 13, .range = 10.2f};
+constexpr Viewpoint kFinishView{.target = {-1.05f, .9f, 0}, .yaw = 50, .pitch = 12, .range = 11};
 
 constexpr Paint kCarPaint{0x35C8FF, 1};
 constexpr Paint kRim = paint::kSunny;

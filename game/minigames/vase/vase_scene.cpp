@@ -69,15 +69,17 @@ class HugVase : public Component {
  private:
   void OnAfterFrame() override {
     const Vec3 at = GetObject().LocalPosition();
-    const Vec3 inward = Normalize(Vec3(-at.x, 0, -at.z));
+    // Half turned toward the viewer, so that the brush shows its back and handle even at the vase's sides.
+    const Vec3 inward = Normalize(Lerp(kForward, Normalize(Vec3(-at.x, 0, -at.z)), .55f));
     _wobble = _isHeld ? _wobble + Time::Delta() : 0;
     const float sway = _isHeld ? std::sin(_wobble * 28) * 9 : 0;
-    GetObject().SetLocalRotation(LookRotation(inward) * Euler(0, 0, sway));
+    GetObject().SetLocalRotation(LookRotation(inward) * Euler(kTilt, 0, sway));
     _tool->SetLocalPosition({0, 0, _isHeld ? -.02f * std::abs(std::sin(_wobble * 28)) : -.03f});
     const bool isBiting = _scrub->LastChange() > 0;
     _flecks->_isEmissionOn = _bubbles->_isEmissionOn = isBiting;
   }
 
+  static constexpr float kTilt = -18;  ///< Degrees; shows the top of the brush.
   float _wobble = 0;
 };
 
@@ -148,7 +150,7 @@ BrushController& AddBrush(Object& vase, VaseCleaningMinigameManager& game, Paint
   Object& tool = brush.AddChild("Tool");
   AddModel(tool, "Scrubber", SelfShaded(ScrubBrush(paint::kCandyfloss, paint::kSunny)))
       .GetObject()
-      .SetLocalScale(.5f)
+      .SetLocalScale(.6f)
       .SetLocalRotation(Euler(-90, 0, 0) * Euler(0, 0, 0));
   brush.SetLayer(kBrushLayer);
   tool.SetLayerInChildren(kBrushLayer);

@@ -24,7 +24,7 @@ Routine PlayVase(Hand& hand) {
       for (int wiggle = 0; wiggle < 8; ++wiggle) {
         const float side = wiggle % 2 ? 30.f : -30.f;
         co_await hand.MoveTo(start + Vec2(side, way * kNudge), 500);
-        if (pass == 0 && stroke == 1 && wiggle == 2) hand.MarkMidway();
+        if (pass == 0 && stroke == 0 && wiggle == 5) hand.MarkMidway();
       }
       co_await hand.Lift();
     }
