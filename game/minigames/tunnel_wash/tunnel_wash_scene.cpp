@@ -44,7 +44,7 @@ constexpr Viewpoint kIntroView{.target = {-.7f, .95f, 0}, .yaw = 46, .pitch = 9,
 constexpr Viewpoint kWorkView{.target = {-.3f, 1.3f, 0}, .yaw = 30, .pitch = 12, .range = 13.6f};
 constexpr Viewpoint kFinishView{.target = {-1.05f, .9f, 0}, .yaw = 50, .pitch = 12, .range = 11};
 
-constexpr Paint kCarPaint{0x35C8FF, 1};
+constexpr Paint kCarPaint = paint::kCherry;
 constexpr Paint kRim = paint::kSunny;
 constexpr Paint kFrame{0xFF5C9E, .85f};
 
