@@ -34,7 +34,7 @@ constexpr float kDrierX = -2.86f;
 constexpr float kBrushTop = 2.1f;
 constexpr float kBrushBottom = .72f;  ///< Just into the bonnet.
 constexpr float kGantryHeight = 3.35f;
-constexpr float kArchHeight = 2.3f;
+constexpr float kArchHeight = 2.85f;  ///< Over the brush as the viewer sees it.
 constexpr float kDrierHeight = 3.05f;
 constexpr Vec3 kCoatCenter{0, .75f, 0};
 constexpr Vec2 kCoatSize{4.2f, 1.6f};
@@ -157,7 +157,7 @@ void AddSprayTrigger(Object& station, Particles& spray) {
 Particles& AddCurtain(Object& station, ParticleSprite sprite, std::array<Color, 3> colors) {
   Object& nozzles = station.AddChild("Nozzles", {0, kArchHeight - .1f, 0});
   nozzles.SetLocalRotation(LookRotation(-kUp, kRight));
-  Particles& curtain = AddJet(nozzles, sprite, 1.6f, 38);
+  Particles& curtain = AddJet(nozzles, sprite, 2.2f, 34);
   curtain._shape.radius = .6f;
   curtain._colors = {colors[0], colors[1], colors[2]};
   curtain._followsEmitter = false;
