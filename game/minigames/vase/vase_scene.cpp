@@ -26,7 +26,7 @@ using namespace GameMechBehaviours::MiniGames;
 
 namespace {
 
-constexpr Viewpoint kView{.target = {0, 1.22f, 0}, .yaw = 6, .pitch = 8, .range = 8.4f};
+constexpr Viewpoint kView{.target = {0, 1.34f, 0}, .yaw = 6, .pitch = 8, .range = 9};
 constexpr Viewpoint kIntroView{.target = {0, 1.5f, 0}, .yaw = -14, .pitch = 22, .range = 10.5f};
 constexpr float kIntroSeconds = 2.4f;
 constexpr int kBrushLayer = 9;
