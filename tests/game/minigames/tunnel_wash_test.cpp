@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/physics/collider.h"
 #include "game/core/progress/game_data_manager.h"
 #include "tests/support/engine_test.h"
 
@@ -121,6 +122,28 @@ TEST_F(TunnelWashTest, TheCameraCatchesUpByItsMethod) {
   RunFrames(2);
   EXPECT_THAT(TakeLogged(LogType::Error), testing::ElementsAre("TargetToFollow is null"));
   EXPECT_EQ(lost.Position(), Vec3(1, 2, 3));
+}
+
+TEST_F(TunnelWashTest, ASprayRunsWhileTheCarIsInItsTrigger) {
+  Object& station = _root->AddChild("Station", {-2, 1, 0});
+  station.Add<BoxCollider>(Vec3(.3f, 2, 2))._isTrigger = true;
+  auto& spray = station.AddChild("Spray").Add<Particles>();
+  station.Add<ParticleTriggerEvent>().ParticleSystem = spray;
+  Object& bucket = _root->AddChild("Bucket", {5, 1, 0});
+  bucket.Add<BoxCollider>(Vec3(1));
+  Object& car = _root->AddChild("Car", {5, 1, 0}).SetTag("Player");
+  car.Add<BoxCollider>(Vec3(1));
+  RunFrames(3);
+
+  bucket.SetPosition({-2, 1, 0});
+  RunFrames(3);
+  EXPECT_EQ(spray._rate, 0);
+  car.SetPosition({-2, 1, 0});
+  RunFrames(3);
+  EXPECT_EQ(spray._rate, ParticleTriggerEvent::kSprayRate);
+  car.SetPosition({5, 1, 0});
+  RunFrames(3);
+  EXPECT_EQ(spray._rate, 0);
 }
 
 TEST_F(TunnelWashTest, TheGameScoresAndFinishesOnceHoweverOftenTheCarArrives) {
