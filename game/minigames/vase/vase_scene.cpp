@@ -93,7 +93,7 @@ Paintable& AddGrime(Object& outside) {
   grime.MapByUv({1024, 1024}, uvFront);
   grime.Fill([](Vec3 p) {
     const float uneven = Mottle(Vec2(p.x + p.z, p.y) * 2.2f, 4) - .5f;
-    return .74f + uneven * .45f + Splashes(Vec2(p.x - p.z, p.y) * 3.5f, .3f, 9) * .2f;
+    return .69f + uneven * .5f + Splashes(Vec2(p.x - p.z, p.y) * 3.5f, .3f, 9) * .2f;
   });
   renderer._coats = {grime};
 
