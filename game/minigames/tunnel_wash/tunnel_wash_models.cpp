@@ -148,6 +148,12 @@ Model DrierHood(float height, Paint shell) {
   return hood;
 }
 
+Model TrafficCone() {
+  Model cone = Painted(RoundBox({.22f, .03f, .22f}, .025f), paint::kInk, At(0, .03f, 0));
+  cone.Add(Lathe({{.17f, .05f}, {.04f, .6f}, {0, .6f}}, .03f, 20), paint::kTangerine);
+  return std::move(cone.Add(Lathe({{.15f, .2f}, {.1f, .38f}, {0, .38f}, {0, .2f}}, .005f, 20, 1), paint::kMilk));
+}
+
 Model Track(float length) {
   Model track;
   for (float x = -length / 2; x < length / 2; x += .3f) {

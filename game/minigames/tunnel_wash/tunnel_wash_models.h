@@ -23,6 +23,8 @@ art::Model Gantry(float height, art::Paint frame);
 art::Model SprayArch(float height, art::Paint pipe, art::Paint nozzle);
 /// A drier's hood with its fans, at that height over the line.
 art::Model DrierHood(float height, art::Paint shell);
+/// A traffic cone, about .6 tall.
+art::Model TrafficCone();
 /// The two rails that carry the car along x, `length` long, centred on the origin.
 art::Model Track(float length);
 

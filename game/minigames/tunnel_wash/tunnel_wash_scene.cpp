@@ -252,6 +252,12 @@ void AddSet(Object& level) {
     for (float i = -.28f; i <= .29f; i += .08f)
       props.Add(RoundBox({.02f, .016f, .18f}, .01f), paint::kChrome, At(x + i, .012f, -1.45f));
   }
+  // Along the near edge of the floor, which passes under the viewer's eyes as the car rides.
+  for (const float x : {-6.4f, -3.6f, -.9f, 1.9f, 4.7f}) {
+    props.Add(TrafficCone(), At(x, 0, -2.45f) * TurnY(x * 40));
+    props.Add(Painted(Puddle(static_cast<int>(x * 7)), {0x7FD0F5, .9f}),
+              At(x + 1.3f, .005f, -2.9f) * Size(.7f, 1, .45f));
+  }
   const Mat4 pail = At(2.2f, 0, -1.7f) * Size(.5f);
   props.Add(Pail(), pail * TurnY(20)).Add(RubberDuck(), pail * At(.04f, .8f, 0) * TurnY(-130) * Size(.68f));
   props.Add(FoamHeap({.38f, .1f, .38f}), pail * At(0, .74f, 0));
