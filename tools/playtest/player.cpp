@@ -24,8 +24,12 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayStickerPeel;
     case MiniGameTypes::TirvoSpotlume:
       return PlayShirtSoak;
+    case MiniGameTypes::TunnelWashing:
+      return PlayTunnelWash;
     case MiniGameTypes::TyreCleaning:
       return PlayTyre;
+    case MiniGameTypes::VaseClean:
+      return PlayVase;
     default:
       return nullptr;
   }

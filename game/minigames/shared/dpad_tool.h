@@ -10,6 +10,12 @@ struct DpadBox {
   engine::Vec2 At(engine::Vec2 ratio) const { return (min + max) / 2.f + ratio * glm::abs(max - min) / 2.f; }
 };
 
+/// The height that a lifting tool's ratio points to: from `middle` toward `upper` for a positive ratio, else toward
+/// `lower`, by its size.
+inline float DpadLift(float middle, float upper, float lower, float ratio) {
+  return engine::Lerp(middle, ratio > 0 ? upper : lower, std::abs(ratio));
+}
+
 /// A tool that a dpad steers. A drag only sets a target; every frame the tool glides toward that.
 class DpadTool : public engine::Component {
  public:

@@ -13,6 +13,8 @@ engine::Routine PlayPhonePort(Hand& hand);
 engine::Routine PlayRoller(Hand& hand);
 engine::Routine PlayShirtSoak(Hand& hand);
 engine::Routine PlayStickerPeel(Hand& hand);
+engine::Routine PlayTunnelWash(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
+engine::Routine PlayVase(Hand& hand);
 
 }  // namespace playtest

@@ -1,0 +1,327 @@
+#include "art/effects/coat_lumps.h"
+#include "art/effects/effects.h"
+#include "art/noise.h"
+#include "art/props/props.h"
+#include "art/sets/patterns.h"
+#include "art/sets/stage.h"
+#include "art/shapes/occlusion.h"
+#include "art/shapes/primitives.h"
+#include "engine/core/jobs.h"
+#include "engine/core/random.h"
+#include "engine/motion/animator.h"
+#include "engine/paint/painter.h"
+#include "engine/physics/collider.h"
+#include "game/core/mini_game_scene.h"
+#include "game/minigames/tunnel_wash/tunnel_wash_game.h"
+#include "game/minigames/tunnel_wash/tunnel_wash_models.h"
+
+namespace MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts {
+
+using namespace engine;
+using namespace art;
+using namespace GameMechBehaviours::MiniGames;
+
+namespace {
+
+// The line starts with the car before the foam arch; the brush hangs where the car's bonnet, roof and boot pass under
+// it at the line's stages.
+constexpr float kLineStart = 3.1f;
+constexpr float kLineSpeed = .55f;
+constexpr float kBrushX = -1.9f;
+constexpr float kFoamArchX = 1.05f;
+constexpr float kRinseArchX = -2.5f;
+constexpr float kDrierX = -2.86f;
+constexpr float kBrushTop = 2.1f;
+constexpr float kBrushBottom = .72f;  ///< Just into the bonnet.
+constexpr float kGantryHeight = 3.35f;
+constexpr float kArchHeight = 2.85f;  ///< Over the brush as the viewer sees it.
+constexpr float kDrierHeight = 3.05f;
+constexpr Vec3 kCoatCenter{0, .75f, 0};
+constexpr Vec2 kCoatSize{4.2f, 1.6f};
+
+// The camera's places about the car that it follows.
+constexpr Viewpoint kIntroView{.target = {-.7f, .95f, 0}, .yaw = 46, .pitch = 9, .range = 10.5f};
+constexpr Viewpoint kWorkView{.target = {-.3f, 1.3f, 0}, .yaw = 30, .pitch = 12, .range = 13.6f};
+constexpr Viewpoint kFinishView{.target = {-1.05f, .9f, 0}, .yaw = 50, .pitch = 12, .range = 11};
+
+constexpr Paint kCarPaint = paint::kCherry;
+constexpr Paint kRim = paint::kSunny;
+constexpr Paint kFrame{0xFF5C9E, .85f};
+
+/// The car, dirty: its body, the coats that it wears, and its collider for the brush and the sprays.
+struct Car {
+  Object& root;
+  TunnelCar& script;
+  Paintable& mud;
+  Paintable& foam;
+};
+
+Paintable& AddCoat(Object& body, std::string name) {
+  auto& coat = body.AddChild(std::move(name), kCoatCenter).Add<Paintable>();
+  coat.MapPlanar({512, 192}, kCoatSize, 1);
+  return coat;
+}
+
+/// Mud lies along the car's top, where the brush can reach: roof, bonnet, screens and boot.
+Paintable& AddMud(Object& body) {
+  Paintable& mud = AddCoat(body, "Mud");
+  mud.Fill([](Vec3 p) {
+    const Vec3 at = p + kCoatCenter;
+    const float depth = -CarShape(at + Vec3(0, .16f, 0));
+    const float uneven = Mottle(Vec2(at) * 2.6f, 5) - .5f;
+    const float onTop = SmoothStep(-.04f, .02f, -depth) * SmoothStep(.76f, .84f, at.y);
+    return onTop * (.64f + uneven * .7f) + Splashes(Vec2(at) * 5.f, .25f, 2) * .3f * SmoothStep(.84f, .95f, at.y);
+  });
+  std::vector<Ball> clods;
+  Rng rng(7);
+  for (int i = 0; i < 34; ++i) {
+    const float x = rng.Range(-1.8f, 1.8f);
+    float y = 1.4f;
+    while (y > .8f && CarShape({x, y, 0}) > 0) y -= .01f;
+    clods.push_back({Vec3(x, y, rng.Range(-.72f, .72f)) - kCoatCenter, rng.Range(.035f, .075f)});
+  }
+  const Model clod = Blobs({{{0, 0, 0}, .8f}, {{.5f, .3f, 0}, .6f}, {{-.3f, .2f, .5f}, .55f}}, .3f, .2f, 90);
+  AddCoatLumps(mud.GetObject(), mud, std::move(clods), Painted(clod, paint::kMud));
+  return mud;
+}
+
+/// Foam goes on at the first arch, all over, and comes off under the brush and the rinse.
+Paintable& AddFoam(Object& body) {
+  Paintable& foam = AddCoat(body, "Foam");
+  foam._look = {.kind = CoatLook::Kind::Foam, .dark = Rgb(0xDCEBFF), .light = kWhite};
+  foam.Fill(0.f);
+  std::vector<Ball> lumps;
+  Rng rng(11);
+  for (int i = 0; i < 210; ++i) {
+    const float x = rng.Range(-1.95f, 1.95f);
+    const float z = rng.Value() < .55f ? -.8f : rng.Range(-.8f, .8f);
+    Vec3 p(x, 1.45f, z);
+    const Vec3 step = z == -.8f ? Vec3(0, 0, .01f) : Vec3(0, -.01f, 0);
+    if (z == -.8f) p = {x, rng.Range(.35f, 1.2f), -1.f};
+    for (int s = 0; s < 200 && CarShape(p) > 0; ++s) p += step;
+    if (CarShape(p) > .02f) continue;
+    lumps.push_back({p - kCoatCenter, rng.Range(.05f, .12f)});
+  }
+  AddCoatLumps(foam.GetObject(), foam, std::move(lumps), Painted(Sphere(1, 8), paint::kLather),
+               {.shading = Shading::Foam});
+  return foam;
+}
+
+Car AddCar(Object& line) {
+  Object& root = line.AddChild("Car");
+  auto& script = root.Add<TunnelCar>();
+  root.SetLayer(BrushCollisionEvent::kCarLayer).SetTag("Player");
+  auto& collider = root.Add<BoxCollider>(Vec3(3.9f, 1.3f, 1.6f));
+  collider._center = {0, .65f, 0};
+
+  Object& body = root.AddChild("Body");
+  auto wheelJob = Meanwhile([] { return CarWheel(kRim); });
+  MeshRenderer& shell = AddModel(body, "Shell", MakeMesh(SelfShaded(CarBody(kCarPaint))));
+  const MeshPtr wheel = MakeMesh(SelfShaded(wheelJob.get()));
+  for (const float x : {-1.22f, 1.22f}) {
+    for (const float z : {-.7f, .7f}) AddModel(root, "Wheel", wheel).GetObject().SetLocalPosition({x, .35f, z});
+  }
+  Paintable& mud = AddMud(body);
+  Paintable& foam = AddFoam(body);
+  shell._coats = {mud, foam};
+
+  // The line grips the car with a jolt: it rocks on its springs.
+  root.Add<Animator>().AddTriggeredState(
+      "Bump", Clip(.7f)
+                  .Position(body, {{0, Vec3(0)}, {.12f, {0, -.06f, 0}, Ease::OutQuad}, {.7f, Vec3(0), Ease::OutBack}})
+                  .Rotation(body, {{0, Vec3(0)}, {.15f, {0, 0, -3}}, {.4f, {0, 0, 1.5f}}, {.7f, Vec3(0)}}));
+  return {root, script, mud, foam};
+}
+
+/// A painter that stretches along `reach` and works on those coats.
+Painter& AddWasher(Object& parent, std::string name, std::vector<Ref<Paintable>> coats, float radius, Vec3 reach,
+                   Painter::Mode mode = Painter::Mode::Erase) {
+  auto& washer = parent.AddChild(std::move(name)).Add<Painter>();
+  washer._targets = std::move(coats);
+  washer._mode = mode;
+  washer._radius = radius;
+  washer._reach = reach;
+  return washer;
+}
+
+/// A trigger over the line that turns the spray on while the car is in it.
+void AddSprayTrigger(Object& station, Particles& spray) {
+  auto& trigger = station.AddChild("Trigger", {0, 1, 0});
+  auto& box = trigger.Add<BoxCollider>(Vec3(.3f, 2, 2));
+  box._isTrigger = true;
+  trigger.Add<ParticleTriggerEvent>().ParticleSystem = spray;
+  spray._isEmissionOn = true;
+  spray._rate = 0;
+}
+
+Particles& AddCurtain(Object& station, ParticleSprite sprite, std::array<Color, 3> colors) {
+  Object& nozzles = station.AddChild("Nozzles", {0, kArchHeight - .1f, 0});
+  nozzles.SetLocalRotation(LookRotation(-kUp, kRight));
+  Particles& curtain = AddJet(nozzles, sprite, 2.2f, 34);
+  curtain._shape.radius = .6f;
+  curtain._colors = {colors[0], colors[1], colors[2]};
+  curtain._followsEmitter = false;
+  return curtain;
+}
+
+/// Turns the brush's bubbles on while it bites.
+class Lather : public Component {
+ public:
+  Ref<Painter> _washer;
+  Ref<Particles> _bubbles;
+  Ref<Particles> _splash;
+
+ private:
+  void OnFrame() override { _bubbles->_isEmissionOn = _splash->_isEmissionOn = _washer->LastChange() > 0; }
+};
+
+void AddStations(Object& level, const Car& car) {
+  Object& foamArch = level.AddChild("FoamArch", {kFoamArchX, 0, 0});
+  AddModel(foamArch, "Arch", SprayArch(kArchHeight, kFrame, paint::kMilk));
+  AddSprayTrigger(foamArch, AddCurtain(foamArch, ParticleSprite::Puff, {kWhite, Rgb(0xFFE3F1), Rgb(0xE3F4FF)}));
+  AddWasher(foamArch, "Lather", {car.foam}, .3f, {0, .9f, 0}, Painter::Mode::Coat)
+      .GetObject()
+      .SetLocalPosition({0, .7f, 0});
+
+  Object& rinseArch = level.AddChild("RinseArch", {kRinseArchX, 0, 0});
+  AddModel(rinseArch, "Arch", SprayArch(kArchHeight, paint::kAzure, paint::kMilk));
+  AddSprayTrigger(rinseArch, AddCurtain(rinseArch, ParticleSprite::Streak, {Rgb(0x7FD4FF), Rgb(0xC9F0FF), kWhite}));
+  AddWasher(rinseArch, "Rinse", {car.foam}, .3f, {0, .9f, 0}).GetObject().SetLocalPosition({0, .7f, 0});
+
+  Object& drier = level.AddChild("Drier", {kDrierX, 0, 0});
+  AddModel(drier, "Hood", DrierHood(kDrierHeight, paint::kSunny));
+  Object& fans = drier.AddChild("Fans", {0, kDrierHeight - .2f, 0});
+  fans.SetLocalRotation(LookRotation(-kUp, kRight));
+  Particles& air = AddJet(fans, ParticleSprite::Streak, 1.8f, 30);
+  air._shape.radius = .9f;
+  air._colors = {kWhite, Rgb(0xE8F6FF), Rgb(0xFFF6D8)};
+  AddSprayTrigger(drier, air);
+}
+
+void AddBrush(Object& level, TunnelWashingMinigameManager& game, const Car& car) {
+  AddModel(level, "Gantry", Gantry(kGantryHeight, kFrame)).GetObject().SetLocalPosition({kBrushX, 0, 0});
+
+  Object& brush = level.AddChild("Brush", {kBrushX, kBrushTop, 0});
+  Object& axle = brush.AddChild("Axle", {0, kRollerRadius, 0});
+  Object& spinner = axle.AddChild("Roller");
+  AddModel(spinner, "Bristles", Roller({0x2488F5, .5f}, {0xFFCE1F, .5f, 0, .1f}));
+  tween::RotateAround(spinner, kForward, 360, .7f).Loop();
+  // The far end slides on the post; the near end hangs from a rod through the beam.
+  Model carriages;
+  for (const float z : {-1.f, 1.f}) {
+    carriages.Add(RoundBox({.2f, .2f, .12f}, .07f), paint::kMilk, At(0, 0, z * (kRollerHalfLength + .18f)));
+  }
+  carriages.Add(Puck(.05f, 1.4f, .02f, 10), paint::kChrome, At(0, 1.4f, -kRollerHalfLength - .3f));
+  AddModel(axle, "Carriages", SelfShaded(std::move(carriages)));
+
+  Painter& scrub = AddWasher(axle, "Scrub", {car.mud, car.foam}, kRollerRadius + .1f, {0, 0, kRollerHalfLength});
+  auto& lather = axle.Add<Lather>();
+  lather._washer = scrub;
+  Object& suds = axle.AddChild("Suds", {0, -kRollerRadius, -.4f});
+  lather._bubbles = AddBubbles(suds, .8f);
+  lather._splash = AddSplash(suds, .7f);
+
+  Object& contact = axle.AddChild("Contact");
+  auto& trigger = contact.Add<BoxCollider>(Vec3(.7f, 2 * kRollerRadius + .1f, 2 * kRollerHalfLength));
+  trigger._isTrigger = true;
+  contact.Add<BrushCollisionEvent>();
+
+  auto& controller = level.Add<TunnelWashingJoystickController>();
+  controller._inputManager = AddTouchSurface(game).Add<TunnelWashingInputManager>();
+  controller._brush = brush;
+  controller.MaxZ = kBrushTop;
+  controller.MinZ = kBrushBottom;
+}
+
+void AddSet(Object& level) {
+  Model floor = Floor({{-9, -3}, {7, 4}}, 1.3f);
+  Model wall = Wall({{-9, 0}, {7, 6}}, 2.4f, 1.3f);
+  Model track = Track(14);
+  Model stripe = Painted(RoundBox({8, .12f, .04f}, .04f), {0xFF5C9E, .6f}, At(-1, 1.7f, 2.36f));
+  stripe.Add(RoundBox({8, .05f, .04f}, .03f), paint::kSunny, At(-1, 1.48f, 2.36f));
+  for (float x = -7; x < 7; x += 2.2f) {
+    stripe.Add(Sphere(.16f, 14), {0xFFF3B0, 1, 0, .8f}, At(x, 3.4f, 2.3f) * Size(1, 1, .5f));
+    stripe.Add(Torus(.17f, .04f, 16), paint::kMilk, At(x, 3.4f, 2.34f) * FacingViewer());
+  }
+  Model props;
+  for (const auto& [x, z, size] : {std::tuple{-4.2f, -1.2f, .9f}, {.1f, 1.3f, .7f}, {3.6f, -1.3f, .8f}}) {
+    props.Add(Painted(Puddle(static_cast<int>(x * 10)), {0x7FD0F5, .9f}), At(x, .005f, z) * Size(size, 1, size * .6f));
+  }
+  for (const float x : {-5.4f, -.6f, 4.2f}) {
+    props.Add(RoundBox({.35f, .012f, .22f}, .01f), paint::kInk, At(x, .01f, -1.45f));
+    for (float i = -.28f; i <= .29f; i += .08f)
+      props.Add(RoundBox({.02f, .016f, .18f}, .01f), paint::kChrome, At(x + i, .012f, -1.45f));
+  }
+  // Along the near edge of the floor, which passes under the viewer's eyes as the car rides.
+  for (const float x : {-6.4f, -3.6f, -.9f, 1.9f, 4.7f}) {
+    props.Add(TrafficCone(), At(x, 0, -2.45f) * TurnY(x * 40));
+    props.Add(Painted(Puddle(static_cast<int>(x * 7)), {0x7FD0F5, .9f}),
+              At(x + 1.3f, .005f, -2.9f) * Size(.7f, 1, .45f));
+  }
+  const Mat4 pail = At(2.2f, 0, -1.7f) * Size(.5f);
+  props.Add(Pail(), pail * TurnY(20)).Add(RubberDuck(), pail * At(.04f, .8f, 0) * TurnY(-130) * Size(.68f));
+  props.Add(FoamHeap({.38f, .1f, .38f}), pail * At(0, .74f, 0));
+  props.Add(SoapBottle(), At(2.75f, 0, -1.55f) * Size(.42f) * TurnY(-30));
+  BakeOcclusion({&floor, &wall, &track, &stripe, &props}, {{-9, -.2f, -3}, {7, 4, 2.6f}});
+  AddModel(level, "Props", std::move(props));
+  AddBackdrop(level, "Floor", std::move(floor), TilePattern(Rgb(0xE9F8FF), Rgb(0xAEDFF7), Rgb(0xC6ECFA)));
+  AddBackdrop(level, "Wall", std::move(wall), TilePattern(Rgb(0xD5FBF4), Rgb(0x8CE6DE), Rgb(0x9BEDE2)))
+      ._receivesShadow = false;
+  AddModel(level, "Track", std::move(track));
+  AddModel(level, "Trim", std::move(stripe))._castsShadow = false;
+}
+
+Camera& AddRig(Object& level, ProcessLine& line, const Car& car, Object& shine) {
+  Object& rig = level.AddChild("Rig");
+  Camera& camera = AddCamera(rig, kIntroView);
+  rig.SetPosition(car.root.Position());
+  auto& follow = rig.Add<CameraFollow>();
+  follow.TargetToFollow = car.root;
+  follow.FollowOffset = Vec3(0);
+  follow.FollowSpeed = 4;
+  follow._processLine = line;
+  follow._carAnimator = car.root.Get<Animator>();
+
+  Object& eye = camera.GetObject();
+  const auto pose = [](const Viewpoint& view) { return std::pair{view.Eye(), Vec3(view.pitch, view.yaw, 0)}; };
+  const auto [introAt, introTurn] = pose(kIntroView);
+  const auto [workAt, workTurn] = pose(kWorkView);
+  const auto [finishAt, finishTurn] = pose(kFinishView);
+  rig.Add<Animator>()
+      .AddStartState("Intro", Clip(1.6f)
+                                  .Position(eye, {{0, introAt}, {1.6f, workAt, Ease::InOutCubic}})
+                                  .Rotation(eye, {{0, introTurn}, {1.6f, workTurn, Ease::InOutCubic}})
+                                  .Event(1.1f, [&follow] { follow.BumpTheCar(); })
+                                  .Event(1.1f, [&follow] { follow.StartProcessLine(); }))
+      .AddTriggeredState("Finish", Clip(2.4f)
+                                       .Position(eye, {{0, workAt}, {1.8f, finishAt, Ease::InOutCubic}})
+                                       .Rotation(eye, {{0, workTurn}, {1.8f, finishTurn, Ease::InOutCubic}})
+                                       .Active(shine, {{1.5f, true}})
+                                       .Event(2.4f, [&script = car.script] { script.FinishGame(); }));
+  return camera;
+}
+
+}  // namespace
+
+MiniGameManager& BuildTunnelWashGame(Object& root) {
+  auto& game = root.Add<TunnelWashingMinigameManager>();
+  game._customSun = AddSun(root, {-1, 1, 0}, 6);
+  Object& level = root.AddChild("Tunnel");
+
+  Object& lineObject = level.AddChild("Line", {kLineStart, 0, 0});
+  auto& line = lineObject.Add<ProcessLine>();
+  line.Speed = kLineSpeed;
+  const Car car = AddCar(lineObject);
+
+  AddSet(level);
+  AddStations(level, car);
+  AddBrush(level, game, car);
+  line._controller = level.Get<TunnelWashingJoystickController>();
+
+  Object& shine = AddCleanShine(car.root, {0, .9f, -.9f}, 1.6f);
+  game._camera = AddRig(level, line, car, shine);
+  line._cameraFollow = level.FindChild("Rig")->Get<CameraFollow>();
+  return game;
+}
+
+}  // namespace MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts
