@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/alert.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/loading/loading_screen_controller.h"
 #include "game/core/mini_game_system_manager.h"
 #include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/screens/ui_manager.h"
@@ -85,9 +86,10 @@ std::optional<Vec2> FindAnswer() {
 }
 
 bool IsLevelInPlay() {
-  return Managers::MiniGameSystemManager::IsPlaying() && Time::Scale() > 0 && !ui::Alert::IsShowing() &&
-         !IsAdShowing() && !Managers::UIManager::ActivePopupType() && !Scene::Find<UI::Transition::TransitionUI>() &&
-         !FindAnswer();
+  // The loading screen takes touches until it has gone, though the level has started behind it.
+  return Managers::MiniGameSystemManager::IsPlaying() && Time::Scale() > 0 && !Scene::Find<LoadingScreenController>() &&
+         !ui::Alert::IsShowing() && !IsAdShowing() && !Managers::UIManager::ActivePopupType() &&
+         !Scene::Find<UI::Transition::TransitionUI>() && !FindAnswer();
 }
 
 bool AnswerPromptsUntil(Driver& driver, const std::function<bool()>& isDone, double seconds) {
