@@ -10,17 +10,10 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # nothing is written into the source tree
+from virtual_display import game_window, virtual_display
+
 GAME, TIMES = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 5
-
-
-def start_display():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              pass_fds=[write], stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as announced:
-        os.environ["DISPLAY"] = ":" + announced.readline().strip()
-    return server
 
 
 def has_picture(window):
@@ -42,9 +35,7 @@ def launch_seconds():
             window = None
             while time.monotonic() - started < 30:
                 if not window:
-                    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Glimwash$"],
-                                           capture_output=True, text=True).stdout.split()
-                    window = found[0] if found else None
+                    window = game_window()
                 elif has_picture(window):
                     return time.monotonic() - started
                 time.sleep(.005)
@@ -54,11 +45,7 @@ def launch_seconds():
             game.wait()
 
 
-server = start_display()
-try:
+with virtual_display():
     seconds = [launch_seconds() for _ in range(TIMES)]
-finally:
-    server.terminate()
-    server.wait()
 print(f"launch to first frame: median {statistics.median(seconds):.3f} s, "
       f"range {min(seconds):.3f} to {max(seconds):.3f} s over {TIMES} launches")

@@ -12,20 +12,14 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # nothing is written into the source tree
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from virtual_display import game_window, virtual_display  # noqa: E402
+
 GAME = sys.argv[1]
 LEVEL, MONEY = "__FISHLEVELSAVEKEY__", "__SCORESAVEKEY__"
 CONTINUE = (.69, .565)  # the consent popup's answer, as a share of the window
 ROWS = (.85, .5, .15, -.2, -.55, -.85)  # of the wheel's radius, top to bottom
-
-
-def start_display():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              pass_fds=[write], stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as announced:
-        os.environ["DISPLAY"] = ":" + announced.readline().strip()
-    return server
 
 
 def until(condition, seconds, what):
@@ -69,7 +63,7 @@ class Run:
     def __init__(self, data_home):
         self.process = subprocess.Popen([GAME], env=dict(os.environ, XDG_DATA_HOME=data_home),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = until(lambda: xdotool("search", "--onlyvisible", "--name", "^Glimwash$")[:1], 60, "a window")[0]
+        self.window = until(game_window, 60, "a window")
         geometry = dict(word.split("=") for word in xdotool("getwindowgeometry", "--shell", self.window))
         self.size = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
 
@@ -101,44 +95,39 @@ class Run:
 
 
 def main():
-    server = start_display()
-    try:
-        with tempfile.TemporaryDirectory() as data_home:
-            folder = Path(data_home) / "zembrix" / "glimwash"
+    with virtual_display(), tempfile.TemporaryDirectory() as data_home:
+        folder = Path(data_home) / "zembrix" / "glimwash"
 
-            def progress():
-                try:
-                    stored = json.loads((folder / "preferences.json").read_text())
-                except (OSError, ValueError):
-                    return None
-                return stored.get(LEVEL, 0), stored.get(MONEY, 0)
+        def progress():
+            try:
+                stored = json.loads((folder / "preferences.json").read_text())
+            except (OSError, ValueError):
+                stored = {}
+            return stored.get(LEVEL, 0), stored.get(MONEY, 0)
 
-            def has_consent():
-                try:
-                    return json.loads((folder / "playerData.bin").read_bytes().decode("utf-16-le")).get("USER_CONSENT")
-                except (OSError, ValueError):
-                    return False
+        def has_consent():
+            try:
+                return json.loads((folder / "playerData.bin").read_bytes().decode("utf-16-le")).get("USER_CONSENT")
+            except (OSError, ValueError):
+                return False
 
-            first = Run(data_home)
-            until(lambda: first.tap(*CONTINUE) or has_consent(), 60, "consent to be saved")
-            until(lambda: first.scrub_wheel() or progress()[0] > 0, 120, "the first level to be won")
-            first.close()
-            saved = progress()
-            print("after the first run, level and money:", saved)
-            if saved[1] <= 0:
-                sys.exit("The level was won but paid nothing")
+        first = Run(data_home)
+        until(lambda: first.tap(*CONTINUE) or has_consent(), 60, "consent to be saved")
+        until(lambda: first.scrub_wheel() or progress()[0] > 0, 120, "the first level to be won")
+        first.close()
+        saved = progress()
+        print("after the first run, level and money:", saved)
+        if saved[1] <= 0:
+            sys.exit("The level was won but paid nothing")
 
-            second = Run(data_home)
-            time.sleep(8)
-            second.close()
-            print("after the second run:", progress())
-            if progress() != saved or not has_consent():
-                sys.exit("The second run did not carry on from the first one's save")
-            if damaged := list(folder.glob("*.damaged")):
-                sys.exit(f"Set aside as unreadable: {damaged}")
-    finally:
-        server.terminate()
-        server.wait()
+        second = Run(data_home)
+        time.sleep(8)
+        second.close()
+        print("after the second run:", progress())
+        if progress() != saved or not has_consent():
+            sys.exit("The second run did not carry on from the first one's save")
+        if damaged := list(folder.glob("*.damaged")):
+            sys.exit(f"Set aside as unreadable: {damaged}")
 
 
 main()
