@@ -2,6 +2,9 @@
 #include "tools/playtest/game_under_test.h"
 #include "tools/playtest/screens.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "tests/support/engine_test.h"
 
 namespace playtest {
@@ -22,6 +25,26 @@ TEST_F(PlaytestTest, RefusesBadArguments) {
       {"monkey"}, {"show", "nothing"}, {"script", "/absent"},       {"levels", "--seed"},
   };
   for (const auto& call : kCalls) EXPECT_NE(Main(call), 0) << testing::PrintToString(call);
+}
+
+// From launch to a won level, then closed as a window is: what it saved says so.
+TEST_F(PlaytestTest, ScriptPlaysFromLaunchAndSaves) {
+  const std::filesystem::path folder = _options.dataFolder, script = folder / "steps.txt", player = folder / "player";
+  const std::filesystem::path shot = folder / "shots" / "won.png";
+  std::ofstream(script) << "# consent, a look about, a stroke, a pause, then the level\n"
+                           "tap Continue\nwait 2\ntexts\ndrag 300 900 800 900 .5\nbackground 30\noffline\nonline\n"
+                           "win\nwait 6\nshot "
+                        << shot.string() << "\n";
+  ASSERT_EQ(Main({"script", script.string(), "--size", "270x480", "--data", player.string()}), 0);
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  const auto saved = nlohmann::json::parse(std::ifstream(player / "preferences.json"));
+  EXPECT_EQ(saved.value("__FISHLEVELSAVEKEY__", 0), 1);
+  EXPECT_GT(saved.value("__SCORESAVEKEY__", 0), 0);
+
+  for (const char* wrong : {"tap\n", "drag 1 2 3\n", "wait -1\n", "jump 3\n"}) {
+    std::ofstream(script) << wrong;
+    EXPECT_EQ(Main({"script", script.string()}), 2) << wrong;
+  }
 }
 
 class Level : public PlaytestTest, public testing::WithParamInterface<LevelIDs> {};

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "tools/playtest/game_under_test.h"
+#include "tools/playtest/hand.h"
 #include "tools/playtest/measurements.h"
 #include "tools/playtest/stand_ins.h"
 
@@ -99,7 +100,9 @@ void Driver::Press(Vec2 point) {
 
 void Driver::MoveTo(Vec2 point, double seconds) {
   if (!_finger) throw std::runtime_error("No finger is down");
-  for (int left = std::max(FramesIn(seconds), 1); left > 0; --left) {
+  // No faster than a person, however short the time asked for.
+  const auto slowest = static_cast<int>(std::ceil(glm::distance(*_finger, point) / (Hand::kTopSpeed * kFrame)));
+  for (int left = std::max({FramesIn(seconds), slowest, 1}); left > 0; --left) {
     _finger = Lerp(*_finger, point, 1 / static_cast<float>(left));
     Input::FeedMove(kFinger, *_finger);
     Step();

@@ -41,7 +41,7 @@ class Driver {
   // One finger. Each of these runs the frames that it takes.
 
   void Press(engine::Vec2 point);
-  /// At an even speed. Throws unless the finger is down.
+  /// At an even speed, slowed to a person's top speed if need be. Throws unless the finger is down.
   void MoveTo(engine::Vec2 point, double seconds);
   void Lift();
   void Tap(engine::Vec2 point);

@@ -152,7 +152,8 @@ bool RunMonkey(const Options& options) {
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("Seed {}, frame {}: {}", options.seed, Time::FrameCount(), error.what()));
   }
-  fmt::print("{} frames, end state {}\n", Time::FrameCount(), EndState());
+  fmt::print("{} frames, level {}, money {}, end state {}\n", Time::FrameCount(), GameDataManager::CurrentLevel(),
+             GameDataManager::Score(), EndState());
   return true;
 }
 

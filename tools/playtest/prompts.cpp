@@ -85,9 +85,9 @@ std::optional<Vec2> FindAnswer() {
   return FindClosedChest();
 }
 
-// The first level starts beneath the loading screen, which takes a moment more to go.
 bool IsLevelInPlay() {
-  return Managers::MiniGameSystemManager::IsPlaying() && !Scene::Find<LoadingScreenController>() && Time::Scale() > 0 &&
+  // The loading screen takes touches until it has gone, though the level has started behind it.
+  return Managers::MiniGameSystemManager::IsPlaying() && Time::Scale() > 0 && !Scene::Find<LoadingScreenController>() &&
          !ui::Alert::IsShowing() && !IsAdShowing() && !Managers::UIManager::ActivePopupType() &&
          !Scene::Find<UI::Transition::TransitionUI>() && !FindAnswer();
 }
