@@ -34,16 +34,20 @@ std::string MakeUserId() {
   const std::string application = utilities::NativeUtilities::PackageIdentifier();
   const auto uptime = duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
   const float chance = Rng(std::random_device()()).Value();  // not the game's source, which a seed must decide alone
+  const std::string keys[] = {Device::UserName(),    application, std::to_string(uptime.count()),
+                              Device::MachineName(), application, fmt::to_string(chance)};
+  return MixAdUserId(SerialisedNow(), keys);
+}
 
-  std::string id = fmt::format("{:0{}}", SerialisedNow(), kLength);
-  for (const std::string& key : {Device::UserName(), application, std::to_string(uptime.count()), Device::MachineName(),
-                                 application, fmt::to_string(chance)}) {
+}  // namespace
+
+std::string MixAdUserId(uint64_t ticks, std::span<const std::string> keys) {
+  std::string id = fmt::format("{:0{}}", ticks, kLength);
+  for (const std::string& key : keys) {
     if (!key.empty()) id = StringUtilities::ScrambleBy(id, key);
   }
   return StringUtilities::DoForAllCharsInRange(StringUtilities::ShrinkWithBlending(id, kLength), 'Z', 'a', ToLetter);
 }
-
-}  // namespace
 
 std::string LoadOrMakeAdUserId() {
   std::string id = UserData::Load(StoredKey::kAdUserId, "");

@@ -1,3 +1,4 @@
+#include "sdk/services/ads/ad_user_id.h"
 #include "sdk/services/ads/no_touch_interstitial_controller.h"
 #include "tests/sdk/services/services_test.h"
 
@@ -31,6 +32,8 @@ TEST_F(Ads, BeforeTheClientIsReadyNothingIsOfferedAndTheSwitchesOnlySetTheirFlag
   EXPECT_THAT(TakeLogged(LogType::Error), Contains("Called Before SDK Initialization : IsRewardedAdReady"));
   ZembrixSDK::DisableInterstitial();
   ZembrixSDK::EnableInterstitial();
+  ZembrixSDK::DisableBanner();
+  ZembrixSDK::EnableBanner();
   ZembrixSDK::DisableBanner();
   EXPECT_THAT(Names(kFileA, "AD_"), IsEmpty());
 
@@ -139,6 +142,16 @@ TEST_F(Ads, FailedLoadsWaitLongerEachTimeAndOnlyTheBannerNeverForgets) {
   EXPECT_TRUE(_ads.isBannerVisible);
 }
 
+TEST(AdUserId, IsSixtyFourLettersAndLeavesOutNamesTheSystemDoesNotGive) {
+  const uint64_t ticks = 639'000'000'000'000'000 | uint64_t{1} << 62;
+  const std::string named[] = {"player", "com.zembrix.glimwash", "81234", "box", "com.zembrix.glimwash", "0.25"};
+  const std::string unnamed[] = {"", "com.zembrix.glimwash", "81234", "", "com.zembrix.glimwash", "0.25"};
+  const std::string id = MixAdUserId(ticks, unnamed);
+  EXPECT_THAT(id, testing::MatchesRegex("[A-Za-y]{64}"));
+  EXPECT_EQ(id, MixAdUserId(ticks, std::span(unnamed).subspan(1)));
+  EXPECT_NE(id, MixAdUserId(ticks, named));
+}
+
 class IdleAd : public Ads {
  protected:
   void SetUp() override {
@@ -169,6 +182,18 @@ TEST_F(IdleAd, ReportsOneShowEvenAfterRequestsThatShowedNothing) {
   EXPECT_EQ(Local().ads.Showing(), HouseAd::Interstitial);
   EXPECT_EQ(Last(kFileA, "AD_INT_START")["impSource"], "NoTouch");
   EXPECT_EQ(Lines(kFileA, "AD_INT_SHOWN_NT").size(), 1u);
+}
+
+TEST_F(IdleAd, AnAdAfterTheLevelIsNotCountedAsAnIdleOne) {
+  ZembrixSDK::DisableInterstitial();
+  RunSeconds(9);  // asked for one, and none showed
+  _controller->Disable();
+  ZembrixSDK::EnableInterstitial();
+  RunFrames(3);
+  ZembrixSDK::ShowInterstitialAdGapless("LevelEnd");
+  RunFrames(3);
+  ASSERT_EQ(Local().ads.Showing(), HouseAd::Interstitial);
+  EXPECT_THAT(Lines(kFileA, "AD_INT_SHOWN_NT"), IsEmpty());
 }
 
 }  // namespace

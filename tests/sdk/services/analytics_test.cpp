@@ -69,7 +69,9 @@ TEST_F(Tracking, RevenueBeforeClientAStartsIsKeptAndRepeatsNoMilestone) {
   Local().attribution._conduct = Conduct::Silent;
   Start();
   for (const std::optional<double> revenue : {std::optional(.004), {.0035}, {NAN}, {-1.}, {}}) Earn(revenue);
+  ZembrixSDK::SendSDKEvent("MediationBan_OnAdRevenuePaidEvent", ZembrixAdInfo{.Revenue = INFINITY});
   RunSeconds(1);
+  EXPECT_TRUE(std::isfinite(UserData::Load("TL_estLTV_ALL", 0.)));
   EXPECT_DOUBLE_EQ(UserData::Load("TL_estLTV_INT", 0.), .0535);
   EXPECT_EQ(UserData::Load("TL_count_INT", 0), 5);
   EXPECT_THAT(Names(kFileA, "TL_conv"), ElementsAre("TL_conv_est_0f047", "TL_conv_est_0f048", "TL_conv_est_0f049",

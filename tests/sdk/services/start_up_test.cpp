@@ -127,6 +127,8 @@ TEST_P(WithoutClientA, TheConfigurationCompletesOnceWithDefaults) {
   EXPECT_THAT(_completions, ElementsAre(false));
   EXPECT_EQ(ZembrixSDK::RC_GetInt("Key", 7), 7);
   EXPECT_EQ(Last(kFileB, "ConfigTag")["AppliedConfig"], "Failed");
+  EXPECT_THAT(TakeLogged(LogType::Error), testing::Each(testing::Not(HasSubstr("while sending"))))
+      << "a listener broke down";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, WithoutClientA, testing::Values(Conduct::Failing, Conduct::Silent));
