@@ -238,7 +238,7 @@ TEST_F(ScreensInGameTest, AfterAGrantedVideoTheItemCanNoLongerBeDeclined) {
 
   GameManager::UIManager().ChangeToPopup(UIManager::PopupTypes::LevelCompletePopup, true);
   auto& item = *AllOf<ItemAcquiredPopupUI>()[0];
-  ASSERT_TRUE(WaitUntil([&] { return item.GetObject().IsActiveInHierarchy(); }));
+  ASSERT_TRUE(WaitUntil([&] { return item.GetObject().IsActiveInHierarchy() && playtest::FindControl("No thanks"); }));
   SendResult("GetRewardedItem", true);
   for (int i = 0; i < 20; ++i) {
     if (const auto decline = playtest::FindControl("No thanks")) _driver->Tap(*decline);
