@@ -10,6 +10,7 @@
 #include "game/core/rewarded_keys_manager.h"
 #include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/screens/bubbles/key_bubble.h"
+#include "game/screens/bubbles/money_bubble.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/prompts.h"
@@ -33,7 +34,8 @@ class ChestRoomTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     std::ofstream(_options.dataFolder / "remote-config.json")
-        << R"({"LevelOrder": "\"Fb\"", "KeyUsingGames": "\"F\"", "CanShowKeySlotsOverlay": true})";
+        << R"({"LevelOrder": "\"Fb\"", "KeyUsingGames": "\"F\"", "PrimaryMoneyBubbleGames": "\"F\"",
+            "CanShowKeySlotsOverlay": true})";
     std::ofstream(_options.dataFolder / "preferences.json") << R"({"__REWARDEDKEYKEY__": 2})";
     _driver = std::make_unique<playtest::Driver>(playtest::Options{.data = _options.dataFolder}, Display::None);
     playtest::ReachPlay(*_driver);
@@ -59,10 +61,18 @@ class ChestRoomTest : public testing_support::EngineTest {
   std::unique_ptr<playtest::Driver> _driver;
 };
 
-TEST_F(ChestRoomTest, HoldsEnoughChestsForTwiceTheKeys) {
-  const auto& room = EnterTheRoom();
+TEST_F(ChestRoomTest, HoldsEnoughChestsForTwiceTheKeysAndNoMoneyBubbleDriftsOverThem) {
+  using Bubble = UI::Overlays::Floating3DItemOverlayUIElements::Floating3DRewardedMoneyBubbleUIElement;
+  const Object& bubble = Scene::Root().GetAllInChildren<Bubble>().at(0)->GetObject();
+  ASSERT_TRUE(bubble.IsActiveInHierarchy());
+  auto& room = EnterTheRoom();
   EXPECT_GE(NormalChests(room).size(), 6u);
   EXPECT_GE(room._chests.size(), room._chestParents.size());
+  EXPECT_FALSE(bubble.IsActiveInHierarchy());
+
+  room._noThanksButton->Clicked();
+  ASSERT_TRUE(_driver->WaitUntil([&] { return !room.GetObject().IsActiveInHierarchy(); }, 2));
+  EXPECT_TRUE(bubble.IsActiveInHierarchy());
 }
 
 TEST_F(ChestRoomTest, LeavingBeforeTheLidsAreUpPaysEachChestOnceAndFinishesOnce) {
