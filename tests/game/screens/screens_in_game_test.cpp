@@ -249,6 +249,19 @@ TEST_F(ScreensInGameTest, AfterAGrantedVideoTheItemCanNoLongerBeDeclined) {
   EXPECT_TRUE(WaitUntil([] { return !UIManager::ActivePopupType(); }));
 }
 
+TEST_F(ScreensInGameTest, PopupsOpenedWithoutTheirParametersStillShow) {
+  Start();
+  ReachPlay();
+  UIManager& manager = GameManager::UIManager();
+  manager.ChangeToPopup(UIManager::PopupTypes::HeavenRewardedOptionPopup, 42);
+  EXPECT_THAT(TakeLogged(LogType::Error), testing::Contains(testing::HasSubstr("content template")));
+  EXPECT_TRUE(WaitUntil([] { return playtest::FindControl("Retry").has_value(); }));
+  manager.ChangeToPopup(UIManager::PopupTypes::LevelEndPopup);
+  EXPECT_FALSE(manager.Transitions().at(UIManager::TransitionParticleTypes::HeavenParticles)->IsOpen());
+  EXPECT_TRUE(WaitUntil([] { return !UIManager::ActivePopupType(); }));
+  playtest::ReachPlay(*_driver);
+}
+
 struct FillCase {
   const char* name;
   const char* remoteConfig;
