@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
+#include "game/core/mini_game_system_manager.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/core/toolbox/rewarded_object_manager.h"
 #include "game/screens/bubbles/floating_3d_item_overlay_uis_handler.h"
@@ -247,6 +248,14 @@ TEST_F(ScreensInGameTest, AfterAGrantedVideoTheItemCanNoLongerBeDeclined) {
   EXPECT_EQ(claimed, 1);
   EXPECT_EQ(declined, 0);
   EXPECT_TRUE(WaitUntil([] { return !UIManager::ActivePopupType(); }));
+}
+
+TEST_F(ScreensInGameTest, TheNextLevelIsInPlayWithinFourSecondsOfAWinWithoutATap) {
+  Start(R"({"LevelOrder": "\"Fb\",\"Fc\"", "InterstitialShowGap": 600, "AftRewIntShowGap": 600})");
+  ReachPlay();
+  Managers::MiniGameSystemManager::CurrentMiniGameManager()->FinishMiniGame(true);
+  EXPECT_TRUE(WaitUntil(
+      [] { return Managers::LevelManager::Session().CurrentLevelIndex() == 1 && playtest::IsLevelInPlay(); }, 4));
 }
 
 TEST_F(ScreensInGameTest, PopupsOpenedWithoutTheirParametersStillShow) {
