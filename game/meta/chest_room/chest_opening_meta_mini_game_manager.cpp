@@ -3,6 +3,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/rewarded_keys_manager.h"
 #include "game/core/utilities/extensions.h"
+#include "game/screens/bubbles/floating_3d_item_overlay_uis_handler.h"
 #include "game/screens/screen_analytics.h"
 #include "game/screens/ui_manager.h"
 
@@ -10,6 +11,7 @@ namespace GameMechBehaviours::MetaMiniGames::ChestOpening {
 
 using namespace engine;
 using Room = ChestOpeningMetaMiniGameManager;
+using BubbleLayer = UI::Overlays::Floating3DItemOverlayUIsHandler;
 
 namespace {
 
@@ -48,6 +50,8 @@ void Room::Open() {
   FillRandom();
   GetObject().SetActive(true);
   GameManager::UIManager().CloseOverlay(kKeySlots);
+  // A money bubble of the level would drift over the chests and take their taps.
+  BubbleLayer::SetActiveCurrentFloatingObject(false);
   OfferWayOutIfStuck();
 }
 
@@ -56,6 +60,7 @@ void Room::Close() {
   _resultListener.Stop();
   GetObject().SetActive(false);
   GameManager::UIManager().OpenOverlay(kKeySlots);
+  BubbleLayer::SetActiveCurrentFloatingObject(true);
 }
 
 void Room::FillRandom() {

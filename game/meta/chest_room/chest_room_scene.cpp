@@ -59,7 +59,8 @@ void DressChest(BaseChestBehaviour& chest, const ChestModels& models, Object& si
   Object& body = AddModel(root, "Body", models.body).GetObject();
   Object& lid = AddModel(body, "Lid", models.lid).GetObject().SetLocalPosition(kHinge);
   Object& fountain = AddFountain(root);
-  Object& amount = root.AddChild("Amount", {0, .36f, -.72f}).SetLocalRotation(kRoomView.Rotation());
+  // High on the front, since the lid of an open chest on the step below rises over the lower half.
+  Object& amount = root.AddChild("Amount", {0, .66f, -.74f}).SetLocalRotation(kRoomView.Rotation());
   chest._moneyAmountText = amount.Add<ui::WorldText>();
   chest._moneyAmountText->_style = Headline(.42f);
   auto& detector = root.Add<Utilities::AnimEventTriggerDetector>();

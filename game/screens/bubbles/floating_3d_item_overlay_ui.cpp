@@ -71,6 +71,7 @@ Vec3 Floating3DItemOverlayUIElement::PickTargetOnEdge() {
 void Floating3DItemOverlayUI::OnBeforeOpen(const std::any&) {
   Floating3DItemOverlayUiElement->StopFloating();
   Floating3DItemOverlayUiElement->GetObject().SetLocalPosition({});
+  Floating3DItemOverlayUiElement->OnShowing();
 }
 
 void Floating3DItemOverlayUI::OnAfterOpen(const std::any&) { Floating3DItemOverlayUiElement->StartFloating(); }

@@ -28,6 +28,8 @@ class Floating3DItemOverlayUIElement : public engine::Component, public engine::
   bool IsFloating() const { return _tweenWrapper.HasActiveTween(); }
 
   void OnPointerDown(const engine::Pointer&) override { OnTappedOnTheItem(); }
+  /// Its overlay is opening, and the element is still inactive: what it gave in an earlier showing is forgotten.
+  virtual void OnShowing() {}
 
  protected:
   virtual void OnTappedOnTheItem() = 0;

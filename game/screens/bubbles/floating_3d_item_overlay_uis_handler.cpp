@@ -10,6 +10,7 @@ void Floating3DItemOverlayUIsHandler::Initialize() {
   _cameraStatic = _camera;
   _overlaysParentStatic = _overlaysParent;
   _resStartWidth = static_cast<float>(Graphics::Resolution().x);
+  _defaultScale = GetObject().LocalScale();
   UpdateBorders();
 }
 

@@ -31,6 +31,7 @@ class Floating3DItemOverlayUIsHandler : public engine::Component {
   static inline engine::Ref<engine::Camera> _cameraStatic;
   static inline engine::Ref<engine::Object> _overlaysParentStatic;
   static inline float _resStartWidth = 1;
+  static inline engine::Vec3 _defaultScale{1};
 };
 
 }  // namespace UI::Overlays

@@ -14,6 +14,11 @@ void MoneyBubble::OnCreate() {
 }
 
 void MoneyBubble::OnEnable() {
+  if (_hasPaid) {
+    // Hidden while it popped, it missed the end of its animation, which would have closed the overlay.
+    AfterRealSeconds(0, [this] { OnAnimEventOccuredNonParam(); });
+    return;
+  }
   MakeTappable();
   _resultListener.Start(std::bind_front(&MoneyBubble::OnRewardedAdWatched, this));
 }
@@ -31,6 +36,7 @@ void MoneyBubble::OnRewardedAdWatched(const RewardedResult& result) {
     _blocked = false;
     return;
   }
+  _hasPaid = true;
   _resultListener.Stop();
   Burst();
   RewardedWatched(kReward, IsSecondary(), Panels::FeedbackType::SmallFeedback);

@@ -22,6 +22,8 @@ class Floating3DRewardedMoneyBubbleUIElement : public BubbleUIElement {
   /// The amount, and whether it is secondary money.
   static inline engine::Event<int, bool, Panels::FeedbackType> RewardedWatched;
 
+  void OnShowing() override { _hasPaid = false; }
+
  private:
   void OnCreate() override;
   void OnEnable() override;
@@ -34,6 +36,7 @@ class Floating3DRewardedMoneyBubbleUIElement : public BubbleUIElement {
   std::string Placement() const;
 
   RewardedResultListener _resultListener;
+  bool _hasPaid = false;  // in this showing
 };
 
 }  // namespace Floating3DItemOverlayUIElements

@@ -5,7 +5,7 @@
 
 namespace UI::hud_layout {
 
-inline constexpr float kButtonSize = 112;
+inline constexpr float kButtonSize = 120;
 inline constexpr float kTopRow = -104;
 inline constexpr float kButtonPitch = 140;
 

@@ -86,7 +86,8 @@ void AddCoinBurst(GamePanelUI& hud) {
 
 /// A word that leaps out above the play area. Its animator and detector are on the text's grandparent.
 ui::Text& AddExclamation(Object& parent, const std::string& trigger, Color color, Color outline, Curve3 swing) {
-  Object& root = ui::AddRect(parent, trigger, {.anchor = ui::Anchor::At(.5f, .7f)}).SetActive(false);
+  // Measured from the top, so that on a short screen it keeps below the description rather than over it.
+  Object& root = ui::AddRect(parent, trigger, {.anchor = ui::kTop, .position = {0, -600}}).SetActive(false);
   Object& word = ui::AddRect(root, "Word");
   ui::TextStyle style = Headline(148, outline);
   style.color = color;

@@ -1,15 +1,12 @@
 #include "game/screens/hud/settings_pop_up.h"
 
 #include "game/core/progress/game_data_manager.h"
-#include "game/screens/hud/game_panel_ui.h"
 
 using Managers::GameDataManager;
 
 void SettingsPopUp::Initialize() {
   ShowVibrationSwitch();
   _closeButton->Clicked.Add(this, &SettingsPopUp::OnCloseButtonClicked);
-  // The saved progress subscribed earlier, so it has turned the switch by the time this runs.
-  UI::Panels::GamePanelUI::VibrationButtonClicked.Add(this, &SettingsPopUp::ShowVibrationSwitch);
 }
 
 void SettingsPopUp::OpenSettingsPanel() {
@@ -31,5 +28,5 @@ void SettingsPopUp::ShowVibrationSwitch() {
   _vibrateOn->SetActive(isOn);
   _vibrateOff->SetActive(!isOn);
   _vibrationImage->_color = isOn ? _onColor : _offColor;
-  _vibrationSlider->SetValue(isOn ? 1 : 0);
+  _vibrationSlider->SetValue(isOn ? 1 : 0, false);
 }

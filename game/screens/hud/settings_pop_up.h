@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 
-/// The HUD's settings: the vibration switch.
+/// The HUD's settings: the vibration switch, which shows the saved value whoever changed it.
 class SettingsPopUp : public engine::Component {
  public:
   // Set by the scene.
@@ -23,5 +23,6 @@ class SettingsPopUp : public engine::Component {
   void OnVibrationClicked();
 
  private:
+  void OnFrame() override { ShowVibrationSwitch(); }
   void ShowVibrationSwitch();
 };

@@ -1,5 +1,6 @@
 #include "game/screens/offers/rewarded_option_popup_ui.h"
 
+#include "engine/core/log.h"
 #include "game/core/game_manager.h"
 #include "game/screens/rewarded_video.h"
 #include "game/screens/screen_analytics.h"
@@ -49,8 +50,10 @@ void RewardedOptionPopupVariantUI::EnableButtons(bool enabled) {
 }
 
 void RewardedOptionPopupUI::OnBeforeOpen(const std::any& parameters) {
-  _currentPopupObject =
-      Instantiate(parameters.has_value() ? std::any_cast<const Content&>(parameters) : _defaultTemplate, GetObject());
+  const auto* content = std::any_cast<Content>(&parameters);
+  if (!content && parameters.has_value())
+    Log::Error("The second-chance popup takes a content template; showing its own");
+  _currentPopupObject = Instantiate(content ? *content : _defaultTemplate, GetObject());
   _currentPopupObject->RetryButtonClicked.Add(this, [] { AnswerAndClose(WatchRewardedButtonClicked); });
   _currentPopupObject->NoThanksButtonClicked.Add(this, [] { AnswerAndClose(NoThanksClicked); });
 }

@@ -1,5 +1,8 @@
 #include "game/screens/popups/level_complete_popup_ui.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/core/config/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress/game_data_manager.h"
@@ -21,7 +24,10 @@ constexpr float kFillSeconds = 1;
 void LevelCompletePopupUI::OnBeforeOpen(const std::any&) {
   const int rewardLevel = GameDataManager::RewardLevel();
   _requiredAmount = GameConfig::GetCurrentRequiredLevelCompleteAmountForReward(rewardLevel);
-  _currentAmount = static_cast<int>(GameDataManager::RewardFillPercentage() * _requiredAmount);
+  const float saved = GameDataManager::RewardFillPercentage();  // a damaged store may hold anything
+  _currentAmount = _requiredAmount > 0 && std::isfinite(saved)
+                       ? static_cast<int>(std::clamp(saved, 0.f, 1.f) * static_cast<float>(_requiredAmount))
+                       : 0;
   OnLevelCompletePopUpOpen();
 
   _currentPopupObject = Instantiate(_defaultTemplate, GetObject());
@@ -65,7 +71,8 @@ void LevelCompletePopupUI::OnAfterClose() {
   _itemAcquiredPopupUI->Dispose();
   _itemAcquiredPopupUI->GetObject().SetActive(false);
   // A bar that needs nothing is full as soon as it holds anything.
-  const float filled = static_cast<float>(_currentAmount) / static_cast<float>(std::max(_requiredAmount, 1));
+  const float filled = _requiredAmount > 0 ? static_cast<float>(_currentAmount) / static_cast<float>(_requiredAmount)
+                                           : static_cast<float>(_currentAmount > 0);
   OnLevelCompletePopUpClose();
   NextLevelClicked();
   RewardFillPercentageChanged(filled);

@@ -29,7 +29,9 @@ void LevelEndPopupUI::OnBeforeOpen(const std::any&) {
 
 void LevelEndPopupUI::OnAfterOpen(const std::any& parameters) {
   _clickEnabled = true;
-  if (!std::any_cast<Managers::LevelResult>(parameters)[0]) return;
+  // Opened by hand, without a result, it shows no win.
+  const auto* result = std::any_cast<Managers::LevelResult>(&parameters);
+  if (!result || !(*result)[0]) return;
   LevelSelectionManager::SetActivateSelectionButton(false);
   GameManager::UIManager().ShowTransition(Transition::Enums::TransitionParticleTypes::HeavenParticles);
 }

@@ -11,6 +11,10 @@
 namespace UI::Transition {
 
 class TweenTrasitionUI : public TransitionUI {
+ public:
+  /// A tween has no animation events: for a scene that relays them all the same.
+  virtual void OnAnimEventOccured(std::string_view /*name*/) {}
+
  protected:
   TweenTrasitionUI() = default;
 };

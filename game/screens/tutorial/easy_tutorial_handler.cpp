@@ -11,13 +11,14 @@ TutorialManager::HandMovementData EasyTutorialHandler::HandMovementDataWithTrans
 void EasyTutorialHandler::ShowTutorial(int index, float delay) {
   _tweenWrapper.Cancel(false);
   if (!HasPhase(index)) return;
-  _tweenWrapper =
-      After(delay, [phase = _tutorialPhases[index]] { TutorialManager::ShowHand(phase.ToHandMovementData()); });
+  _tweenWrapper = After(delay, [phase = _tutorialPhases[index]] {
+    if (phase.FromObject && phase.ToObject) TutorialManager::ShowHand(phase.ToHandMovementData());
+  });
 }
 
 void EasyTutorialHandler::ShowWithCustomCamera(int index, engine::Camera& camera, float delay) {
   _tweenWrapper.Cancel(false);
-  if (!HasPhase(index)) return;
+  if (!HasPhase(index) || !_tutorialPhases[index].FromObject || !_tutorialPhases[index].ToObject) return;
   TutorialManager::HandMovementData data = _tutorialPhases[index].ToHandMovementData();
   data.RenderingCam = camera;
   _tweenWrapper = After(delay, [data] { TutorialManager::ShowHand(data); });

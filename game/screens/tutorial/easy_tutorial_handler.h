@@ -25,7 +25,8 @@ class EasyTutorialHandler : public engine::Component {
   // Set by the scene.
   std::vector<HandMovementDataWithTransforms> _tutorialPhases;
 
-  /// After `delay` seconds of game time. Replaces a show that is still pending; an index without a phase shows nothing.
+  /// After `delay` seconds of game time. Replaces a show that is still pending. An index without a phase, or a phase
+  /// whose objects have gone, shows nothing.
   void ShowTutorial(int index, float delay);
   /// Takes the phase's positions now, not after the delay.
   void ShowWithCustomCamera(int index, engine::Camera& camera, float delay);
