@@ -1,5 +1,6 @@
 #include "tools/playtest/screens.h"
 
+#include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "game/core/config/game_config.h"
 #include "game/core/game_manager.h"
@@ -9,6 +10,7 @@
 #include "game/core/rewarded_keys_manager.h"
 #include "game/screens/offers/rewarded_popups.h"
 #include "game/screens/screens_scene.h"
+#include "game/screens/tutorial/tutorial_manager.h"
 #include "tools/playtest/console_screens.h"
 #include "tools/playtest/prompts.h"
 
@@ -107,6 +109,22 @@ void OpenLevelSelection(Driver& driver) {
       driver, [&] { TapControl(driver, "LevelsButton"); }, 2 * kSettleSeconds);
 }
 
+/// A drag across the level, as a game that teaches one would ask for it.
+void OpenTutorialHand(Driver& driver) {
+  using Managers::TutorialManager;
+  Over(driver, [] {
+    engine::Camera& camera = *Managers::MiniGameSystemManager::CurrentMiniGameManager()->MiniGameCamera();
+    const auto at = [&](engine::Vec2 share) {
+      return camera.ScreenToWorld(engine::Vec3(engine::Screen::Size() * share, 8));
+    };
+    TutorialManager::ShowHand({.RenderingCam = camera,
+                               .HandActionType = TutorialManager::HandActionTypes::Drag,
+                               .StartWorldPos = at({.3f, .45f}),
+                               .EndWorldPos = at({.7f, .55f}),
+                               .LoopType = TutorialManager::LoopTypes::PingPong});
+  });
+}
+
 void OpenRateUs(Driver& driver) {
   Over(driver, [] { GameManager::UIManager().OpenOverlay(AndroidRateUs::kType); });
 }
@@ -141,6 +159,7 @@ constexpr NamedScreen kScreens[] = {
     {"chest-room", OpenChestRoom},
     {"level-selection", OpenLevelSelection},
     {"rate-us", OpenRateUs},
+    {"tutorial-hand", OpenTutorialHand},
     {"transition-foam", OpenTransition<BubbleSplashParticles>},
     {"transition-key", OpenTransition<GoldenKeyParticles>},
     {"transition-shower", OpenTransition<WaterShowerParticles>},
