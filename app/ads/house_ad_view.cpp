@@ -81,10 +81,12 @@ void HouseAdView::Open(HouseAd ad) {
     button.Clicked.Add(this, [this] { CloseTapped(); });
     return button.GetObject();
   };
-  _whenOver =
-      addClose(art::candy::kGreen, {.position = {0, isVideo ? -740 : -620}, .size = {520, 170}}).SetActive(false);
+  // An interstitial's close stays in the corner, clear of where the game's own buttons were a moment before.
+  const ui::Place corner{.anchor = ui::kTopRight, .position = {-170, -120}, .size = {240, 120}};
+  _whenOver = addClose(art::candy::kGreen, isVideo ? ui::Place{.position = {0, -740}, .size = {520, 170}} : corner)
+                  .SetActive(false);
   if (isVideo) {
-    _earlyClose = addClose(art::candy::kMuted, {.anchor = ui::kTopRight, .position = {-160, -110}, .size = {220, 84}});
+    _earlyClose = addClose(art::candy::kMuted, corner);
     BuildRewardStatus(page);
   }
   page.SetActive(true);
