@@ -23,7 +23,9 @@ Vec3 HeroFraming::EyeFor(float screenHeight) const {
   const float half = std::max(top - bottom, 1.f) / 2;
   const float unitsPerMetre = std::min(half, _widthShare * Screen::kWidth / 2) / _heroRadius;
   const float distance = screenHeight / (2 * slope * unitsPerMetre);
-  const float up = ((top + bottom) / screenHeight - 1) * slope;
+  const float spare = 2 * half - 2 * _heroRadius * unitsPerMetre;
+  const float middle = bottom + _heroRadius * unitsPerMetre + spare * _heightInBand;
+  const float up = (2 * middle / screenHeight - 1) * slope;
   return _hero - rotation * (Vec3(across * slope * aspect, up, 1) * distance);
 }
 

@@ -17,6 +17,9 @@ class HeroFraming : public engine::Component {
   float _clearTop = 400;     ///< Screen units (1080 across) left free at the top: buttons, pills and title.
   float _clearBottom = 430;  ///< And at the bottom: the banner and the tool tray.
   float _widthShare = .85f;  ///< The hero's width is at most this share of the screen's.
+  /// Where the hero sits in the band when it has room to spare: 0 at its foot, so that a tall screen shows more of what
+  /// stands behind the hero than of the floor; .5 in its middle.
+  float _heightInBand = .05f;
 
   /// Where the camera stands for a screen of that height, in the parent's space.
   engine::Vec3 EyeFor(float screenHeight) const;

@@ -9,7 +9,7 @@ using namespace engine;
 // Rough strokes from side to side, down the wheel and up again, through both stages. The picture of the middle is
 // taken in the rinse, when a person sees foam, mud and clean rubber all at once.
 Routine PlayTyre(Hand& hand) {
-  constexpr double kMidwaySeconds = 9;
+  constexpr double kMidwaySeconds = 8.6;
   constexpr float kReach = 205;
   constexpr float kRows[] = {.85f, .5f, .15f, -.2f, -.55f, -.85f};
   const Vec2 middle = Screen::Size() / 2.f;
