@@ -187,7 +187,7 @@ void AddSplat(Object& parent) {
   splat._speed = {.6f, 1.4f};
   splat._drag = 5;
   splat._size = {.1f, .2f};
-  splat._colors = {kWhite, Rgb(0xF4F8FF)};
+  splat._colors = {Rgb(0xFFC9E6), Rgb(0xFFE6F3), kWhite};
   splat._isEmissionOn = true;
 }
 
@@ -225,8 +225,8 @@ Hose& AddHose(TierCleaningGamePlay& play, const Sprayers& sprayers, Spray spray)
   jet.GetObject().SetLocalPosition(kGunFromAim).SetLocalRotation(LookRotation(-kGunFromAim));
   // Thick enough to read at a glance on a phone: a rope of lather, or a hard glittering stream.
   if (isFoam) {
-    jet._size = {.07f, .15f};
-    jet._colors = {kWhite, Rgb(0xF1F6FF), Rgb(0xFFEAF6)};
+    jet._size = {.08f, .16f};
+    jet._colors = {Rgb(0xFF9FD0), Rgb(0xFFBFE1), Rgb(0xFFDDEF)};  // pink as the gun's tank, to show on white foam
   } else {
     jet._rate = 420;
     jet._size = {.035f, .07f};
