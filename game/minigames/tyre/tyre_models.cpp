@@ -107,18 +107,31 @@ Model DuckGun(Paint collar) {
   return std::move(duck.Add(Torus(.11f, .05f, 16, 6), paint::kMilk, TowardMuzzle() * At(0, .86f, 0)));
 }
 
-Model CarWheel(int spokes, Paint spokePaint, Paint hubPaint) {
-  constexpr float kTreadBlocks = 22;
-  Model wheel;
-  wheel.Add(Lathe({{.62f, -.34f}, {.93f, -.4f}, {.96f, 0}, {.94f, .4f}, {.74f, .45f}, {.62f, .33f}}, .13f, 56, 4),
-            paint::kRubber, FacingViewer());
-  const Model block = RoundBox({.088f, .06f, .2f}, .04f, 1);
-  for (float i = 0; i < kTreadBlocks; ++i) {
+/// How the lugs of a tread stand: `count` pairs, staggered either side of the centre line, each tilted and turned
+/// (degrees) away from it.
+struct Tread {
+  float count;
+  float radius;
+  float offset;
+  float tilt;
+  float turn;
+};
+
+Model Tyre(const std::vector<Vec2>& profile, const Model& lug, const Tread& tread) {
+  Model tyre = Painted(Lathe(profile, .13f, 56, 4), paint::kRubber, FacingViewer());
+  for (float i = 0; i < tread.count; ++i) {
     for (const float side : {-1.f, 1.f}) {
-      const Mat4 around = TurnZ((i + side * .25f) * 360 / kTreadBlocks);
-      wheel.Add(block, paint::kRubber, around * At(0, .94f, side * .215f) * TurnX(side * 7) * TurnY(side * 16));
+      const Mat4 around = TurnZ((i + side * .25f) * 360 / tread.count);
+      tyre.Add(lug, paint::kRubber,
+               around * At(0, tread.radius, side * tread.offset) * TurnX(side * tread.tilt) * TurnY(side * tread.turn));
     }
   }
+  return tyre;
+}
+
+Model CarWheel(int spokes, Paint spokePaint, Paint hubPaint) {
+  Model wheel = Tyre({{.62f, -.34f}, {.93f, -.4f}, {.96f, 0}, {.94f, .4f}, {.74f, .45f}, {.62f, .33f}},
+                     RoundBox({.088f, .06f, .2f}, .04f, 1), {22, .94f, .215f, 7, 16});
   wheel.Add(Torus(.775f, .016f, 56, 6), paint::kMilk, At(0, 0, -.43f) * FacingViewer());
   wheel.Add(Torus(.635f, .052f, 56, 10), paint::kChrome, At(0, 0, -.375f) * FacingViewer());
   wheel.Add(Lathe({{.62f, .3f}, {.58f, -.05f}, {0, -.05f}}, .04f, 32), {0x3A3F8F, .4f}, FacingViewer());
@@ -147,17 +160,8 @@ Model CarBody(Paint paint) {
 
 /// Chunky chevron lugs round a fat tyre, on a dished rim with round holes.
 Model TractorWheel(Paint rimPaint, Paint hubPaint) {
-  constexpr float kLugs = 16;
-  Model wheel;
-  wheel.Add(Lathe({{.6f, -.4f}, {.88f, -.46f}, {.9f, 0}, {.88f, .46f}, {.68f, .5f}, {.6f, .38f}}, .14f, 56, 4),
-            paint::kRubber, FacingViewer());
-  const Model lug = RoundBox({.075f, .1f, .25f}, .05f, 1);
-  for (float i = 0; i < kLugs; ++i) {
-    for (const float side : {-1.f, 1.f}) {
-      const Mat4 around = TurnZ((i + side * .25f) * 360 / kLugs);
-      wheel.Add(lug, paint::kRubber, around * At(0, .9f, side * .2f) * TurnY(side * 38));
-    }
-  }
+  Model wheel = Tyre({{.6f, -.4f}, {.88f, -.46f}, {.9f, 0}, {.88f, .46f}, {.68f, .5f}, {.6f, .38f}},
+                     RoundBox({.075f, .1f, .25f}, .05f, 1), {16, .9f, .2f, 0, 38});
   const auto dish = [](Vec3 p) {
     const float r = glm::length(Vec2(p));
     float outline = r - .62f;
