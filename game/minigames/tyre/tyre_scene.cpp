@@ -28,7 +28,7 @@ constexpr Vec3 kHub{0, 1, 0};
 constexpr Vec3 kHeroCentre{0, 1, -.3f};
 constexpr float kHeroRadius = 1.16f;
 constexpr Vec3 kGunFromAim{.6f, -.36f, -.85f};
-constexpr float kGunSize = .48f;
+constexpr float kGunSize = .56f;
 constexpr int kToolPrice = 250;
 
 /// What one level's vehicle and bay look like.
