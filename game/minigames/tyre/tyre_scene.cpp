@@ -91,7 +91,7 @@ Dirtied AddBay(Object& level, const Theme& theme) {
       break;
     }
     case Vehicle::Tractor: {
-      const Mat4 bales = At(corner + Vec3(-.25f, 0, .2f)) * TurnY(-25) * Size(.5f);
+      const Mat4 bales = At(corner + Vec3(-.05f, 0, -.1f)) * TurnY(-25) * Size(.38f);
       props.Add(HayBales(), bales).Add(RubberDuck(), bales * At(.1f, 1.76f, 0) * TurnY(-130) * Size(.75f));
       break;
     }
