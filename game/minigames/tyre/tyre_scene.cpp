@@ -37,7 +37,7 @@ struct Theme {
   Paint body;
   Paint rim;
   Paint hub;
-  int spokeCount;                     ///< Of the car's wheel.
+  int spokeCount = 0;                 ///< Of the car's wheel.
   float faceDepth;                    ///< Of the wheel's face: where the dirt lies and the hose aims.
   std::array<uint32_t, 3> wallTiles;  ///< Grout, and the two tiles.
   uint32_t brush;
@@ -45,25 +45,31 @@ struct Theme {
 };
 
 constexpr Theme kThemes[] = {
-    {Vehicle::Tractor,
-     {0x2FBF5A, 1},
-     paint::kSunny,
-     paint::kCherry,
-     0,
-     -.46f,
-     {0xFFF1F6, 0xFFC4DC, 0xFFD3E5},
-     0x9FD8FF,
-     3},
-    {Vehicle::Car, paint::kCherry, paint::kGold, paint::kCherry, 5, -.42f, {0xD5FBF4, 0x8CE6DE, 0x9BEDE2}, 0xFFB0DA, 1},
-    {Vehicle::Motorbike,
-     {0x9558FF, 1},
-     {0xFF6FB5, 1, .3f, .25f},
-     {0x9558FF, 1},
-     0,
-     -.24f,
-     {0xFFF8DC, 0xFFE08A, 0xFFE9A6},
-     0x8CE6DE,
-     8},
+    {.vehicle = Vehicle::Tractor,
+     .body = {0x2FBF5A, 1},
+     .rim = paint::kSunny,
+     .hub = paint::kCherry,
+     .faceDepth = -.46f,
+     .wallTiles = {0xFFF1F6, 0xFFC4DC, 0xFFD3E5},
+     .brush = 0x9FD8FF,
+     .seed = 3},
+    {.vehicle = Vehicle::Car,
+     .body = paint::kCherry,
+     .rim = paint::kGold,
+     .hub = paint::kCherry,
+     .spokeCount = 5,
+     .faceDepth = -.42f,
+     .wallTiles = {0xD5FBF4, 0x8CE6DE, 0x9BEDE2},
+     .brush = 0xFFB0DA,
+     .seed = 1},
+    {.vehicle = Vehicle::Motorbike,
+     .body = {0x9558FF, 1},
+     .rim = {0xFF6FB5, 1, .3f, .25f},
+     .hub = {0x9558FF, 1},
+     .faceDepth = -.24f,
+     .wallTiles = {0xFFF8DC, 0xFFE08A, 0xFFE9A6},
+     .brush = 0x8CE6DE,
+     .seed = 8},
 };
 
 /// Two looks of each tool, shared by the hoses and the tool box's icons.
@@ -258,13 +264,13 @@ void AddHoses(TierCleaningGamePlay& play, const Sprayers& sprayers, Paintable& m
 
 TierCleaningGamePlay& BuildLevel(Object& level, const Theme& theme, const Sprayers& sprayers) {
   auto& play = level.Add<TierCleaningGamePlay>();
-  const Dirtied car = AddBay(level, theme);
+  const Dirtied dirtied = AddBay(level, theme);
 
   play._dirtyTyre = level.AddChild("Dirt");
   Paintable& mud = AddMud(*play._dirtyTyre, theme.seed, theme.faceDepth);
   Paintable& foam = AddFoam(*play._dirtyTyre, theme.faceDepth);
-  car.wheel._coats = {mud, foam};
-  car.body._coats = {mud};
+  dirtied.wheel._coats = {mud, foam};
+  dirtied.body._coats = {mud};
   for (const char* name : {"FoamStage", "RinseStage"}) {
     Object& stage = level.AddChild(name);
     play._stages.push_back(stage.Add<TierCleaningStageBehaviour>());
@@ -289,7 +295,7 @@ TierCleaningGamePlay& BuildLevel(Object& level, const Theme& theme, const Spraye
 
   play._finishCleanParticle = AddCleanShine(level, kHub + Vec3(0, 0, -.7f), 1);
   AddConfetti(*play._finishCleanParticle, .9f).SetLocalPosition({0, -1, -.5f}).SetActive(true);
-  Object& axle = *car.wheel.GetObject().Parent();
+  Object& axle = *dirtied.wheel.GetObject().Parent();
   play._levelCompleteObjectAnim = level.Add<Animator>().AddTriggeredState(
       "Finish", Clip(.75f)
                     .Rotation(axle, {{0, Vec3(0)}, {.75f, {0, 0, 360}, Ease::OutCubic}})
