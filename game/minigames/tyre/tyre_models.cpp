@@ -220,8 +220,9 @@ Model TractorBody(Paint paint) {
                      sd::Box(p - Vec3(1.2f, 1.4f, 1.4f), {.95f, .7f, .8f}, .3f), .2f);
   };
   body.Add(Sculpt(bonnet, {{-4.1f, .6f, .4f}, {2.4f, 2.7f, 2.4f}}, .06f, 4000), paint);
-  for (float y = 1.55f; y < 2.3f; y += .16f)
-    body.Add(RoundBox({.04f, .05f, .5f}, .03f, 1), paint::kChrome, At(-3.92f, y, 1.3f));
+  for (float y = 1.55f; y < 2.3f; y += .16f) {
+    body.Add(RoundBox({.04f, .05f, .5f}, .03f, 1), paint::kChrome, At(-3.92f, y, 1.3f));  // the grille
+  }
   body.Add(Headlamp(paint), At(-3.3f, 2.5f, .72f) * TurnY(-28) * TurnZ(90) * Size(.7f));
   body.Add(Tube({{-1.6f, 2.3f, .95f}, {-1.6f, 3.9f, .95f}}, .08f, 12), paint::kChrome);
   body.Add(Puck(.11f, .05f, .03f, 12), paint::kInk, At(-1.6f, 3.92f, .95f));
@@ -248,8 +249,9 @@ Model MotorbikeBody(Paint paint) {
   body.Add(Headlamp(paint), At(.4f, 3.05f, -.05f) * TurnY(-28) * TurnZ(90) * Size(.85f));
   body.Add(BentTube({{.9f, 3.3f, -.9f}, {.7f, 3.4f, -.4f}, {.7f, 3.4f, .4f}, {.9f, 3.3f, .9f}}, .2f, .05f),
            paint::kInk);
-  for (const float z : {-.95f, .95f})
-    body.Add(Puck(.08f, .14f, .05f, 12), paint::kInk, At(.92f, 3.3f, z) * FacingViewer());
+  for (const float z : {-.95f, .95f}) {
+    body.Add(Puck(.08f, .14f, .05f, 12), paint::kInk, At(.92f, 3.3f, z) * FacingViewer());  // grips
+  }
   const auto tank = [](Vec3 p) {
     return sd::Blend(sd::Egg(p - Vec3(2.1f, 2.9f, 0), {1.1f, .5f, .5f}),
                      sd::Box(p - Vec3(2.6f, 1.9f, 0), {.8f, .55f, .4f}, .25f), .25f);
