@@ -286,6 +286,7 @@ TierCleaningGamePlay& BuildLevel(Object& level, const Theme& theme, const Spraye
   framing._view.target = Vec3(0);
   framing._hero = kHeroCentre - kView.target;
   framing._heroRadius = kHeroRadius;
+  framing._clearTop = 450;  // the clods on top of the tyre stay clear of the title too
   play._hose = level.AddChild("HoseCarrier", kHub + Vec3(0, -.1f, theme.faceDepth)).Add<TierCleaningHoseController>();
   play._hose->_box = {Vec2(kHub) - .98f, Vec2(kHub) + .98f};
   play._hose->_camContainer = pivot;
