@@ -11,7 +11,7 @@ using namespace engine;
 // off the rows and changes its pace. The picture of the middle is taken in the rinse, when a person sees foam, mud and
 // clean rubber all at once.
 Routine PlayTyre(Hand& hand) {
-  constexpr double kMidwaySeconds = 8.6;
+  constexpr double kMidwaySeconds = 7.9;
   constexpr float kReach = 205;
   constexpr float kRows[] = {.85f, .5f, .15f, -.2f, -.55f, -.85f};
   Rng rng(static_cast<uint64_t>(Random().Range(0, 1e9f)));
