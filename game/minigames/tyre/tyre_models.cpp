@@ -18,6 +18,13 @@ constexpr float kSill = .6f;
 
 Mat4 TowardMuzzle() { return TurnZ(90); }
 
+/// The path of a trim round the top of a wheel arch of that radius, reaching `spread` radians below the hub's level.
+std::vector<Vec3> Arch(float radius, float spread, float z) {
+  std::vector<Vec3> arch;
+  for (float i = 0; i <= 36; ++i) arch.emplace_back(Polar(Lerp(-spread, kPi + spread, i / 36), radius) + Vec2(0, 1), z);
+  return arch;
+}
+
 Model Spokes(int count) {
   const auto field = [sector = kTau / static_cast<float>(count)](Vec3 p) {
     const float r = glm::length(Vec2(p));
@@ -100,20 +107,31 @@ Model DuckGun(Paint collar) {
   return std::move(duck.Add(Torus(.11f, .05f, 16, 6), paint::kMilk, TowardMuzzle() * At(0, .86f, 0)));
 }
 
-}  // namespace
+/// How the lugs of a tread stand: `count` pairs, staggered either side of the centre line, each tilted and turned
+/// (degrees) away from it.
+struct Tread {
+  float count;
+  float radius;
+  float offset;
+  float tilt;
+  float turn;
+};
 
-Model Wheel(int spokes, Paint spokePaint, Paint hubPaint) {
-  constexpr float kTreadBlocks = 22;
-  Model wheel;
-  wheel.Add(Lathe({{.62f, -.34f}, {.93f, -.4f}, {.96f, 0}, {.94f, .4f}, {.74f, .45f}, {.62f, .33f}}, .13f, 56, 4),
-            paint::kRubber, FacingViewer());
-  const Model block = RoundBox({.088f, .06f, .2f}, .04f, 1);
-  for (float i = 0; i < kTreadBlocks; ++i) {
+Model Tyre(const std::vector<Vec2>& profile, const Model& lug, const Tread& tread) {
+  Model tyre = Painted(Lathe(profile, .13f, 56, 4), paint::kRubber, FacingViewer());
+  for (float i = 0; i < tread.count; ++i) {
     for (const float side : {-1.f, 1.f}) {
-      const Mat4 around = TurnZ((i + side * .25f) * 360 / kTreadBlocks);
-      wheel.Add(block, paint::kRubber, around * At(0, .94f, side * .215f) * TurnX(side * 7) * TurnY(side * 16));
+      const Mat4 around = TurnZ((i + side * .25f) * 360 / tread.count);
+      tyre.Add(lug, paint::kRubber,
+               around * At(0, tread.radius, side * tread.offset) * TurnX(side * tread.tilt) * TurnY(side * tread.turn));
     }
   }
+  return tyre;
+}
+
+Model CarWheel(int spokes, Paint spokePaint, Paint hubPaint) {
+  Model wheel = Tyre({{.62f, -.34f}, {.93f, -.4f}, {.96f, 0}, {.94f, .4f}, {.74f, .45f}, {.62f, .33f}},
+                     RoundBox({.088f, .06f, .2f}, .04f, 1), {22, .94f, .215f, 7, 16});
   wheel.Add(Torus(.775f, .016f, 56, 6), paint::kMilk, At(0, 0, -.43f) * FacingViewer());
   wheel.Add(Torus(.635f, .052f, 56, 10), paint::kChrome, At(0, 0, -.375f) * FacingViewer());
   wheel.Add(Lathe({{.62f, .3f}, {.58f, -.05f}, {0, -.05f}}, .04f, 32), {0x3A3F8F, .4f}, FacingViewer());
@@ -129,9 +147,7 @@ Model Wheel(int spokes, Paint spokePaint, Paint hubPaint) {
 Model CarBody(Paint paint) {
   auto cabin = Meanwhile(Cabin);
   Model body = Painted(Sculpt(Fender, {{-1.8f, .4f, -.5f}, {4, 2.75f, 3.1f}}, .06f, 8000), paint);
-  std::vector<Vec3> arch;
-  for (float i = 0; i <= 36; ++i) arch.emplace_back(Polar(Lerp(-.27f, kPi + .27f, i / 36), 1.17f) + Vec2(0, 1), -.29f);
-  body.Add(Tube(arch, .052f), kTrim);
+  body.Add(Tube(Arch(1.17f, .27f, -.29f), .052f), kTrim);
 
   Model well = Painted(Lathe({{1.115f, .1f}, {1.115f, -.56f}, {0, -.56f}}, .05f, 32), {0x3A2460, 0},
                        At(0, 1, 0) * FacingViewer());
@@ -140,6 +156,134 @@ Model CarBody(Paint paint) {
   body.Add(BentTube({{-1.46f, .8f, -.27f}, {-1.72f, .8f, -.26f}, {-1.72f, .8f, 3.2f}}, .3f, .14f), paint::kChrome);
   body.Add(Puck(.95f, .4f, .15f), paint::kRubber, At(0, .96f, 3.1f) * FacingViewer());
   return std::move(body.Add(cabin.get()));
+}
+
+/// Chunky chevron lugs round a fat tyre, on a dished rim with round holes.
+Model TractorWheel(Paint rimPaint, Paint hubPaint) {
+  Model wheel = Tyre({{.6f, -.4f}, {.88f, -.46f}, {.9f, 0}, {.88f, .46f}, {.68f, .5f}, {.6f, .38f}},
+                     RoundBox({.075f, .1f, .25f}, .05f, 1), {16, .9f, .2f, 0, 38});
+  const auto dish = [](Vec3 p) {
+    const float r = glm::length(Vec2(p));
+    float outline = r - .62f;
+    for (float i = 0; i < 8; ++i) {
+      const Vec2 hole = Polar(i * kTau / 8, .41f);
+      outline = sd::Carve(outline, glm::distance(Vec2(p), hole) - .085f, .03f);
+    }
+    return sd::Extrude(outline, p.z + .38f - .2f * r * r, .05f, .04f);
+  };
+  wheel.Add(Sculpt(dish, {{-.7f, -.7f, -.46f}, {.7f, .7f, -.2f}}, .02f, 5000), rimPaint);
+  wheel.Add(Torus(.625f, .05f, 56, 10), rimPaint, At(0, 0, -.32f) * FacingViewer());
+  wheel.Add(Lathe({{.62f, .3f}, {.58f, -.05f}, {0, -.05f}}, .04f, 32), {0x3A3F8F, .4f}, FacingViewer());
+  wheel.Add(Puck(.2f, .09f, .05f, 28), paint::kChrome, At(0, 0, -.42f) * FacingViewer());
+  for (float turn = 0; turn < 360; turn += 45) {
+    wheel.Add(Puck(.035f, .03f, .014f, 6), paint::kChrome, TurnZ(turn) * At(0, .26f, -.44f) * FacingViewer());
+  }
+  return std::move(wheel.Add(Sphere(.11f, 20), hubPaint, At(0, 0, -.5f) * Size(1, 1, .7f)));
+}
+
+/// A slim tyre on a coloured rim, laced with crossed wire spokes to a drum hub, and a brake disc in front.
+Model MotorbikeWheel(Paint rimPaint, Paint hubPaint) {
+  constexpr int kSpokes = 20;
+  Model wheel;
+  wheel.Add(Lathe({{.76f, -.17f}, {.9f, -.21f}, {.97f, 0}, {.9f, .21f}, {.76f, .17f}}, .1f, 64, 4), paint::kRubber,
+            FacingViewer());
+  const Model sipe = RoundBox({.05f, .02f, .12f}, .015f, 1);
+  for (float i = 0; i < 40; ++i) wheel.Add(sipe, paint::kRubber, TurnZ(i * 9) * At(0, .965f, 0) * TurnY(30));
+  wheel.Add(Lathe({{.7f, -.13f}, {.78f, -.15f}, {.78f, .15f}, {.7f, .13f}}, .025f, 64, 2), rimPaint, FacingViewer());
+  wheel.Add(Torus(.74f, .02f, 64, 6), paint::kChrome, At(0, 0, -.15f) * FacingViewer());
+  for (int i = 0; i < kSpokes; ++i) {
+    const float side = i % 2 ? 1.f : -1.f;
+    const float angle = static_cast<float>(i) * kTau / kSpokes;
+    const Vec2 hub = Polar(angle + side * .5f, .13f), rim = Polar(angle, .71f);
+    wheel.Add(Tube({{hub, side * .1f}, {rim, side * .05f}}, .014f, 5), paint::kChrome);
+  }
+  wheel.Add(Puck(.15f, .16f, .04f, 24), paint::kChrome, FacingViewer());
+  wheel.Add(Puck(.42f, .014f, .008f, 48), {0x9AA4E0, .9f, .7f}, At(0, 0, -.22f) * FacingViewer());
+  for (float turn = 0; turn < 360; turn += 30) {
+    wheel.Add(Puck(.03f, .02f, .008f, 8), {0x3A3F8F, .4f}, TurnZ(turn) * At(0, .33f, -.23f) * FacingViewer());
+  }
+  wheel.Add(Puck(.2f, .03f, .02f, 24), hubPaint, At(0, 0, -.25f) * FacingViewer());
+  return std::move(wheel.Add(Sphere(.09f, 16), paint::kChrome, At(0, 0, -.28f) * Size(1, 1, .6f)));
+}
+
+/// A round mudguard over the wheel, a long bonnet to the left and the driver's frame behind.
+Model TractorBody(Paint paint) {
+  const auto guard = [](Vec3 p) {
+    const float r = glm::length(Vec2(p.x, p.y - 1));
+    const float band = sd::Clip(sd::Shell(r - 1.25f, .2f), .95f - p.y, .08f);
+    return sd::Extrude(band, p.z - .1f, .62f, .08f);
+  };
+  Model body = Painted(Sculpt(guard, {{-1.5f, .8f, -.65f}, {1.5f, 2.5f, .85f}}, .03f, 5000), paint);
+  body.Add(Tube(Arch(1.15f, .06f, -.53f), .05f), kTrim);
+  const auto bonnet = [](Vec3 p) {
+    return sd::Blend(sd::Box(p - Vec3(-2.6f, 1.9f, 1.3f), {1.3f, .55f, .6f}, .35f),
+                     sd::Box(p - Vec3(1.2f, 1.4f, 1.4f), {.95f, .7f, .8f}, .3f), .2f);
+  };
+  body.Add(Sculpt(bonnet, {{-4.1f, .6f, .4f}, {2.4f, 2.7f, 2.4f}}, .06f, 4000), paint);
+  for (float y = 1.55f; y < 2.3f; y += .16f) {
+    body.Add(RoundBox({.04f, .05f, .5f}, .03f, 1), paint::kChrome, At(-3.92f, y, 1.3f));  // the grille
+  }
+  body.Add(Headlamp(paint), At(-3.3f, 2.5f, .72f) * TurnY(-28) * TurnZ(90) * Size(.7f));
+  body.Add(Tube({{-1.6f, 2.3f, .95f}, {-1.6f, 3.9f, .95f}}, .08f, 12), paint::kChrome);
+  body.Add(Puck(.11f, .05f, .03f, 12), paint::kInk, At(-1.6f, 3.92f, .95f));
+  for (const float x : {.4f, 2.f}) {
+    for (const float z : {.6f, 2.f}) body.Add(Tube({{x, 2.1f, z}, {x, 4.3f, z}}, .07f, 10), paint::kInk);
+  }
+  body.Add(RoundBox({1.1f, .1f, .95f}, .08f, 2), kTrim, At(1.2f, 4.35f, 1.3f));
+  return std::move(body.Add(RoundBox({.4f, .12f, .35f}, .1f, 2), paint::kInk, At(.6f, 2.42f, .4f)));
+}
+
+/// A front mudguard, the fork up to the lamp and handlebar, and the tank behind.
+Model MotorbikeBody(Paint paint) {
+  const auto guard = [](Vec3 p) {
+    const float r = glm::length(Vec2(p.x, p.y - 1));
+    const float band = sd::Clip(sd::Shell(r - 1.12f, .08f), 1.35f - p.y, .1f);
+    return sd::Extrude(band, p.z, .3f, .06f);
+  };
+  Model body = Painted(Sculpt(guard, {{-1.3f, 1.2f, -.4f}, {1.3f, 2.3f, .4f}}, .025f, 3000), paint);
+  // A single-sided fork, on the far side, so that nothing crosses the wheel's face.
+  constexpr float kFork = .34f;
+  body.Add(TaperedTube({{0, 1, kFork}, {.32f, 2.1f, kFork}}, .1f, .08f, 14), paint::kMilk);
+  body.Add(Tube({{.3f, 2, kFork}, {.62f, 3.2f, kFork}}, .06f, 12), paint::kChrome);
+  body.Add(Puck(.12f, .2f, .04f, 16), paint::kChrome, At(0, 1, .2f) * FacingViewer());
+  body.Add(Headlamp(paint), At(.4f, 3.05f, -.05f) * TurnY(-28) * TurnZ(90) * Size(.85f));
+  body.Add(BentTube({{.9f, 3.3f, -.9f}, {.7f, 3.4f, -.4f}, {.7f, 3.4f, .4f}, {.9f, 3.3f, .9f}}, .2f, .05f),
+           paint::kInk);
+  for (const float z : {-.95f, .95f}) {
+    body.Add(Puck(.08f, .14f, .05f, 12), paint::kInk, At(.92f, 3.3f, z) * FacingViewer());  // grips
+  }
+  const auto tank = [](Vec3 p) {
+    return sd::Blend(sd::Egg(p - Vec3(2.1f, 2.9f, 0), {1.1f, .5f, .5f}),
+                     sd::Box(p - Vec3(2.6f, 1.9f, 0), {.8f, .55f, .4f}, .25f), .25f);
+  };
+  body.Add(Sculpt(tank, {{.9f, 1.2f, -.6f}, {3.6f, 3.5f, .6f}}, .05f, 3000), paint);
+  return std::move(body.Add(Torus(.2f, .05f, 20, 6), paint::kChrome, At(1.4f, 3.1f, -.45f) * FacingViewer()));
+}
+
+}  // namespace
+
+Model Wheel(Vehicle vehicle, int spokes, Paint rimPaint, Paint hubPaint) {
+  switch (vehicle) {
+    case Vehicle::Tractor:
+      return TractorWheel(rimPaint, hubPaint);
+    case Vehicle::Motorbike:
+      return MotorbikeWheel(rimPaint, hubPaint);
+    case Vehicle::Car:
+      break;
+  }
+  return CarWheel(spokes, rimPaint, hubPaint);
+}
+
+Model Body(Vehicle vehicle, Paint paint) {
+  switch (vehicle) {
+    case Vehicle::Tractor:
+      return TractorBody(paint);
+    case Vehicle::Motorbike:
+      return MotorbikeBody(paint);
+    case Vehicle::Car:
+      break;
+  }
+  return CarBody(paint);
 }
 
 Model RollerBrush(Paint dark, Paint light) {
@@ -152,6 +296,28 @@ Model RollerBrush(Paint dark, Paint light) {
     }
   }
   return brush;
+}
+
+Model HayBales() {
+  constexpr Paint kStraw{0xFFD66B, .2f, 0, .1f};
+  constexpr Paint kTwine{0xE07A2E, .3f};
+  Model bales;
+  for (const auto& [y, turn] : {std::pair{.45f, 0.f}, {1.33f, 14.f}}) {
+    const Mat4 place = At(0, y, 0) * TurnY(turn);
+    bales.Add(RoundBox({.8f, .43f, .45f}, .14f, 2), kStraw, place);
+    for (const float x : {-.4f, .4f}) bales.Add(RoundBox({.035f, .45f, .47f}, .03f, 1), kTwine, place * At(x, 0, 0));
+  }
+  return bales;
+}
+
+Model TrafficCone() {
+  Model cone = Painted(Lathe({{.08f, 1.3f}, {.42f, .12f}, {.42f, 0}, {0, 0}}, .04f, 28), paint::kTangerine);
+  cone.Add(RoundBox({.55f, .06f, .55f}, .05f, 2), paint::kTangerine, At(0, .06f, 0));
+  for (const float y : {.5f, .9f}) {
+    const float r = Lerp(.42f, .08f, (y - .12f) / 1.18f);
+    cone.Add(Torus(r + .005f, .05f, 28, 6), paint::kMilk, At(0, y, 0) * Size(1, 1.6f, 1));
+  }
+  return cone;
 }
 
 Model Sprayer(int tool, Spray spray) {

@@ -5,11 +5,19 @@
 
 namespace TierCleaning {
 
-/// Centred on the origin.
-art::Model Wheel(int spokes, art::Paint spokePaint, art::Paint hubPaint);
-art::Model CarBody(art::Paint paint);
-/// The bay's tall spinning brush, standing on the origin.
+/// What the wheel belongs to. Each has its own wheel, body and bay prop.
+enum class Vehicle { Car, Tractor, Motorbike };
+
+/// Centred on the origin. `spokes` is for the car's wheel.
+art::Model Wheel(Vehicle vehicle, int spokes, art::Paint rimPaint, art::Paint hubPaint);
+art::Model Body(Vehicle vehicle, art::Paint paint);
+
+/// The car bay's tall spinning brush, standing on the origin.
 art::Model RollerBrush(art::Paint dark, art::Paint light);
+/// Two bales of straw, one on the other, standing on the origin.
+art::Model HayBales();
+/// A traffic cone, standing on the origin.
+art::Model TrafficCone();
 
 /// The tool box's three sprayers point along -x, with the muzzle at `kMuzzle`.
 inline constexpr engine::Vec3 kMuzzle{-.92f, 0, 0};

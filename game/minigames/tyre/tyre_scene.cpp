@@ -2,6 +2,7 @@
 #include "art/effects/effects.h"
 #include "art/noise.h"
 #include "art/props/props.h"
+#include "art/sets/hero_framing.h"
 #include "art/sets/patterns.h"
 #include "art/sets/stage.h"
 #include "art/shapes/occlusion.h"
@@ -23,42 +24,91 @@ namespace {
 
 constexpr Viewpoint kView{.target = {-.02f, 1.2f, -.2f}, .yaw = 21, .pitch = 12, .range = 9.2f};
 constexpr Vec3 kHub{0, 1, 0};
-constexpr float kFaceDepth = -.42f;
+// A ball round the wheel and its clods, which the camera keeps clear of the HUD and the tray.
+constexpr Vec3 kHeroCentre{0, 1, -.3f};
+constexpr float kHeroRadius = 1.16f;
 constexpr Vec3 kGunFromAim{.6f, -.36f, -.85f};
-constexpr float kGunSize = .48f;
+constexpr float kGunSize = .56f;
 constexpr int kToolPrice = 250;
 
-/// What one level's car and bay look like.
+/// What one level's vehicle and bay look like.
 struct Theme {
-  Paint car;
-  Paint spokes;
-  int spokeCount;
+  Vehicle vehicle;
+  Paint body;
+  Paint rim;
+  Paint hub;
+  int spokeCount = 0;                 ///< Of the car's wheel.
+  float faceDepth;                    ///< Of the wheel's face: where the dirt lies and the hose aims.
   std::array<uint32_t, 3> wallTiles;  ///< Grout, and the two tiles.
   uint32_t brush;
   int seed;
 };
 
 constexpr Theme kThemes[] = {
-    {{0x2FD08A, 1}, paint::kChrome, 7, {0xFFF1F6, 0xFFC4DC, 0xFFD3E5}, 0x9FD8FF, 3},
-    {paint::kCherry, paint::kGold, 5, {0xD5FBF4, 0x8CE6DE, 0x9BEDE2}, 0xFFB0DA, 1},
-    {{0x9558FF, 1}, {0xFF6FB5, 1, .3f, .25f}, 4, {0xFFF8DC, 0xFFE08A, 0xFFE9A6}, 0x8CE6DE, 8},
+    {.vehicle = Vehicle::Tractor,
+     .body = {0x2FBF5A, 1},
+     .rim = paint::kSunny,
+     .hub = paint::kCherry,
+     .faceDepth = -.46f,
+     .wallTiles = {0xFFF1F6, 0xFFC4DC, 0xFFD3E5},
+     .brush = 0x9FD8FF,
+     .seed = 3},
+    {.vehicle = Vehicle::Car,
+     .body = paint::kCherry,
+     .rim = paint::kGold,
+     .hub = paint::kCherry,
+     .spokeCount = 5,
+     .faceDepth = -.42f,
+     .wallTiles = {0xD5FBF4, 0x8CE6DE, 0x9BEDE2},
+     .brush = 0xFFB0DA,
+     .seed = 1},
+    {.vehicle = Vehicle::Motorbike,
+     .body = {0x9558FF, 1},
+     .rim = {0xFF6FB5, 1, .3f, .25f},
+     .hub = {0x9558FF, 1},
+     .faceDepth = -.24f,
+     .wallTiles = {0xFFF8DC, 0xFFE08A, 0xFFE9A6},
+     .brush = 0x8CE6DE,
+     .seed = 8},
 };
 
 /// Two looks of each tool, shared by the hoses and the tool box's icons.
 using Sprayers = std::array<std::array<MeshPtr, 2>, 3>;
 
-struct Car {
+/// The parts that the dirt lies on.
+struct Dirtied {
   MeshRenderer& wheel;
   MeshRenderer& body;
 };
 
-Car AddBay(Object& level, const Theme& theme) {
-  auto wheelJob = Meanwhile([&] { return Model().Add(Wheel(theme.spokeCount, theme.spokes, theme.car), At(kHub)); });
-  auto bodyJob = Meanwhile([&] { return CarBody(theme.car).DropBackFaces(kView.Eye(), 40); });
-  const Mat4 pail = At(kView.OnLevel({.12f, .235f})) * Size(.46f);
-  Model props;
-  props.Add(Pail(), pail * TurnY(20)).Add(RubberDuck(), pail * At(.04f, .8f, 0) * TurnY(-130) * Size(.68f));
-  Model suds = Model().Add(FoamHeap({.42f, .12f, .42f}), pail * At(0, .76f, 0));
+Dirtied AddBay(Object& level, const Theme& theme) {
+  auto wheelJob =
+      Meanwhile([&] { return Model().Add(Wheel(theme.vehicle, theme.spokeCount, theme.rim, theme.hub), At(kHub)); });
+  auto bodyJob = Meanwhile([&] { return Body(theme.vehicle, theme.body).DropBackFaces(kView.Eye(), 40); });
+  const Vec3 corner = kView.OnLevel({theme.vehicle == Vehicle::Car ? .12f : .18f, .235f});
+  Model props, suds;
+  // Where the duck sits says whose bay it is: on the pail at the car wash, on the straw at the farm, by the cone
+  // at the bike shop.
+  switch (theme.vehicle) {
+    case Vehicle::Car: {
+      const Mat4 pail = At(corner) * Size(.46f);
+      props.Add(Pail(), pail * TurnY(20)).Add(RubberDuck(), pail * At(.04f, .8f, 0) * TurnY(-130) * Size(.68f));
+      suds.Add(FoamHeap({.42f, .12f, .42f}), pail * At(0, .76f, 0));
+      break;
+    }
+    case Vehicle::Tractor: {
+      const Mat4 bales = At(corner + Vec3(-.05f, 0, -.1f)) * TurnY(-25) * Size(.38f);
+      props.Add(HayBales(), bales).Add(RubberDuck(), bales * At(.1f, 1.76f, 0) * TurnY(-130) * Size(.75f));
+      break;
+    }
+    case Vehicle::Motorbike: {
+      const Mat4 cone = At(corner + Vec3(-.1f, 0, .15f)) * Size(.55f);
+      props.Add(TrafficCone(), cone).Add(RubberDuck(), cone * At(.75f, 0, -.55f) * TurnY(-150) * Size(.6f));
+      props.Add(Pail(paint::kAzure), At(corner + Vec3(-.6f, 0, 1.2f)) * Size(.42f));
+      suds.Add(FoamHeap({.38f, .1f, .38f}), At(corner + Vec3(-.6f, 0, 1.2f)) * Size(.42f) * At(0, .76f, 0));
+      break;
+    }
+  }
   Model brush = Model().Add(RollerBrush({theme.brush, .1f, 0, .4f}, {0xFFF4FA, .1f, 0, .35f}), At(-.3f, 0, 4.4f));
   Model puddle = Painted(Puddle(theme.seed), {0x7FD0F5, .7f}, At(0, 0, -.5f) * Size(1.6f, 1, .9f));
   Model floor = Floor({{-5, -6}, {7, 5.5f}}, 1.6f);
@@ -78,16 +128,17 @@ Car AddBay(Object& level, const Theme& theme) {
 }
 
 /// Lumps resting on a ring of the wheel's face, evenly spread, in the space of its coats.
-std::vector<Ball> LumpsOnWheel(int count, float innerRadius, Range size, float lift) {
+std::vector<Ball> LumpsOnWheel(int count, float innerRadius, Range size, float lift, float faceDepth,
+                               float outerRadius = 1) {
   constexpr float kGoldenAngle = 2.39996f;
   Rng rng(count);
   std::vector<Ball> lumps;
   for (int i = 0; i < count; ++i) {
-    const float r =
-        std::sqrt(Lerp(innerRadius * innerRadius, 1, (static_cast<float>(i) + .5f) / static_cast<float>(count)));
+    const float r = std::sqrt(Lerp(innerRadius * innerRadius, outerRadius * outerRadius,
+                                   (static_cast<float>(i) + .5f) / static_cast<float>(count)));
     const Vec2 place = Polar(static_cast<float>(i) * kGoldenAngle, r) + rng.InCircle() * .04f;
     const float radius = Lerp(size.min, size.max, std::pow(rng.Value(), 2.f));
-    lumps.push_back({Vec3(place, kFaceDepth + SmoothStep(.85f, 1.05f, r) * .12f - lift * rng.Value()), radius});
+    lumps.push_back({Vec3(place, faceDepth + SmoothStep(.85f, 1.05f, r) * .12f - lift * rng.Value()), radius});
   }
   return lumps;
 }
@@ -98,7 +149,7 @@ Paintable& AddCoat(Object& dirt, std::string name) {
   return coat;
 }
 
-Paintable& AddMud(Object& dirt, int seed) {
+Paintable& AddMud(Object& dirt, int seed, float faceDepth) {
   Paintable& mud = AddCoat(dirt, "Mud");
   mud.Fill([seed](Vec3 p) {
     const float r = glm::length(Vec2(p));
@@ -108,16 +159,19 @@ Paintable& AddMud(Object& dirt, int seed) {
     return std::max(caked, splashed);
   });
   const Model clod = Blobs({{{0, 0, 0}, .8f}, {{.5f, .3f, 0}, .6f}, {{-.3f, .2f, .5f}, .55f}}, .3f, .2f, 90);
-  AddCoatLumps(mud.GetObject(), mud, LumpsOnWheel(26, .7f, {.04f, .09f}, -.03f), Painted(clod, paint::kMud));
+  std::vector<Ball> clods = LumpsOnWheel(26, .7f, {.04f, .09f}, -.03f, faceDepth);
+  // Big ones caked on the tread, standing out past the tyre's outline.
+  for (const Ball& caked : LumpsOnWheel(16, .98f, {.09f, .15f}, -.05f, faceDepth, 1.04f)) clods.push_back(caked);
+  AddCoatLumps(mud.GetObject(), mud, std::move(clods), Painted(clod, paint::kMud));
   return mud;
 }
 
-Paintable& AddFoam(Object& dirt) {
+Paintable& AddFoam(Object& dirt, float faceDepth) {
   Paintable& foam = AddCoat(dirt, "Foam");
   foam._look = {.kind = CoatLook::Kind::Foam, .dark = Rgb(0xDCEBFF), .light = kWhite};
   foam.Restrict([](Vec3 p) { return glm::length(Vec2(p)) < 1.04f; });
   foam.Fill(0.f);
-  AddCoatLumps(foam.GetObject(), foam, LumpsOnWheel(300, 0, {.065f, .15f}, .07f),
+  AddCoatLumps(foam.GetObject(), foam, LumpsOnWheel(300, 0, {.065f, .15f}, .07f, faceDepth),
                Painted(Sphere(1, 10), paint::kLather), {.shading = Shading::Foam});
   return foam;
 }
@@ -130,6 +184,18 @@ class Swivel : public Component {
     GetObject().SetLocalEulerAngles({lift, 24 + 44 * aim.x, lift});
   }
 };
+
+/// Lather that bursts out where the foam jet lands, and clings for a moment.
+void AddSplat(Object& parent) {
+  Particles& splat = AddStream(parent, "Splat", ParticleSprite::Puff, 55);
+  splat._shape = {.kind = EmitterShape::Kind::Sphere, .radius = .12f};
+  splat._lifetime = {.35f, .6f};
+  splat._speed = {.6f, 1.4f};
+  splat._drag = 5;
+  splat._size = {.1f, .2f};
+  splat._colors = {Rgb(0xFFC9E6), Rgb(0xFFE6F3), kWhite};
+  splat._isEmissionOn = true;
+}
 
 /// The gun swings in from the right, and out again.
 Animator& AddEntrance(Object& content, Object& gun) {
@@ -160,10 +226,20 @@ Hose& AddHose(TierCleaningGamePlay& play, const Sprayers& sprayers, Spray spray)
   }
 
   const bool isFoam = spray == Spray::Foam;
-  hose._flowParticle =
-      AddJet(*hose._content, isFoam ? ParticleSprite::Puff : ParticleSprite::Streak, glm::length(kGunFromAim), 12);
-  hose._flowParticle->GetObject().SetLocalPosition(kGunFromAim).SetLocalRotation(LookRotation(-kGunFromAim));
-  if (!isFoam) hose._flowParticle->_colors = {Rgb(0x7FD4FF), Rgb(0xC9F0FF), kWhite};
+  Particles& jet =
+      AddJet(*hose._content, isFoam ? ParticleSprite::Puff : ParticleSprite::Streak, glm::length(kGunFromAim), 10);
+  jet.GetObject().SetLocalPosition(kGunFromAim).SetLocalRotation(LookRotation(-kGunFromAim));
+  // Thick enough to read at a glance on a phone: a rope of lather, or a hard glittering stream.
+  if (isFoam) {
+    jet._size = {.08f, .16f};
+    jet._colors = {Rgb(0xFF9FD0), Rgb(0xFFBFE1), Rgb(0xFFDDEF)};  // pink as the gun's tank, to show on white foam
+  } else {
+    jet._rate = 420;
+    jet._size = {.035f, .07f};
+    jet._stretch = .07f;
+    jet._colors = {Rgb(0x7FD4FF), Rgb(0xC9F0FF), kWhite, kWhite};
+  }
+  hose._flowParticle = jet;
   play._hose->_hoses.push_back(hose);
   return hose;
 }
@@ -175,23 +251,26 @@ void AddHoses(TierCleaningGamePlay& play, const Sprayers& sprayers, Paintable& m
   lather._targets = {foam};
   lather._mode = Painter::Mode::Coat;
   lather._radius = .27f;
+  AddSplat(foamer._painter->AddChild("Front", {0, 0, -.25f}));
 
   auto& waterer = AddHose<TierCleaningWatererBehaviour>(play, sprayers, Spray::Water);
   auto& rinse = waterer._painter->Add<Painter>();
   rinse._targets = {foam, mud};
   rinse._radius = .34f;
-  AddSplash(waterer._painter->AddChild("Front", {0, 0, -.2f}), .8f)._isEmissionOn = true;
+  Object& front = waterer._painter->AddChild("Front", {0, 0, -.2f});
+  AddSplash(front, .8f)._isEmissionOn = true;
+  AddDust(front, .45f, Rgb(0xEAF8FF).WithAlpha(.8f))._isEmissionOn = true;  // the mist where the jet breaks
 }
 
 TierCleaningGamePlay& BuildLevel(Object& level, const Theme& theme, const Sprayers& sprayers) {
   auto& play = level.Add<TierCleaningGamePlay>();
-  const Car car = AddBay(level, theme);
+  const Dirtied dirtied = AddBay(level, theme);
 
   play._dirtyTyre = level.AddChild("Dirt");
-  Paintable& mud = AddMud(*play._dirtyTyre, theme.seed);
-  Paintable& foam = AddFoam(*play._dirtyTyre);
-  car.wheel._coats = {mud, foam};
-  car.body._coats = {mud};
+  Paintable& mud = AddMud(*play._dirtyTyre, theme.seed, theme.faceDepth);
+  Paintable& foam = AddFoam(*play._dirtyTyre, theme.faceDepth);
+  dirtied.wheel._coats = {mud, foam};
+  dirtied.body._coats = {mud};
   for (const char* name : {"FoamStage", "RinseStage"}) {
     Object& stage = level.AddChild(name);
     play._stages.push_back(stage.Add<TierCleaningStageBehaviour>());
@@ -202,7 +281,13 @@ TierCleaningGamePlay& BuildLevel(Object& level, const Theme& theme, const Spraye
 
   Object& pivot = level.AddChild("CameraPivot", kView.target);
   play._levelCamera = AddCamera(pivot, kView);
-  play._hose = level.AddChild("HoseCarrier", kHub + Vec3(0, -.1f, kFaceDepth)).Add<TierCleaningHoseController>();
+  auto& framing = play._levelCamera->GetObject().Add<HeroFraming>();
+  framing._view = kView;
+  framing._view.target = Vec3(0);
+  framing._hero = kHeroCentre - kView.target;
+  framing._heroRadius = kHeroRadius;
+  framing._clearTop = 450;  // the clods on top of the tyre stay clear of the title too
+  play._hose = level.AddChild("HoseCarrier", kHub + Vec3(0, -.1f, theme.faceDepth)).Add<TierCleaningHoseController>();
   play._hose->_box = {Vec2(kHub) - .98f, Vec2(kHub) + .98f};
   play._hose->_camContainer = pivot;
   play._hose->LeftBorderCamX = -2, play._hose->RightBorderCamX = 2;
@@ -210,7 +295,8 @@ TierCleaningGamePlay& BuildLevel(Object& level, const Theme& theme, const Spraye
   AddHoses(play, sprayers, mud, foam);
 
   play._finishCleanParticle = AddCleanShine(level, kHub + Vec3(0, 0, -.7f), 1);
-  Object& axle = *car.wheel.GetObject().Parent();
+  AddConfetti(*play._finishCleanParticle, .9f).SetLocalPosition({0, -1, -.5f}).SetActive(true);
+  Object& axle = *dirtied.wheel.GetObject().Parent();
   play._levelCompleteObjectAnim = level.Add<Animator>().AddTriggeredState(
       "Finish", Clip(.75f)
                     .Rotation(axle, {{0, Vec3(0)}, {.75f, {0, 0, 360}, Ease::OutCubic}})

@@ -1,0 +1,34 @@
+#include "art/sets/hero_framing.h"
+
+#include "engine/platform/screen.h"
+
+namespace art {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kRestAspect = 9.f / 16;
+
+}  // namespace
+
+Vec3 HeroFraming::EyeFor(float screenHeight) const {
+  const Quat rotation = _view.Rotation();
+  const float slope = std::tan(glm::radians(_view.fieldOfView / 2));
+  const float aspect = Screen::kWidth / screenHeight;
+  const Vec3 seen = glm::inverse(rotation) * (_hero - _view.Eye());
+  const float across = seen.x / seen.z / (slope * kRestAspect);  // -1 to 1 over the width at 9:16
+
+  const float top = screenHeight - _clearTop, bottom = _clearBottom;
+  const float half = std::max(top - bottom, 1.f) / 2;
+  const float unitsPerMetre = std::min(half, _widthShare * Screen::kWidth / 2) / _heroRadius;
+  const float distance = screenHeight / (2 * slope * unitsPerMetre);
+  const float spare = 2 * half - 2 * _heroRadius * unitsPerMetre;
+  const float middle = bottom + _heroRadius * unitsPerMetre + spare * _heightInBand;
+  const float up = (2 * middle / screenHeight - 1) * slope;
+  return _hero - rotation * (Vec3(across * slope * aspect, up, 1) * distance);
+}
+
+void HeroFraming::Place() { GetObject().SetLocalPosition(EyeFor(Screen::Height())); }
+
+}  // namespace art

@@ -1,0 +1,33 @@
+// Keeps a set's hero object between the HUD and the tool tray on every shape of screen.
+#pragma once
+
+#include "art/sets/stage.h"
+
+namespace art {
+
+/// Moves its camera along the view of `_view` so that a ball round the hero fills the band of the screen that the HUD
+/// and the tray leave free, at the same share of the width as in a 9:16 frame. Put it on the camera; its parent may
+/// turn (a lean), since only the local position is set, every frame.
+class HeroFraming : public engine::Component {
+ public:
+  // Set by the scene. Points are in the camera's parent's space.
+  Viewpoint _view;  ///< At rest, as it is framed at 9:16 apart from its range.
+  engine::Vec3 _hero{0};
+  float _heroRadius = 1;
+  float _clearTop = 400;     ///< Screen units (1080 across) left free at the top: buttons, pills and title.
+  float _clearBottom = 430;  ///< And at the bottom: the banner and the tool tray.
+  float _widthShare = .85f;  ///< The hero's width is at most this share of the screen's.
+  /// Where the hero sits in the band when it has room to spare: 0 at its foot, so that a tall screen shows more of what
+  /// stands behind the hero than of the floor; .5 in its middle.
+  float _heightInBand = .05f;
+
+  /// Where the camera stands for a screen of that height, in the parent's space.
+  engine::Vec3 EyeFor(float screenHeight) const;
+
+ private:
+  void OnCreate() override { Place(); }
+  void OnFrame() override { Place(); }
+  void Place();
+};
+
+}  // namespace art

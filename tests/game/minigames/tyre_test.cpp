@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "game/core/progress/game_data_manager.h"
+#include "game/minigames/tyre/tyre_game.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+using namespace TierCleaning;
+
+constexpr int kTemplates = 3;
+constexpr int kBroad = 1000;  // texels of the broad coat: the rinse waits for more than this
+
+/// Three templates of the two stages, with nothing drawn. Both counters count the same two coats, one of 1000 texels
+/// and one of a single texel, so that a test can set any count near the thresholds.
+class TyreTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game
+    Object& root = Scene::Root().AddInactiveChild("Tyre");
+    _game = root.Add<TierCleaningMiniGameManager>();
+    _game->_inputManager = root.AddChild("Input").Add<TierCleaningInputManager>();
+    _game->_toolSetHandler = root.AddChild("ToolBox").Add<GameMechBehaviours::RewardedObject::ToolSetHandler>();
+    for (int variant = 0; variant < kTemplates; ++variant) {
+      _game->_levels.push_back(
+          [this, variant](Object& level) -> TierCleaningGamePlay& { return Build(level, variant); });
+    }
+    _game->Scored.Add(_game.Get(), [this](int amount, auto) { _scores.push_back(amount); });
+    _game->OnBeginningFinished.Add(_game.Get(), [this] { _finishedAt = Time::Now(); });
+  }
+
+  TierCleaningGamePlay& Build(Object& level, int variant) {
+    _variant = variant;
+    auto& play = level.Add<TierCleaningGamePlay>();
+    play._dirtyTyre = level.AddChild("Dirt");
+    _broad = play._dirtyTyre->AddChild("Broad").Add<Paintable>();
+    _broad->MapPlanar({40, 25}, {1, 1}, 1);
+    _speck = play._dirtyTyre->AddChild("Speck").Add<Paintable>();
+    _speck->MapPlanar({1, 1}, {1, 1}, 1);
+    Coat(0, 0);
+    for (const char* name : {"Foam", "Rinse"}) {
+      Object& stage = level.AddChild(name);
+      play._stages.push_back(stage.Add<TierCleaningStageBehaviour>());
+      play._counters.push_back(stage.Add<ChangeCounter>());
+      play._counters.back()->_surfaces = {_broad, _speck};
+    }
+    play.FoamingCompleteValue = kBroad;
+    play.WateringCompleteValue = 1;
+    play._finishCleanParticle = level.AddInactiveChild("Shine");
+    play._levelCamera = level.AddChild("Camera").Add<Camera>();
+
+    play._hose = level.AddChild("Carrier").Add<TierCleaningHoseController>();
+    play._hose->_camContainer = level.AddChild("Pivot");
+    AddHose<TierCleaningFoamerBehaviour>(play)._balloonFoams = level.AddChild("Balloons").Add<Particles>();
+    AddHose<TierCleaningWatererBehaviour>(play);
+    return play;
+  }
+
+  template <class Hose>
+  Hose& AddHose(TierCleaningGamePlay& play) {
+    Object& object = play._hose->GetObject().AddChild("Hose");
+    auto& hose = object.Add<Hose>();
+    hose._content = object.AddInactiveChild("Content");
+    hose._painter = object.AddInactiveChild("Painter");
+    hose._flowParticle = object.AddChild("Flow").Add<Particles>();
+    hose._anim = object.Add<Animator>().AddTriggeredState("Enter", Clip(.1f)).AddTriggeredState("Exit", Clip(.1f));
+    play._hose->_hoses.push_back(hose);
+    return hose;
+  }
+
+  void Start(int levelIndex) {
+    _game->ActivateMiniGame(levelIndex);
+    _play = _game->GetObject().GetInChildren<TierCleaningGamePlay>();
+    RunFrames();
+  }
+
+  /// Sets the count that both counters read from the next frame on: 1000 for the broad coat, 1 for the speck.
+  void Coat(bool broad, bool speck) {
+    _broad->Fill(broad ? 1.f : 0.f);
+    _speck->Fill(speck ? 1.f : 0.f);
+  }
+
+  bool IsOn(int stage) const { return _play->_stages[stage]->GetObject().IsActive(); }
+  HoseBehaviourBase& Hose(int stage) const { return *_play->_hose->_hoses[stage]; }
+  bool IsSpraying(int stage) const {
+    return Hose(stage)._flowParticle->_isEmissionOn && Hose(stage)._painter->IsActive();
+  }
+
+  Ref<TierCleaningMiniGameManager> _game;
+  Ref<TierCleaningGamePlay> _play;
+  Ref<Paintable> _broad, _speck;
+  int _variant = -1;
+  std::vector<int> _scores;
+  double _finishedAt = -1;
+};
+
+TEST_F(TyreTest, FoamThenRinseEachEndOnlyPastItsThresholdAndTheRinseWaitsForMoreThan1000) {
+  Start(7);
+  EXPECT_EQ(_variant, 1) << "7 wraps round three templates";
+  EXPECT_TRUE(IsOn(0));
+  EXPECT_FALSE(IsOn(1));
+
+  Coat(1, 0);
+  RunSeconds(3);
+  EXPECT_EQ(_play->_counters[0]->Count(), kBroad);
+  EXPECT_TRUE(IsOn(0)) << "a count equal to the foam threshold is not past it";
+
+  Coat(1, 1);
+  RunFrames();
+  const double foamed = Time::Now();
+  Coat(0, 0);  // in the pause, which tests nothing
+  ASSERT_TRUE(RunUntil([&] { return IsOn(1); }, 3));
+  EXPECT_NEAR(Time::Now() - foamed, 2, .05);
+  EXPECT_FALSE(IsOn(0));
+
+  // Until the rinse counter has once read more than 1000, a low count ends nothing.
+  RunSeconds(3);
+  Coat(1, 0);
+  RunSeconds(.5);
+  Coat(0, 0);
+  RunSeconds(3);
+  EXPECT_TRUE(_scores.empty());
+
+  Coat(1, 1);
+  RunFrames(2);
+  Coat(0, 1);
+  RunSeconds(3);
+  EXPECT_TRUE(_scores.empty()) << "a count equal to the rinse threshold is not below it";
+
+  Coat(0, 0);
+  RunFrames();
+  const double rinsed = Time::Now();
+  ASSERT_TRUE(RunUntil([&] { return !_scores.empty(); }, 3));
+  EXPECT_NEAR(Time::Now() - rinsed, 2, .05);
+  EXPECT_EQ(_scores, std::vector{200});
+  EXPECT_FALSE(_play->_dirtyTyre->IsActive());
+  EXPECT_TRUE(_play->_finishCleanParticle->IsActive());
+  ASSERT_TRUE(RunUntil([&] { return _finishedAt >= 0; }, 2));
+  EXPECT_NEAR(_finishedAt - rinsed, 2.75, .05);
+  RunSeconds(3);
+  EXPECT_EQ(_scores, std::vector{200}) << "scored once";
+}
+
+TEST_F(TyreTest, AFingerHeldThroughTheSwitchRinsesFromTheStartAndALiftSendsTheHoseHome) {
+  Start(0);
+  EXPECT_EQ(_variant, 0);
+  TierCleaningInputManager& input = *_game->_inputManager;
+  Object& hose = _play->_hose->GetObject();
+  const Vec3 home = hose.LocalPosition();
+  EXPECT_FALSE(IsSpraying(0)) << "nothing sprays before a press";
+
+  input.OnSelected({});
+  input.OnDrag({1, 0, 0});
+  RunSeconds(.5);
+  EXPECT_TRUE(IsSpraying(0));
+  EXPECT_NEAR(hose.LocalPosition().x, home.x + 1, .02) << "the box's right edge";
+
+  Coat(1, 1);
+  ASSERT_TRUE(RunUntil([&] { return IsOn(1); }, 3));
+  RunFrames();
+  EXPECT_TRUE(IsSpraying(1)) << "still held";
+  EXPECT_FALSE(IsSpraying(0));
+  EXPECT_TRUE(Hose(1)._content->IsActive());
+
+  // Let go in the pause after the rinse: the hose glides home and the level still ends.
+  Coat(0, 0);
+  RunFrames(2);
+  input.OnRelease();
+  RunSeconds(.5);
+  EXPECT_FALSE(IsSpraying(1));
+  EXPECT_NEAR(glm::distance(hose.LocalPosition(), home), 0, .02);
+  ASSERT_TRUE(RunUntil([&] { return _finishedAt >= 0; }, 4));
+  EXPECT_EQ(_scores, std::vector{200});
+
+  input.OnSelected({});
+  RunFrames();
+  EXPECT_FALSE(IsSpraying(1)) << "a press after the finish sprays nothing";
+}
+
+}  // namespace
