@@ -113,4 +113,14 @@ TEST_F(ToolBoxTest, AToolIsPaidForOnceAndKeptThoughTheGameQuitsAtOnce) {
   EXPECT_EQ(Managers::GameDataManager::Score(), 750);
 }
 
+TEST_F(ToolBoxTest, OnceTheGameIsFinishingNoRefreshLetsTheBoxSellAgain) {
+  const auto driver = Start();
+  playtest::ReachPlay(*driver);
+  Managers::MiniGameSystemManager::CurrentMiniGameManager()->FinishMiniGame(true);
+  LevelManager::NonMiniGameRelatedScoreUpdated(0, false, UI::Panels::FeedbackType::None);
+  playtest::TapControl(*driver, "Tool1");
+  EXPECT_EQ(Managers::RewardedObjectManager::GetItemData(MiniGameTypes::TyreCleaning, 1), Managers::ItemStatus::Lock);
+  EXPECT_EQ(Managers::GameDataManager::Score(), 1000);
+}
+
 }  // namespace
