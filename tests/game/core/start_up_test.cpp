@@ -48,6 +48,7 @@ const Folder kFolders[] = {
     {"NegativeLevelAndDamagedCompletedList",
      {{"preferences.json", R"({"__FISHLEVELSAVEKEY__": -4, "LevelCompletedOrder": "[501, \"x\""})"}},
      "LevelCompletedOrder"},
+    {"CompanionsNotNumbers", {{"preferences.json", R"({"__COMPANIONTYPEKEY__": "1,x"})"}}, "__COMPANIONTYPEKEY__"},
     {"RemoteConfigurationNotJson", {{"remote-config.json", "{\"LevelOrder\": "}}, "remote-config.json"},
     {"LevelOrderThatOverflows",
      {{"remote-config.json", R"({"LevelOrder": "\"Fb\",\"99999999999999999999Fc\""})"}},
