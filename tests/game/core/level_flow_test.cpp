@@ -10,6 +10,7 @@
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/core/rewarded_keys_manager.h"
+#include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/screens/hud/game_panel_ui.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/driver.h"
@@ -155,6 +156,14 @@ TEST_P(KeyCountTest, TheLastKeyOfALevelIsCountedFromWhateverWasSaved) {
   EXPECT_EQ(isChestRoomOpen, GetParam().opensChestRoom);
   EXPECT_EQ(GameDataManager::KeyCount(), GetParam().opensChestRoom ? 0 : 1);
   EXPECT_EQ(_completions, GetParam().opensChestRoom ? 0 : 1) << "the level ends after the chest room";
+  if (!isChestRoomOpen) return;
+
+  auto& room = *Managers::RewardedKeysManager::ChestOpeningMetaMiniGameManager();
+  room.ChestGameFinished();
+  _driver->Wait(.2);
+  room.ChestGameFinished();  // while it closes
+  ASSERT_TRUE(ReachLevel(1));
+  EXPECT_EQ(_completions, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, KeyCountTest,
