@@ -63,6 +63,7 @@ void LevelManager::Initialize() {
                                     Utilities::Extensions::ConvertListValuesToInt(GameConfig::LevelCompletedOrder()));
   DefaultNamespace::NoTouchInterstitialManager::Instance->Initialize();
   StartLoading(GameDataManager::CurrentLevel());
+  IsInitialized = true;
 }
 
 void LevelManager::ListenToTheGame() {

@@ -58,6 +58,14 @@ class LevelManager : public engine::Component {
     bool IsSecondaryMoneyBubbledLevel() const { return _isSecondaryMoneyBubbledLevel; }
     bool IsKeyUsingLevel() const { return _isKeyUsingLevel; }
     bool HasPlayedThisMiniGameBefore() const { return _hasPlayedThisMiniGameBefore; }
+    /// Money placed or shredded in a level: no game of ours does either, so these stay 0.
+    int CurrentLevelSessionShreddedCount() const { return 0; }
+    int CurrentLevelSessionPlacedCount() const { return 0; }
+    int CurrentLevelSessionStartMoneyCount() const { return 0; }
+    int CurrentLevelSessionMoneysLeftCount() const {
+      return CurrentLevelSessionStartMoneyCount() - CurrentLevelSessionPlacedCount() -
+             CurrentLevelSessionShreddedCount();
+    }
 
    private:
     friend class LevelManager;
@@ -94,6 +102,11 @@ class LevelManager : public engine::Component {
   /// Saved money changed outside it: the amount, whether to show it as text, and the reaction.
   static inline engine::Event<int, bool, FeedbackType> NonMiniGameRelatedScoreUpdated;
   static inline engine::Event<int, bool, FeedbackType> NonMiniGameRelatedSecondaryScoreUpdated;
+  /// For the placed and shredded money above; never raised.
+  static inline engine::Event<> MoneyCountChanged;
+
+  /// Set once the levels are ordered and the first is loading.
+  static inline bool IsInitialized = false;
 
   /// False until the first level has been loaded.
   static bool HasSession() { return _currentSession.has_value(); }
@@ -105,6 +118,9 @@ class LevelManager : public engine::Component {
   void LoadNextLevel();
   /// Makes the running level count as the one before that index, so that it is played next.
   void PlaceBefore(int levelIndex);
+
+  /// Level ends reach attribution through the SDK's own tracking, so this has nothing to add.
+  void SendAdjustEvent(int /*levelIndex*/) {}
 
   MiniGameTypes GetNextMiniGameType() const;
   /// Its first place in the playing order, or -1.

@@ -1,6 +1,7 @@
 #include "game/core/toolbox/tool_box_scene.h"
 
 #include "art/ui/skin.h"
+#include "engine/platform/screen.h"
 
 using namespace engine;
 using namespace art;
@@ -9,7 +10,9 @@ namespace GameMechBehaviours::RewardedObject {
 namespace {
 
 constexpr Vec2 kTray{768, 240};
-constexpr float kTrayHeight = kBannerHeight + 142;  // of its middle
+constexpr float kTrayGap = 22;  // above the banner
+constexpr float kTallScreen = 1920;
+constexpr float kLeastTrayScale = .8f;
 constexpr Vec2 kTile{188, 176};
 constexpr Vec2 kChosenTile{208, 200};
 constexpr float kTileRadius = 46;
@@ -84,6 +87,18 @@ Clip Celebration(Object& tile) {
   return clip;
 }
 
+/// On a short screen the tray shrinks towards the banner, so that it hides less of the game.
+class TrayFitter : public Component {
+ public:
+  void Fit() {
+    const float scale = std::clamp(Screen::Height() / kTallScreen, kLeastTrayScale, 1.f);
+    GetObject().SetLocalScale(scale).SetLocalPosition({0, kBannerHeight + kTrayGap + kTray.y / 2 * scale, 0});
+  }
+
+ private:
+  void OnCreate() override { Screen::Resized.Add(this, &TrayFitter::Fit); }
+};
+
 }  // namespace
 
 ToolSetUi& BuildToolSetUi(Object& parent, ToolSetHandler& handler) {
@@ -92,7 +107,8 @@ ToolSetUi& BuildToolSetUi(Object& parent, ToolSetHandler& handler) {
   view._regularColor = kClear;
   view._selectedColor = kWhite;
 
-  Object& tray = AddTray(parent, "Tray", {ui::kBottom, {0, kTrayHeight}, kTray});
+  Object& tray = AddTray(parent, "Tray", {ui::kBottom, {0, 0}, kTray});
+  tray.Add<TrayFitter>().Fit();
   view._mainFrame = tray.SetActive(false);
   for (int tool = 0; tool < kToolCount; ++tool) AddTile(tray, tool, view);
   AddPriceTags(view);

@@ -48,6 +48,7 @@ const Folder kFolders[] = {
     {"NegativeLevelAndDamagedCompletedList",
      {{"preferences.json", R"({"__FISHLEVELSAVEKEY__": -4, "LevelCompletedOrder": "[501, \"x\""})"}},
      "LevelCompletedOrder"},
+    {"CompanionsNotNumbers", {{"preferences.json", R"({"__COMPANIONTYPEKEY__": "1,x"})"}}, "__COMPANIONTYPEKEY__"},
     {"RemoteConfigurationNotJson", {{"remote-config.json", "{\"LevelOrder\": "}}, "remote-config.json"},
     {"LevelOrderThatOverflows",
      {{"remote-config.json", R"({"LevelOrder": "\"Fb\",\"99999999999999999999Fc\""})"}},
@@ -111,6 +112,16 @@ TEST_F(ToolBoxTest, AToolIsPaidForOnceAndKeptThoughTheGameQuitsAtOnce) {
   driver->Wait(1.5);
   EXPECT_EQ(RewardedObjectManager::GetSelectedItem(kTyre), 1);
   EXPECT_EQ(Managers::GameDataManager::Score(), 750);
+}
+
+TEST_F(ToolBoxTest, OnceTheGameIsFinishingNoRefreshLetsTheBoxSellAgain) {
+  const auto driver = Start();
+  playtest::ReachPlay(*driver);
+  Managers::MiniGameSystemManager::CurrentMiniGameManager()->FinishMiniGame(true);
+  LevelManager::NonMiniGameRelatedScoreUpdated(0, false, UI::Panels::FeedbackType::None);
+  playtest::TapControl(*driver, "Tool1");
+  EXPECT_EQ(Managers::RewardedObjectManager::GetItemData(MiniGameTypes::TyreCleaning, 1), Managers::ItemStatus::Lock);
+  EXPECT_EQ(Managers::GameDataManager::Score(), 1000);
 }
 
 }  // namespace

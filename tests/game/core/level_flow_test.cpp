@@ -1,0 +1,174 @@
+// The whole game, asked to restart, choose, jump or finish at awkward moments: each level must still end once, with its
+// money, and the sequence of levels must go on.
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "game/core/game_manager.h"
+#include "game/core/level_manager.h"
+#include "game/core/level_selection/level_selection_manager.h"
+#include "game/core/mini_game_system_manager.h"
+#include "game/core/progress/game_data_manager.h"
+#include "game/core/rewarded_keys_manager.h"
+#include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
+#include "game/screens/hud/game_panel_ui.h"
+#include "tests/support/engine_test.h"
+#include "tools/playtest/driver.h"
+#include "tools/playtest/prompts.h"
+
+namespace {
+
+using namespace engine;
+using com::zembrix::levelselection::LevelSelectionManager;
+using Managers::GameDataManager;
+using Managers::LevelManager;
+using Managers::MiniGameSystemManager;
+using testing::Contains;
+using testing::HasSubstr;
+
+LevelIDs Id(std::string_view name) { return ParseLevelID(name).value(); }
+int Int(LevelIDs id) { return static_cast<int>(id); }
+
+class LevelFlowTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {}  // the driver starts the game
+
+  void Write(const std::string& name, const std::string& content) const {
+    std::ofstream(_options.dataFolder / name, std::ios::binary) << content;
+  }
+
+  void Start() {
+    _driver = std::make_unique<playtest::Driver>(playtest::Options{.data = _options.dataFolder}, Display::None);
+    LevelManager::LevelSessionCompleted.Add(&_listener, [this] { ++_completions; });
+  }
+
+  static MiniGameSystemManager::MiniGameManager& Game() { return *MiniGameSystemManager::CurrentMiniGameManager(); }
+
+  /// Until the next level has started, or the time is up.
+  bool ReachLevel(int index) {
+    return _driver->WaitUntil([=] { return LevelManager::Session().CurrentLevelIndex() == index; }, 30);
+  }
+
+  std::unique_ptr<playtest::Driver> _driver;
+  Tracked _listener;
+  int _completions = 0;
+};
+
+TEST_F(LevelFlowTest, ARestartedLevelEndsOnceAndTheNextLevelFollows) {
+  Start();
+  playtest::ReachPlay(*_driver);
+  Game().GainScore(40, UI::Panels::FeedbackType::None);
+  UI::Panels::GamePanelUI::RestartLevelClicked();
+  playtest::ReachPlay(*_driver);
+  EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 0);
+  EXPECT_EQ(LevelManager::Session().Score(), 0) << "the first try's money is dropped";
+
+  Game().FinishMiniGame(true);
+  ASSERT_TRUE(ReachLevel(1));
+  EXPECT_EQ(_completions, 1);
+  EXPECT_EQ(GameDataManager::Score(), 0);
+}
+
+// A won level's money and its place in the sequence survive a restart or a choice that come too late.
+TEST_F(LevelFlowTest, ARestartOrAChoiceWhileTheGameFinishesIsIgnored) {
+  Write("remote-config.json", R"({"LevelOrder": "\"Fb\",\"Va\",\"Ia\""})");
+  Start();
+  playtest::ReachPlay(*_driver);
+  Game().GainScore(40, UI::Panels::FeedbackType::None);
+  Game().FinishMiniGame(true);
+  UI::Panels::GamePanelUI::RestartLevelClicked();
+  LevelSelectionManager::LevelSelected(Int(Id("Ia")));
+  ASSERT_TRUE(_driver->WaitUntil([] { return !MiniGameSystemManager::CurrentMiniGameManager(); }, 5));
+  UI::Panels::GamePanelUI::RestartLevelClicked();  // between two levels there is nothing to restart
+  LevelSelectionManager::LevelSelected(Int(Id("Ia")));
+
+  ASSERT_TRUE(ReachLevel(1));
+  playtest::ReachPlay(*_driver);
+  EXPECT_EQ(LevelManager::Session().CurrentLevelID(), Id("Va"));
+  EXPECT_EQ(_completions, 1);
+  EXPECT_EQ(GameDataManager::Score(), 40);
+  EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
+  EXPECT_FALSE(LevelSelectionManager::SelectedLevelIndex);
+}
+
+TEST_F(LevelFlowTest, AChosenLevelIsPlayedNextAndTheSequenceThenReturns) {
+  Write("remote-config.json", R"({"LevelOrder": "\"Fb\",\"Va\",\"Ia\""})");
+  Write("preferences.json", R"({"__FISHLEVELSAVEKEY__": 2, "LevelCompletedOrder": "[501, 2100]"})");
+  Start();
+  playtest::ReachPlay(*_driver);
+  LevelSelectionManager::LevelSelected(Int(Id("Qa")));  // a thumbnail without a level: no choice
+  EXPECT_FALSE(Game().IsFinished());
+  LevelSelectionManager::LevelSelected(Int(Id("Fb")));
+  ASSERT_TRUE(ReachLevel(0));
+  playtest::ReachPlay(*_driver);
+  EXPECT_EQ(GameDataManager::CurrentLevel(), 2);
+
+  Game().FinishMiniGame(true);
+  ASSERT_TRUE(ReachLevel(2));
+  playtest::ReachPlay(*_driver);
+  EXPECT_EQ(LevelManager::Session().CurrentLevelID(), Id("Ia"));
+}
+
+TEST_F(LevelFlowTest, TheDebugJumpWinsTheLevelAndPlaysTheChosenOneNext) {
+  Write("remote-config.json", R"({"LevelOrder": "\"Fb\",\"Va\",\"Ia\""})");
+  Start();
+  playtest::ReachPlay(*_driver);
+  GameManager::OnOpenLevel(-1);
+  EXPECT_THAT(TakeLogged(LogType::Error), Contains(HasSubstr("Level couldn't be found!")));
+  EXPECT_FALSE(Game().IsFinished());
+
+  GameManager::OnOpenLevel(5);  // past the end: counted round
+  ASSERT_TRUE(_driver->WaitUntil([] { return GameDataManager::CurrentLevel() == 2; }, 10));
+  playtest::ReachPlay(*_driver);
+  EXPECT_EQ(LevelManager::Session().CurrentLevelID(), Id("Ia"));
+}
+
+TEST_F(LevelFlowTest, WithoutLevelsTheDebugJumpOnlyLogs) {
+  Write("remote-config.json", R"({"LevelOrder": "\"Qa\""})");
+  Start();
+  _driver->Wait(2);
+  GameManager::OnOpenLevel(3);
+  const std::vector<std::string> errors = TakeLogged(LogType::Error);
+  EXPECT_THAT(errors, Contains(HasSubstr("No Levels Found!")));
+  EXPECT_THAT(errors, Contains(HasSubstr("Level couldn't be found!")));
+}
+
+struct KeyCase {
+  const char* name;
+  int stored;
+  bool opensChestRoom;
+};
+
+class KeyCountTest : public LevelFlowTest, public testing::WithParamInterface<KeyCase> {};
+
+// The level's key bubble, still floating at the end, is popped for the player. A count that no slot fits must neither
+// index one nor keep the chest room shut for ever.
+TEST_P(KeyCountTest, TheLastKeyOfALevelIsCountedFromWhateverWasSaved) {
+  Write("remote-config.json", R"({"LevelOrder": "\"Va\",\"Fb\"", "KeyUsingGames": "\"V\""})");
+  Write("preferences.json", fmt::format(R"({{"__REWARDEDKEYKEY__": {}}})", GetParam().stored));
+  Start();
+  playtest::ReachPlay(*_driver);
+  bool isChestRoomOpen = false;
+  Managers::RewardedKeysManager::RewardedGameOpened.Add(&_listener, [&] { isChestRoomOpen = true; });
+  _driver->Wait(.5);
+  Game().FinishMiniGame(true);
+  _driver->Wait(2);
+  EXPECT_EQ(isChestRoomOpen, GetParam().opensChestRoom);
+  EXPECT_EQ(GameDataManager::KeyCount(), GetParam().opensChestRoom ? 0 : 1);
+  EXPECT_EQ(_completions, GetParam().opensChestRoom ? 0 : 1) << "the level ends after the chest room";
+  if (!isChestRoomOpen) return;
+
+  auto& room = *Managers::RewardedKeysManager::ChestOpeningMetaMiniGameManager();
+  room.ChestGameFinished();
+  _driver->Wait(.2);
+  room.ChestGameFinished();  // while it closes
+  ASSERT_TRUE(ReachLevel(1));
+  EXPECT_EQ(_completions, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, KeyCountTest,
+                         testing::Values(KeyCase{"Negative", -3, false}, KeyCase{"None", 0, false},
+                                         KeyCase{"Two", 2, true}, KeyCase{"TooMany", 7, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
