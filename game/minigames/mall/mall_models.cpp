@@ -12,6 +12,9 @@ using namespace art;
 
 namespace {
 
+/// The cleaners below are modelled for a reach of .48, and drawn larger.
+constexpr float kModelled = kCleanerRadius / .48f;
+
 constexpr Paint kBristle{0xFFD75E, .3f, 0, .12f};
 constexpr Paint kTrim{0xFFF6EA, .9f, 0, .12f};
 constexpr Paint kShopGlass{0x9FE3FF, 1, .5f, .35f};
@@ -64,7 +67,9 @@ Model RideOn() {
 
 }  // namespace
 
-Model Cleaner(int tool) { return SelfShaded(tool == 0 ? Robot() : tool == 1 ? WalkBehind() : RideOn()); }
+Model Cleaner(int tool) {
+  return SelfShaded(std::move(Model().Add(tool == 0 ? Robot() : tool == 1 ? WalkBehind() : RideOn(), Size(kModelled))));
+}
 
 Model BrushDeck(int tool) {
   const float radius = tool == 0 ? .4f : .36f;
@@ -75,7 +80,7 @@ Model BrushDeck(int tool) {
   }
   // A stripe, so that the spin shows.
   deck.Add(RoundBox({radius * .9f, .012f, .05f}, .01f), paint::kCandyfloss, At(0, .145f, 0));
-  return deck;
+  return std::move(Model().Add(deck, Size(kModelled)));
 }
 
 Model ShopFront(float width, Paint awning, Paint sign, int goods) {

@@ -26,18 +26,22 @@ using namespace GameMechBehaviours::MiniGames;
 namespace {
 
 constexpr float kFloorY = FingerFollowMover::kFingerPlaneY;
-constexpr Viewpoint kView{.target = {0, kFloorY, .9f}, .pitch = 46, .range = 14};
+constexpr Viewpoint kView{.target = {0, kFloorY, 1}, .pitch = 38, .range = 10.3f};
 constexpr int kToolPrice = 250;
 
 /// The dirty patch, which the cleaner can reach all of. The fixed finish count is met with about a tenth of the spill
 /// on it still dirty at this many texels.
-constexpr Area kPatch{{-1.7f, -1.5f}, {1.7f, 3.55f}};
+constexpr Area kPatch{{-1.326f, -1.12f}, {1.326f, 3.17f}};
+/// The spill is sketched on a patch of 3.4 by 5.05; drawn this much smaller it keeps its shape on the same texels,
+/// which come out about square, and the cleaner looks big on it.
+constexpr Vec2 kSketchScale{.78f, .85f};
 constexpr IVec2 kPatchTexels{472, 744};
-constexpr float kPainterRadius = .5f;
+constexpr float kPainterRadius = .7f;
 /// How far the walls stand outside the patch: the cleaner's middle stays this much less its radius inside, so it stays
 /// on screen and its brush still reaches the edge.
 constexpr float kWallOutset = kCleanerRadius - .7f * kPainterRadius;
-constexpr float kShopsZ = 4.35f;
+/// Far enough behind the patch that the cleaner, at its wall, stops short of the bench before the shops.
+constexpr float kShopsZ = kPatch.max.y + .8f;
 
 /// Bobs the cleaner at a press, spins the brushes and sprays suds while it is on the move, and rocks it a little.
 class Scrubbing : public Component {
@@ -72,15 +76,16 @@ class Scrubbing : public Component {
 
 /// A spill's outline over the patch, in the patch's plane: the floor is dirty inside it, and its edge wanders.
 float SpillEdge(Vec2 at) {
-  const Vec2 half = kPatch.Size() / 2.f;
+  at /= kSketchScale;
+  const Vec2 half = kPatch.Size() / 2.f / kSketchScale;
   return sd::Rectangle(at, half - .55f, .7f) + .5f * (Noise(at * 1.4f, 3) - .5f) - .45f;
 }
 
 /// Grime all over the spill, heavier in smears, splashes and a trail of muddy footprints. Never below the coated
 /// level, so all of it has to be cleaned.
 float Grime(Vec3 p) {
-  const Vec2 at(p);
-  float level = .53f + .12f * Mottle(at * 1.3f, 11) + .2f * SmoothStep(-.05f, -.4f, SpillEdge(at));
+  const Vec2 at = Vec2(p) / kSketchScale;
+  float level = .53f + .12f * Mottle(at * 1.3f, 11) + .2f * SmoothStep(-.05f, -.4f, SpillEdge(Vec2(p)));
   level = std::max(level, std::min(Splashes(at * 1.4f, .3f, 5) * 1.7f, 1.f));
   for (int step = 0; step < 11; ++step) {
     const float t = static_cast<float>(step) / 10;
@@ -138,7 +143,7 @@ Paintable& AddSoda(Object& grime) {
     constexpr Vec2 kPuddles[] = {{.9f, 1.6f}, {-.8f, -.9f}, {.6f, -1.7f}};
     float level = 0;
     for (const Vec2& puddle : kPuddles) {
-      const Vec2 local = Vec2(p) - puddle;
+      const Vec2 local = Vec2(p) / kSketchScale - puddle;
       level = std::max(level, 1.2f - glm::length(local) / (.34f + .04f * std::sin(std::atan2(local.y, local.x) * 3)));
     }
     return Clamp01(level);
@@ -155,18 +160,25 @@ struct Dirt {
 void AddMall(Object& level, const Dirt& dirt) {
   Model floor = Floor({{-4, -4}, {4, kShopsZ}}, 1.7f, kFloorY);
   Model shops;
-  // Small enough that their signs show below the top of the screen.
-  const Mat4 shop = At(0, kFloorY, kShopsZ) * Size(.7f);
-  shops.Add(ShopFront(2.6f, {0xFF5C9E, .5f}, paint::kSunny, 0), shop * At(-2.65f, 0, 0));
-  shops.Add(ShopFront(2.6f, {0x1FC9D6, .5f}, paint::kCandyfloss, 1), shop);
-  shops.Add(ShopFront(2.6f, {0xFFAE1E, .5f}, paint::kLagoon, 0), shop * At(2.65f, 0, 0));
+  // Low enough that the whole row, awnings and signs, shows between the top row of buttons and the spill.
+  const Mat4 shop = At(0, kFloorY, kShopsZ) * Size(.45f);
+  const std::array<std::pair<Paint, Paint>, 5> looks{{{{0xFFAE1E, .5f}, paint::kLagoon},
+                                                      {{0xFF5C9E, .5f}, paint::kSunny},
+                                                      {{0x1FC9D6, .5f}, paint::kCandyfloss},
+                                                      {{0x8A55F0, .5f}, paint::kSunny},
+                                                      {{0x3FDD96, .5f}, paint::kCandyfloss}}};
+  for (int i = 0; i < 5; ++i) {
+    const auto& [awning, sign] = looks[static_cast<size_t>(i)];
+    shops.Add(ShopFront(2.6f, awning, sign, i % 2), shop * At(static_cast<float>(i - 2) * 2.65f, 0, 0));
+  }
   Model wall = Wall({{-5, kFloorY}, {5, kFloorY + 6}}, kShopsZ + .02f, 1.4f);
   Model props;
-  props.Add(WetFloorSign(), At(-1.95f, kFloorY, 3.95f) * TurnY(25) * Size(1.1f));
-  props.Add(Planter(), At(2.45f, kFloorY, 3.8f));
-  props.Add(Planter(), At(-2.6f, kFloorY, 2.9f) * Size(.9f));
-  props.Add(Bench(), At(.35f, kFloorY, 3.95f) * Size(.9f));
-  props.Add(ShoppingBags(), At(-.6f, kFloorY, 3.95f) * TurnY(-15));
+  // Beside the spill and against the shop fronts, so that the windows and the whole spill stay in view.
+  props.Add(WetFloorSign(), At(1.45f, kFloorY, kShopsZ - .3f) * TurnY(-30) * Size(.8f));
+  props.Add(Planter(), At(2.3f, kFloorY, kPatch.max.y + .1f) * Size(.8f));
+  props.Add(Planter(), At(-2.2f, kFloorY, kShopsZ - .45f) * Size(.8f));
+  props.Add(Bench(), At(-.6f, kFloorY, kShopsZ - .2f) * Size(.55f));
+  props.Add(ShoppingBags(), At(.4f, kFloorY, kShopsZ - .2f) * TurnY(-15) * Size(.65f));
   BakeOcclusion({&floor, &shops, &wall, &props}, {{-4, kFloorY - .2f, -3}, {4, kFloorY + 4, kShopsZ + .3f}});
 
   AddBackdrop(level, "Floor", std::move(floor), TilePattern(Rgb(0xFFFFFF), Rgb(0xFFEFD9), Rgb(0xFFE0E6)))._coats = {
@@ -194,6 +206,7 @@ using Looks = std::array<std::array<MeshPtr, 2>, 3>;  // each tool's body and br
 MallCleanerController& AddCleaner(MallCleaningMinigameManager& game, Object& level, const Looks& looks,
                                   const Dirt& dirt) {
   Object& body = level.AddChild("Cleaner", {0, kFloorY, kPatch.min.y + 1.2f});
+  body.SetLocalEulerAngles({0, 180, 0});  // smiling at the player until it sets off
   auto& cleaner = body.Add<MallCleanerController>();
   cleaner._rigidbody = body.Add<Rigidbody>();
   cleaner._rigidbody->_useGravity = false;
