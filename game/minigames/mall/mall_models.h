@@ -12,6 +12,10 @@ inline constexpr float kCleanerRadius = .68f;
 /// apart, to be spun.
 art::Model Cleaner(int tool);
 art::Model BrushDeck(int tool);
+/// The lamp on top of each cleaner, which pops at a press and turns while it works: centred on its base, to stand at
+/// `BeaconPlace` on the cleaner.
+art::Model Beacon(int tool);
+engine::Vec3 BeaconPlace(int tool);
 
 /// A shop front of that width: window, door, awning and a sign, against a wall at z = 0.
 art::Model ShopFront(float width, art::Paint awning, art::Paint sign, int goods);

@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/paint/painter.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/mall/mall_game.h"
 #include "game/minigames/mall/mall_models.h"
@@ -27,6 +28,16 @@ namespace {
 
 constexpr float kFloorY = FingerFollowMover::kFingerPlaneY;
 constexpr Viewpoint kView{.target = {0, kFloorY, 1}, .pitch = 38, .range = 10.3f};
+
+/// On a screen wider than 9:16 the buttons and the tool tray take more of its height: stand back and look a little
+/// nearer, so that the spill and the cleaner stay between them.
+Viewpoint ViewFor(float screenHeight) {
+  const float squat = Clamp01(1 - screenHeight / 1920);
+  Viewpoint view = kView;
+  view.range += 5 * squat;
+  view.target.z -= .9f * squat;
+  return view;
+}
 constexpr int kToolPrice = 250;
 
 /// The dirty patch, which the cleaner can reach all of. The fixed finish count is met with about a tenth of the spill
@@ -43,20 +54,25 @@ constexpr float kWallOutset = kCleanerRadius - .7f * kPainterRadius;
 /// Far enough behind the patch that the cleaner, at its wall, stops short of the bench before the shops.
 constexpr float kShopsZ = kPatch.max.y + .8f;
 
-/// Bobs the cleaner at a press, spins the brushes and sprays suds while it is on the move, and rocks it a little.
+/// Bobs the cleaner and pops its lamp at a press with a splash of suds; spins the brushes and the lamp and sprays
+/// suds while it is on the move, and rocks it a little.
 class Scrubbing : public Component {
  public:
   Ref<FingerFollowInput> _input;
   Ref<Rigidbody> _body;
   std::vector<Ref<Object>> _decks;
+  std::vector<Ref<Object>> _beacons;
   Ref<Object> _look;
   Ref<Particles> _suds;
+  Ref<Particles> _splash;
   Ref<Particles> _sparkles;
 
  private:
   void OnStart() override {
     _input->OnSelected.Add(this, [this](const Pointer&) {
       tween::Scale(*_look, {1.12f, .88f, 1.12f}, .08f).PingPong(1).Ease(Ease::OutQuad);
+      for (const auto& beacon : _beacons) tween::Scale(*beacon, Vec3(1.6f), .1f).PingPong(1).Ease(Ease::OutBack);
+      _splash->Emit(14);
     });
   }
 
@@ -65,6 +81,7 @@ class Scrubbing : public Component {
     const float busy = Clamp01(speed / 3);
     _spin += (4 + 16 * busy) * 360 * Time::Delta() / kTau;
     for (const auto& deck : _decks) deck->SetLocalEulerAngles({0, _spin, 0});
+    for (const auto& beacon : _beacons) beacon->SetLocalEulerAngles({0, -_spin * .5f, 0});
     _rock += Time::Delta() * (6 + 10 * busy);
     _look->SetLocalEulerAngles({std::sin(_rock) * 3 * busy, 0, std::cos(_rock * .7f) * 3 * busy});
     _suds->_isEmissionOn = _sparkles->_isEmissionOn = speed > .2f;
@@ -174,11 +191,15 @@ void AddMall(Object& level, const Dirt& dirt) {
   Model wall = Wall({{-5, kFloorY}, {5, kFloorY + 6}}, kShopsZ + .02f, 1.4f);
   Model props;
   // Beside the spill and against the shop fronts, so that the windows and the whole spill stay in view.
-  props.Add(WetFloorSign(), At(1.45f, kFloorY, kShopsZ - .3f) * TurnY(-30) * Size(.8f));
+  props.Add(WetFloorSign(), At(1.5f, kFloorY, kShopsZ - .3f) * TurnY(-30) * Size(.65f));
   props.Add(Planter(), At(2.3f, kFloorY, kPatch.max.y + .1f) * Size(.8f));
   props.Add(Planter(), At(-2.2f, kFloorY, kShopsZ - .45f) * Size(.8f));
   props.Add(Bench(), At(-.6f, kFloorY, kShopsZ - .2f) * Size(.55f));
   props.Add(ShoppingBags(), At(.4f, kFloorY, kShopsZ - .2f) * TurnY(-15) * Size(.65f));
+  // Beyond the cleaner's reach at the sides, seen on wider screens.
+  props.Add(Bench(), At(-2.4f, kFloorY, 1.5f) * TurnY(90) * Size(.7f));
+  props.Add(Pail(paint::kSunny), At(2.25f, kFloorY, .7f) * TurnY(-30) * Size(.8f));
+  props.Add(ShoppingBags(), At(2.3f, kFloorY, 2.1f) * TurnY(-70) * Size(.7f));
   BakeOcclusion({&floor, &shops, &wall, &props}, {{-4, kFloorY - .2f, -3}, {4, kFloorY + 4, kShopsZ + .3f}});
 
   AddBackdrop(level, "Floor", std::move(floor), TilePattern(Rgb(0xFFFFFF), Rgb(0xFFEFD9), Rgb(0xFFE0E6)))._coats = {
@@ -201,11 +222,12 @@ void AddWalls(Object& level) {
   wall({middle.x, inner.max.y + kThick / 2}, {size.x + 2 * kThick, kThick});
 }
 
-using Looks = std::array<std::array<MeshPtr, 2>, 3>;  // each tool's body and brush deck
+using Looks = std::array<std::array<MeshPtr, 3>, 3>;  // each tool's body, brush deck and lamp
 
 MallCleanerController& AddCleaner(MallCleaningMinigameManager& game, Object& level, const Looks& looks,
                                   const Dirt& dirt) {
-  Object& body = level.AddChild("Cleaner", {0, kFloorY, kPatch.min.y + 1.2f});
+  // Low in the frame, clear of where the coin bubble first floats.
+  Object& body = level.AddChild("Cleaner", {0, kFloorY, kPatch.min.y + .7f});
   body.SetLocalEulerAngles({0, 180, 0});  // smiling at the player until it sets off
   auto& cleaner = body.Add<MallCleanerController>();
   cleaner._rigidbody = body.Add<Rigidbody>();
@@ -224,10 +246,19 @@ MallCleanerController& AddCleaner(MallCleaningMinigameManager& game, Object& lev
     Object& kit = scrub._look->AddChild("Tool");
     AddModel(kit, "Body", looks[tool][0]);
     scrub._decks.push_back(AddModel(kit, "Deck", looks[tool][1]).GetObject());
+    Object& beacon = kit.AddChild("Lamp", BeaconPlace(tool));
+    AddModel(beacon, "Light", looks[tool][2]);
+    scrub._beacons.push_back(beacon);
     game.ToolSetHandler->RegisterItemManually(kit, tool);
     kit.SetActive(tool == 0);
   }
   scrub._suds = AddBubbles(body.AddChild("Suds", {0, .15f, -.35f}), .5f);
+  scrub._splash = AddBurst(body.AddChild("Splash", {0, .2f, 0}), "Suds", ParticleSprite::Bubble, 0);
+  scrub._splash->_shape.radius = .6f * kCleanerRadius;
+  scrub._splash->_speed = {1.5f, 2.8f};
+  scrub._splash->_size = {.1f, .26f};
+  scrub._splash->_lifetime = {.45f, .8f};
+  scrub._splash->_acceleration = {0, 1.5f, 0};
   scrub._sparkles = AddTwinkles(body.AddChild("Shine", {0, .05f, -.4f}), .35f);
   scrub._sparkles->GetObject().SetLocalEulerAngles({90, 0, 0});
 
@@ -259,8 +290,11 @@ Animator& AddFinish(Object& level, Object& look, const Dirt& dirt) {
 
 MiniGameManager& BuildMallGame(Object& root) {
   Looks looks;
-  ParallelFor(6, [&](int first, int end) {
-    for (int i = first; i < end; ++i) looks[i / 2][i % 2] = MakeMesh(i % 2 ? BrushDeck(i / 2) : Cleaner(i / 2));
+  ParallelFor(9, [&](int first, int end) {
+    for (int i = first; i < end; ++i) {
+      const int tool = i / 3, part = i % 3;
+      looks[tool][part] = MakeMesh(part == 0 ? Cleaner(tool) : part == 1 ? BrushDeck(tool) : Beacon(tool));
+    }
   });
   const auto icon = [&](int tool) { return ToolIcon(looks[tool][0], TurnX(-20) * TurnY(200)); };
 
@@ -268,7 +302,7 @@ MiniGameManager& BuildMallGame(Object& root) {
   game._customSun = AddSun(root, {0, kFloorY, 1.5f}, 6);
   game.ToolSetHandler = AddToolBox(game, kToolPrice, {icon(0), icon(1), icon(2)});
   auto& input = AddTouchSurface(game).Add<MallCleanerInputManager>();
-  game._camera = AddCamera(root, kView);
+  game._camera = AddCamera(root, ViewFor(Screen::Height()));
 
   Object& level = root.AddChild("Mall");
   Paintable& grime = AddGrime(level);
