@@ -151,6 +151,25 @@ Model ShopFront(float width, Paint awning, Paint sign, int goods) {
   return shop;
 }
 
+Model Bunting(float width, float sag) {
+  const auto drop = [&](float x) { return -sag * (1 - std::pow(2 * x / width, 2.f)); };
+  std::vector<Vec3> cord;
+  for (int i = 0; i <= 24; ++i) {
+    const float x = Lerp(-width / 2, width / 2, static_cast<float>(i) / 24);
+    cord.emplace_back(x, drop(x), 0);
+  }
+  Model bunting = Painted(Tube(cord, .012f, 5), paint::kMilk);
+  const Model flag = Slab(RoundedPolygon({{-.13f, 0}, {.13f, 0}, {0, -.3f}}, .03f), .01f, .008f);
+  const int count = static_cast<int>(width / .36f);
+  for (int i = 0; i < count; ++i) {
+    const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * .36f;
+    const Color colour = kPartyColors[static_cast<size_t>(i) % kPartyColors.size()];
+    bunting.Add(flag, Paint(colour, .5f, 0, .1f),
+                At(x, drop(x) - .005f, 0) * TurnZ(glm::degrees(std::atan(-4 * sag * x / (width * width) * 2))));
+  }
+  return bunting;
+}
+
 Model WetFloorSign() {
   const Model board = Slab(RoundedPolygon({{-.24f, 0}, {.24f, 0}, {.16f, .78f}, {-.16f, .78f}}, .05f), .02f, .015f);
   Model sign;

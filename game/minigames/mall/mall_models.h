@@ -19,6 +19,8 @@ engine::Vec3 BeaconPlace(int tool);
 
 /// A shop front of that width: window, door, awning and a sign, against a wall at z = 0.
 art::Model ShopFront(float width, art::Paint awning, art::Paint sign, int goods);
+/// A string of pennants that sags by `sag` in the middle, hung from its ends at y = 0.
+art::Model Bunting(float width, float sag);
 /// The yellow folding sign that warns of a wet floor.
 art::Model WetFloorSign();
 art::Model Bench();

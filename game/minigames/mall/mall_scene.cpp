@@ -188,6 +188,9 @@ void AddMall(Object& level, const Dirt& dirt) {
     const auto& [awning, sign] = looks[static_cast<size_t>(i)];
     shops.Add(ShopFront(2.6f, awning, sign, i % 2), shop * At(static_cast<float>(i - 2) * 2.65f, 0, 0));
   }
+  // Over the shops, seen on taller screens.
+  shops.Add(Bunting(7, .3f), At(0, kFloorY + 1.9f, kShopsZ - .2f));
+  shops.Add(Bunting(7, .25f), At(.2f, kFloorY + 2.6f, kShopsZ - .1f));
   Model wall = Wall({{-5, kFloorY}, {5, kFloorY + 6}}, kShopsZ + .02f, 1.4f);
   Model props;
   // Beside the spill and against the shop fronts, so that the windows and the whole spill stay in view.
