@@ -292,14 +292,21 @@ Animator& AddFinish(Object& level, Object& look, const Dirt& dirt) {
 }  // namespace
 
 MiniGameManager& BuildMallGame(Object& root) {
-  Looks looks;
+  std::array<std::array<Model, 3>, 3> parts;
   ParallelFor(9, [&](int first, int end) {
     for (int i = first; i < end; ++i) {
       const int tool = i / 3, part = i % 3;
-      looks[tool][part] = MakeMesh(part == 0 ? Cleaner(tool) : part == 1 ? BrushDeck(tool) : Beacon(tool));
+      parts[tool][part] = part == 0 ? Cleaner(tool) : part == 1 ? BrushDeck(tool) : Beacon(tool);
     }
   });
-  const auto icon = [&](int tool) { return ToolIcon(looks[tool][0], TurnX(-20) * TurnY(200)); };
+  Looks looks;
+  std::array<MeshPtr, 3> whole;  // for the icons, lamp and all
+  for (size_t tool = 0; tool < 3; ++tool) {
+    Model all = parts[tool][0];
+    whole[tool] = MakeMesh(std::move(all.Add(parts[tool][2], At(BeaconPlace(static_cast<int>(tool))))));
+    for (size_t part = 0; part < 3; ++part) looks[tool][part] = MakeMesh(std::move(parts[tool][part]));
+  }
+  const auto icon = [&](int tool) { return ToolIcon(whole[static_cast<size_t>(tool)], TurnX(-20) * TurnY(200)); };
 
   auto& game = root.Add<MallCleaningMinigameManager>();
   game._customSun = AddSun(root, {0, kFloorY, 1.5f}, 6);
