@@ -26,7 +26,7 @@ constexpr float kWaterRadius = kBucketRadius - .1f;
 constexpr Vec3 kShirtStart{0, 0, 0};
 /// The chest's height at the top and at the bottom of the dpad: from clear of the rim down to the shirt under water.
 constexpr float kHighest = .85f;
-constexpr float kLowest = -1.7f;
+constexpr float kLowest = -2.05f;
 constexpr Viewpoint kView{.target = {0, -.45f, 0}, .yaw = 8, .pitch = 20, .range = 10.2f};
 
 struct StainLook {
