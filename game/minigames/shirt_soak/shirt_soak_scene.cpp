@@ -85,7 +85,7 @@ void AddSet(Object& root) {
   // In front of the bucket, seen on taller screens, and beside it on wider ones.
   props.Add(SoapBottle({0xFF5C9E, .95f}), At(1.9f, kFloorY, -.9f) * TurnY(-25) * Size(1.4f));
   props.Add(Sponge(), At(-1.05f, kFloorY, -1.75f) * TurnY(20) * Size(.9f));
-  props.Add(RubberDuck(), At(-.95f, kWaterY - .08f, .75f) * TurnY(-120) * Size(.7f));
+  props.Add(RubberDuck(), At(1.05f, kWaterY - .08f, -.8f) * TurnY(-150) * Size(.7f));
   for (int i = 0; i < 5; ++i) {
     const Vec2 around = Polar(static_cast<float>(i) * 1.3f + .4f, kWaterRadius - .25f);
     props.Add(FoamHeap({.35f, .1f, .3f}, i + 1), At(around.x, kWaterY, around.y));
