@@ -12,7 +12,7 @@ inline constexpr float kCleanerRadius = .68f;
 /// apart, to be spun.
 art::Model Cleaner(int tool);
 art::Model BrushDeck(int tool);
-/// The lamp on top of each cleaner, which pops at a press and turns while it works: centred on its base, to stand at
+/// The lamp on top of each cleaner, apart so that it can pop at a press and turn while it works; its origin goes at
 /// `BeaconPlace` on the cleaner.
 art::Model Beacon(int tool);
 engine::Vec3 BeaconPlace(int tool);

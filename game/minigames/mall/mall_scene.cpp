@@ -32,12 +32,13 @@ constexpr Viewpoint kView{.target = {0, kFloorY, 1}, .pitch = 38, .range = 10.3f
 /// On a screen wider than 9:16 the buttons and the tool tray take more of its height: stand back and look a little
 /// nearer, so that the spill and the cleaner stay between them.
 Viewpoint ViewFor(float screenHeight) {
-  const float squat = Clamp01(1 - screenHeight / 1920);
+  const float squat = Clamp01(1 - screenHeight / (Screen::kWidth * 16 / 9));
   Viewpoint view = kView;
   view.range += 5 * squat;
   view.target.z -= .9f * squat;
   return view;
 }
+
 constexpr int kToolPrice = 250;
 
 /// The dirty patch, which the cleaner can reach all of. The fixed finish count is met with about a tenth of the spill
@@ -229,7 +230,7 @@ using Looks = std::array<std::array<MeshPtr, 3>, 3>;  // each tool's body, brush
 
 MallCleanerController& AddCleaner(MallCleaningMinigameManager& game, Object& level, const Looks& looks,
                                   const Dirt& dirt) {
-  // Low in the frame, clear of where the coin bubble first floats.
+  // Near the front of the spill, low in the frame.
   Object& body = level.AddChild("Cleaner", {0, kFloorY, kPatch.min.y + .7f});
   body.SetLocalEulerAngles({0, 180, 0});  // smiling at the player until it sets off
   auto& cleaner = body.Add<MallCleanerController>();
