@@ -6,7 +6,7 @@
 namespace MiniGame::MallCleaning_Minigame::MallCleaning_Scripts {
 
 /// About how far each cleaner reaches from its middle along the floor.
-inline constexpr float kCleanerRadius = .68f;
+inline constexpr float kCleanerRadius = .62f;
 
 /// The tool box's three cleaners: a round robot, a walk-behind scrubber and a ride-on one. The brush deck of each is
 /// apart, to be spun.

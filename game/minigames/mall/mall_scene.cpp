@@ -27,7 +27,7 @@ using namespace GameMechBehaviours::MiniGames;
 namespace {
 
 constexpr float kFloorY = FingerFollowMover::kFingerPlaneY;
-constexpr Viewpoint kView{.target = {0, kFloorY, 1}, .pitch = 38, .range = 10.3f};
+constexpr Viewpoint kView{.target = {0, kFloorY, 1}, .pitch = 38, .range = 10.6f};
 
 /// On a screen wider than 9:16 the buttons and the tool tray take more of its height: stand back and look a little
 /// nearer, so that the spill and the cleaner stay between them.
@@ -43,10 +43,10 @@ constexpr int kToolPrice = 250;
 
 /// The dirty patch, which the cleaner can reach all of. The fixed finish count is met with about a tenth of the spill
 /// on it still dirty at this many texels.
-constexpr Area kPatch{{-1.326f, -1.12f}, {1.326f, 3.17f}};
+constexpr Area kPatch{{-1.224f, -1.12f}, {1.224f, 3.17f}};
 /// The spill is sketched on a patch of 3.4 by 5.05; drawn this much smaller it keeps its shape on the same texels,
-/// which come out about square, and the cleaner looks big on it.
-constexpr Vec2 kSketchScale{.78f, .85f};
+/// which come out near square, and the cleaner looks big on it.
+constexpr Vec2 kSketchScale{.72f, .85f};
 constexpr IVec2 kPatchTexels{472, 744};
 constexpr float kPainterRadius = .7f;
 /// How far the walls stand outside the patch: the cleaner's middle stays this much less its radius inside, so it stays
