@@ -12,6 +12,9 @@ using namespace art;
 
 namespace {
 
+/// The cleaners below are modelled for a reach of .48, and drawn larger.
+constexpr float kModelled = kCleanerRadius / .48f;
+
 constexpr Paint kBristle{0xFFD75E, .3f, 0, .12f};
 constexpr Paint kTrim{0xFFF6EA, .9f, 0, .12f};
 constexpr Paint kShopGlass{0x9FE3FF, 1, .5f, .35f};
@@ -22,21 +25,36 @@ Model FaceForward(float size, float height, float depth) {
   return std::move(Model().Add(HappyFace(), At(0, height, depth) * TurnY(180) * Size(size)));
 }
 
+constexpr Paint kLens{0xFFF6D8, 1, 0, .45f};
+
+/// A headlight on a round body, facing out from its axis.
+Model Headlight(Vec3 at, float radius) {
+  const Mat4 facing = At(at) * TurnY(glm::degrees(std::atan2(at.x, at.z))) * TurnX(90);
+  Model light = Painted(Sphere(radius, 12), kLens, facing * Size(1, .55f, 1));
+  return std::move(light.Add(Torus(radius, radius * .28f, 20, 6), paint::kChrome, facing));
+}
+
 Model Robot() {
   Model robot = Painted(Lathe({{0, .1f}, {.46f, .1f}, {.48f, .3f}, {.42f, .42f}, {0, .44f}}, .08f, 40), paint::kAzure);
   robot.Add(Torus(.47f, .06f, 40, 10), paint::kRubber, At(0, .16f, 0));
+  // Chrome where the dome sits in the shell.
+  robot.Add(Torus(.33f, .025f, 40, 8), paint::kChrome, At(0, .425f, 0));
   robot.Add(Lathe({{0, .4f}, {.3f, .4f}, {.26f, .6f}, {.12f, .68f}, {0, .69f}}, .08f, 32), paint::kMilk);
   robot.Add(HappyFace(), At(0, .53f, .3f) * TurnY(180) * TurnX(-20) * Size(.42f));
   robot.Add(Tube({{0, .66f, -.05f}, {.04f, .84f, -.12f}}, .018f, 6), paint::kInk);
-  robot.Add(Sphere(.05f, 10), paint::kCandyfloss, At(.04f, .86f, -.12f));
-  for (const float side : {-1.f, 1.f}) robot.Add(Sphere(.07f, 10), paint::kSunny, At(side * .3f, .33f, .36f));
+  for (const float side : {-1.f, 1.f}) robot.Add(Headlight({side * .28f, .3f, .39f}, .065f));
+  // Vents at the back, where the water tank breathes.
+  for (int i = 0; i < 3; ++i) {
+    const float angle = 180 + static_cast<float>(i - 1) * 22;
+    robot.Add(RoundBox({.09f, .014f, .03f}, .012f), paint::kInk, TurnY(angle) * At(0, .3f, .455f) * TurnX(-18));
+  }
   return robot;
 }
 
 Model WalkBehind() {
   Model scrubber = Painted(RoundBox({.36f, .18f, .34f}, .1f), paint::kTangerine, At(0, .34f, .04f));
   scrubber.Add(RoundBox({.3f, .12f, .22f}, .08f), paint::kMilk, At(0, .58f, -.04f));
-  scrubber.Add(Puck(.12f, .05f, .02f, 16), paint::kAzure, At(0, .72f, -.04f));
+  scrubber.Add(Puck(.14f, .03f, .015f, 16), paint::kChrome, At(0, .71f, -.04f));
   scrubber.Add(
       BentTube({{-.22f, .5f, -.28f}, {-.22f, 1.05f, -.62f}, {.22f, 1.05f, -.62f}, {.22f, .5f, -.28f}}, .12f, .035f),
       paint::kInk);
@@ -58,13 +76,33 @@ Model RideOn() {
     ride.Add(Puck(.13f, .05f, .03f, 16), paint::kRubber, At(side * .4f, .13f, -.26f) * TurnZ(90));
     ride.Add(Sphere(.06f, 10), paint::kSunny, At(side * .22f, .42f, .46f));
   }
-  ride.Add(Lathe({{0, 0}, {.1f, 0}, {.1f, .3f}, {0, .34f}}, .04f, 14), paint::kSunny, At(.22f, .5f, -.12f));
+  ride.Add(Puck(.13f, .03f, .015f, 16), paint::kChrome, At(.22f, .51f, -.12f));
   return std::move(ride.Add(FaceForward(.34f, .3f, .47f)));
 }
 
 }  // namespace
 
-Model Cleaner(int tool) { return SelfShaded(tool == 0 ? Robot() : tool == 1 ? WalkBehind() : RideOn()); }
+Model Cleaner(int tool) {
+  return SelfShaded(std::move(Model().Add(tool == 0 ? Robot() : tool == 1 ? WalkBehind() : RideOn(), Size(kModelled))));
+}
+
+Vec3 BeaconPlace(int tool) {
+  const Vec3 place = tool == 0 ? Vec3(.04f, .86f, -.12f) : tool == 1 ? Vec3(0, .74f, -.04f) : Vec3(.22f, .53f, -.12f);
+  return place * kModelled;
+}
+
+Model Beacon(int tool) {
+  Model beacon;
+  if (tool == 0) {
+    beacon = Painted(Sphere(.07f, 14), {0xFF5C9E, .95f, 0, .35f});
+  } else {
+    const Paint lamp = tool == 1 ? Paint(0x55C2FF, .95f, 0, .4f) : Paint(0xFFCE1F, .95f, 0, .4f);
+    beacon = Painted(Lathe({{0, 0}, {.1f, 0}, {.1f, .16f}, {.06f, .24f}, {0, .25f}}, .04f, 16), lamp);
+    // A stripe, so that its turning shows.
+    beacon.Add(RoundBox({.02f, .07f, .105f}, .015f), paint::kMilk, At(0, .1f, 0));
+  }
+  return std::move(Model().Add(SelfShaded(std::move(beacon)), Size(kModelled)));
+}
 
 Model BrushDeck(int tool) {
   const float radius = tool == 0 ? .4f : .36f;
@@ -75,7 +113,7 @@ Model BrushDeck(int tool) {
   }
   // A stripe, so that the spin shows.
   deck.Add(RoundBox({radius * .9f, .012f, .05f}, .01f), paint::kCandyfloss, At(0, .145f, 0));
-  return deck;
+  return std::move(Model().Add(deck, Size(kModelled)));
 }
 
 Model ShopFront(float width, Paint awning, Paint sign, int goods) {
@@ -111,6 +149,25 @@ Model ShopFront(float width, Paint awning, Paint sign, int goods) {
     }
   }
   return shop;
+}
+
+Model Bunting(float width, float sag) {
+  const auto drop = [&](float x) { return -sag * (1 - std::pow(2 * x / width, 2.f)); };
+  std::vector<Vec3> cord;
+  for (int i = 0; i <= 24; ++i) {
+    const float x = Lerp(-width / 2, width / 2, static_cast<float>(i) / 24);
+    cord.emplace_back(x, drop(x), 0);
+  }
+  Model bunting = Painted(Tube(cord, .012f, 5), paint::kMilk);
+  const Model flag = Slab(RoundedPolygon({{-.13f, 0}, {.13f, 0}, {0, -.3f}}, .03f), .01f, .008f);
+  const int count = static_cast<int>(width / .36f);
+  for (int i = 0; i < count; ++i) {
+    const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * .36f;
+    const Color colour = kPartyColors[static_cast<size_t>(i) % kPartyColors.size()];
+    bunting.Add(flag, Paint(colour, .5f, 0, .1f),
+                At(x, drop(x) - .005f, 0) * TurnZ(glm::degrees(std::atan(-4 * sag * x / (width * width) * 2))));
+  }
+  return bunting;
 }
 
 Model WetFloorSign() {

@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/paint/painter.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/mall/mall_game.h"
 #include "game/minigames/mall/mall_models.h"
@@ -26,33 +27,53 @@ using namespace GameMechBehaviours::MiniGames;
 namespace {
 
 constexpr float kFloorY = FingerFollowMover::kFingerPlaneY;
-constexpr Viewpoint kView{.target = {0, kFloorY, .9f}, .pitch = 46, .range = 14};
+constexpr Viewpoint kView{.target = {0, kFloorY, 1}, .pitch = 38, .range = 10.6f};
+
+/// On a screen wider than 9:16 the buttons and the tool tray take more of its height: stand back and look a little
+/// nearer, so that the spill and the cleaner stay between them.
+Viewpoint ViewFor(float screenHeight) {
+  const float squat = Clamp01(1 - screenHeight / (Screen::kWidth * 16 / 9));
+  Viewpoint view = kView;
+  view.range += 5 * squat;
+  view.target.z -= .9f * squat;
+  return view;
+}
+
 constexpr int kToolPrice = 250;
 
 /// The dirty patch, which the cleaner can reach all of. The fixed finish count is met with about a tenth of the spill
 /// on it still dirty at this many texels.
-constexpr Area kPatch{{-1.7f, -1.5f}, {1.7f, 3.55f}};
+constexpr Area kPatch{{-1.224f, -1.12f}, {1.224f, 3.17f}};
+/// The spill is sketched on a patch of 3.4 by 5.05; drawn this much smaller it keeps its shape on the same texels,
+/// which come out near square, and the cleaner looks big on it.
+constexpr Vec2 kSketchScale{.72f, .85f};
 constexpr IVec2 kPatchTexels{472, 744};
-constexpr float kPainterRadius = .5f;
+constexpr float kPainterRadius = .7f;
 /// How far the walls stand outside the patch: the cleaner's middle stays this much less its radius inside, so it stays
 /// on screen and its brush still reaches the edge.
 constexpr float kWallOutset = kCleanerRadius - .7f * kPainterRadius;
-constexpr float kShopsZ = 4.35f;
+/// Far enough behind the patch that the cleaner, at its wall, stops short of the bench before the shops.
+constexpr float kShopsZ = kPatch.max.y + .8f;
 
-/// Bobs the cleaner at a press, spins the brushes and sprays suds while it is on the move, and rocks it a little.
+/// Bobs the cleaner and pops its lamp at a press with a splash of suds; spins the brushes and the lamp and sprays
+/// suds while it is on the move, and rocks it a little.
 class Scrubbing : public Component {
  public:
   Ref<FingerFollowInput> _input;
   Ref<Rigidbody> _body;
   std::vector<Ref<Object>> _decks;
+  std::vector<Ref<Object>> _beacons;
   Ref<Object> _look;
   Ref<Particles> _suds;
+  Ref<Particles> _splash;
   Ref<Particles> _sparkles;
 
  private:
   void OnStart() override {
     _input->OnSelected.Add(this, [this](const Pointer&) {
       tween::Scale(*_look, {1.12f, .88f, 1.12f}, .08f).PingPong(1).Ease(Ease::OutQuad);
+      for (const auto& beacon : _beacons) tween::Scale(*beacon, Vec3(1.6f), .1f).PingPong(1).Ease(Ease::OutBack);
+      _splash->Emit(14);
     });
   }
 
@@ -61,6 +82,7 @@ class Scrubbing : public Component {
     const float busy = Clamp01(speed / 3);
     _spin += (4 + 16 * busy) * 360 * Time::Delta() / kTau;
     for (const auto& deck : _decks) deck->SetLocalEulerAngles({0, _spin, 0});
+    for (const auto& beacon : _beacons) beacon->SetLocalEulerAngles({0, -_spin * .5f, 0});
     _rock += Time::Delta() * (6 + 10 * busy);
     _look->SetLocalEulerAngles({std::sin(_rock) * 3 * busy, 0, std::cos(_rock * .7f) * 3 * busy});
     _suds->_isEmissionOn = _sparkles->_isEmissionOn = speed > .2f;
@@ -72,15 +94,16 @@ class Scrubbing : public Component {
 
 /// A spill's outline over the patch, in the patch's plane: the floor is dirty inside it, and its edge wanders.
 float SpillEdge(Vec2 at) {
-  const Vec2 half = kPatch.Size() / 2.f;
+  at /= kSketchScale;
+  const Vec2 half = kPatch.Size() / 2.f / kSketchScale;
   return sd::Rectangle(at, half - .55f, .7f) + .5f * (Noise(at * 1.4f, 3) - .5f) - .45f;
 }
 
 /// Grime all over the spill, heavier in smears, splashes and a trail of muddy footprints. Never below the coated
 /// level, so all of it has to be cleaned.
 float Grime(Vec3 p) {
-  const Vec2 at(p);
-  float level = .53f + .12f * Mottle(at * 1.3f, 11) + .2f * SmoothStep(-.05f, -.4f, SpillEdge(at));
+  const Vec2 at = Vec2(p) / kSketchScale;
+  float level = .53f + .12f * Mottle(at * 1.3f, 11) + .2f * SmoothStep(-.05f, -.4f, SpillEdge(Vec2(p)));
   level = std::max(level, std::min(Splashes(at * 1.4f, .3f, 5) * 1.7f, 1.f));
   for (int step = 0; step < 11; ++step) {
     const float t = static_cast<float>(step) / 10;
@@ -138,7 +161,7 @@ Paintable& AddSoda(Object& grime) {
     constexpr Vec2 kPuddles[] = {{.9f, 1.6f}, {-.8f, -.9f}, {.6f, -1.7f}};
     float level = 0;
     for (const Vec2& puddle : kPuddles) {
-      const Vec2 local = Vec2(p) - puddle;
+      const Vec2 local = Vec2(p) / kSketchScale - puddle;
       level = std::max(level, 1.2f - glm::length(local) / (.34f + .04f * std::sin(std::atan2(local.y, local.x) * 3)));
     }
     return Clamp01(level);
@@ -155,18 +178,32 @@ struct Dirt {
 void AddMall(Object& level, const Dirt& dirt) {
   Model floor = Floor({{-4, -4}, {4, kShopsZ}}, 1.7f, kFloorY);
   Model shops;
-  // Small enough that their signs show below the top of the screen.
-  const Mat4 shop = At(0, kFloorY, kShopsZ) * Size(.7f);
-  shops.Add(ShopFront(2.6f, {0xFF5C9E, .5f}, paint::kSunny, 0), shop * At(-2.65f, 0, 0));
-  shops.Add(ShopFront(2.6f, {0x1FC9D6, .5f}, paint::kCandyfloss, 1), shop);
-  shops.Add(ShopFront(2.6f, {0xFFAE1E, .5f}, paint::kLagoon, 0), shop * At(2.65f, 0, 0));
+  // Low enough that the whole row, awnings and signs, shows between the top row of buttons and the spill.
+  const Mat4 shop = At(0, kFloorY, kShopsZ) * Size(.45f);
+  const std::array<std::pair<Paint, Paint>, 5> looks{{{{0xFFAE1E, .5f}, paint::kLagoon},
+                                                      {{0xFF5C9E, .5f}, paint::kSunny},
+                                                      {{0x1FC9D6, .5f}, paint::kCandyfloss},
+                                                      {{0x8A55F0, .5f}, paint::kSunny},
+                                                      {{0x3FDD96, .5f}, paint::kCandyfloss}}};
+  for (int i = 0; i < 5; ++i) {
+    const auto& [awning, sign] = looks[static_cast<size_t>(i)];
+    shops.Add(ShopFront(2.6f, awning, sign, i % 2), shop * At(static_cast<float>(i - 2) * 2.65f, 0, 0));
+  }
+  // Over the shops, seen on taller screens.
+  shops.Add(Bunting(7, .3f), At(0, kFloorY + 1.9f, kShopsZ - .2f));
+  shops.Add(Bunting(7, .25f), At(.2f, kFloorY + 2.6f, kShopsZ - .1f));
   Model wall = Wall({{-5, kFloorY}, {5, kFloorY + 6}}, kShopsZ + .02f, 1.4f);
   Model props;
-  props.Add(WetFloorSign(), At(-1.95f, kFloorY, 3.95f) * TurnY(25) * Size(1.1f));
-  props.Add(Planter(), At(2.45f, kFloorY, 3.8f));
-  props.Add(Planter(), At(-2.6f, kFloorY, 2.9f) * Size(.9f));
-  props.Add(Bench(), At(.35f, kFloorY, 3.95f) * Size(.9f));
-  props.Add(ShoppingBags(), At(-.6f, kFloorY, 3.95f) * TurnY(-15));
+  // Beside the spill and against the shop fronts, so that the windows and the whole spill stay in view.
+  props.Add(WetFloorSign(), At(1.5f, kFloorY, kShopsZ - .3f) * TurnY(-30) * Size(.65f));
+  props.Add(Planter(), At(2.3f, kFloorY, kPatch.max.y + .1f) * Size(.8f));
+  props.Add(Planter(), At(-2.2f, kFloorY, kShopsZ - .45f) * Size(.8f));
+  props.Add(Bench(), At(-.6f, kFloorY, kShopsZ - .2f) * Size(.55f));
+  props.Add(ShoppingBags(), At(.4f, kFloorY, kShopsZ - .2f) * TurnY(-15) * Size(.65f));
+  // Beyond the cleaner's reach at the sides, seen on wider screens.
+  props.Add(Bench(), At(-2.4f, kFloorY, 1.5f) * TurnY(90) * Size(.7f));
+  props.Add(Pail(paint::kSunny), At(2.25f, kFloorY, .7f) * TurnY(-30) * Size(.8f));
+  props.Add(ShoppingBags(), At(2.3f, kFloorY, 2.1f) * TurnY(-70) * Size(.7f));
   BakeOcclusion({&floor, &shops, &wall, &props}, {{-4, kFloorY - .2f, -3}, {4, kFloorY + 4, kShopsZ + .3f}});
 
   AddBackdrop(level, "Floor", std::move(floor), TilePattern(Rgb(0xFFFFFF), Rgb(0xFFEFD9), Rgb(0xFFE0E6)))._coats = {
@@ -189,11 +226,13 @@ void AddWalls(Object& level) {
   wall({middle.x, inner.max.y + kThick / 2}, {size.x + 2 * kThick, kThick});
 }
 
-using Looks = std::array<std::array<MeshPtr, 2>, 3>;  // each tool's body and brush deck
+using Looks = std::array<std::array<MeshPtr, 3>, 3>;  // each tool's body, brush deck and lamp
 
 MallCleanerController& AddCleaner(MallCleaningMinigameManager& game, Object& level, const Looks& looks,
                                   const Dirt& dirt) {
-  Object& body = level.AddChild("Cleaner", {0, kFloorY, kPatch.min.y + 1.2f});
+  // Near the front of the spill, low in the frame.
+  Object& body = level.AddChild("Cleaner", {0, kFloorY, kPatch.min.y + .7f});
+  body.SetLocalEulerAngles({0, 180, 0});  // smiling at the player until it sets off
   auto& cleaner = body.Add<MallCleanerController>();
   cleaner._rigidbody = body.Add<Rigidbody>();
   cleaner._rigidbody->_useGravity = false;
@@ -211,10 +250,19 @@ MallCleanerController& AddCleaner(MallCleaningMinigameManager& game, Object& lev
     Object& kit = scrub._look->AddChild("Tool");
     AddModel(kit, "Body", looks[tool][0]);
     scrub._decks.push_back(AddModel(kit, "Deck", looks[tool][1]).GetObject());
+    Object& beacon = kit.AddChild("Lamp", BeaconPlace(tool));
+    AddModel(beacon, "Light", looks[tool][2]);
+    scrub._beacons.push_back(beacon);
     game.ToolSetHandler->RegisterItemManually(kit, tool);
     kit.SetActive(tool == 0);
   }
   scrub._suds = AddBubbles(body.AddChild("Suds", {0, .15f, -.35f}), .5f);
+  scrub._splash = AddBurst(body.AddChild("Splash", {0, .2f, 0}), "Suds", ParticleSprite::Bubble, 0);
+  scrub._splash->_shape.radius = .6f * kCleanerRadius;
+  scrub._splash->_speed = {1.5f, 2.8f};
+  scrub._splash->_size = {.1f, .26f};
+  scrub._splash->_lifetime = {.45f, .8f};
+  scrub._splash->_acceleration = {0, 1.5f, 0};
   scrub._sparkles = AddTwinkles(body.AddChild("Shine", {0, .05f, -.4f}), .35f);
   scrub._sparkles->GetObject().SetLocalEulerAngles({90, 0, 0});
 
@@ -245,17 +293,27 @@ Animator& AddFinish(Object& level, Object& look, const Dirt& dirt) {
 }  // namespace
 
 MiniGameManager& BuildMallGame(Object& root) {
-  Looks looks;
-  ParallelFor(6, [&](int first, int end) {
-    for (int i = first; i < end; ++i) looks[i / 2][i % 2] = MakeMesh(i % 2 ? BrushDeck(i / 2) : Cleaner(i / 2));
+  std::array<std::array<Model, 3>, 3> parts;
+  ParallelFor(9, [&](int first, int end) {
+    for (int i = first; i < end; ++i) {
+      const int tool = i / 3, part = i % 3;
+      parts[tool][part] = part == 0 ? Cleaner(tool) : part == 1 ? BrushDeck(tool) : Beacon(tool);
+    }
   });
-  const auto icon = [&](int tool) { return ToolIcon(looks[tool][0], TurnX(-20) * TurnY(200)); };
+  Looks looks;
+  std::array<MeshPtr, 3> whole;  // for the icons, lamp and all
+  for (size_t tool = 0; tool < 3; ++tool) {
+    Model all = parts[tool][0];
+    whole[tool] = MakeMesh(std::move(all.Add(parts[tool][2], At(BeaconPlace(static_cast<int>(tool))))));
+    for (size_t part = 0; part < 3; ++part) looks[tool][part] = MakeMesh(std::move(parts[tool][part]));
+  }
+  const auto icon = [&](int tool) { return ToolIcon(whole[static_cast<size_t>(tool)], TurnX(-20) * TurnY(200)); };
 
   auto& game = root.Add<MallCleaningMinigameManager>();
   game._customSun = AddSun(root, {0, kFloorY, 1.5f}, 6);
   game.ToolSetHandler = AddToolBox(game, kToolPrice, {icon(0), icon(1), icon(2)});
   auto& input = AddTouchSurface(game).Add<MallCleanerInputManager>();
-  game._camera = AddCamera(root, kView);
+  game._camera = AddCamera(root, ViewFor(Screen::Height()));
 
   Object& level = root.AddChild("Mall");
   Paintable& grime = AddGrime(level);

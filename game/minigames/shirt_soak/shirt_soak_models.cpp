@@ -50,14 +50,25 @@ Model Shirt(Paint cloth, Paint trim, Paint print) {
 
 Model Stain(Vec2 place, float size, Paint paint, int seed) {
   Rng rng(seed);
-  std::vector<Vec2> outline;
-  for (int i = 0; i < 11; ++i) {
-    const float angle = static_cast<float>(i) / 11 * kTau;
-    outline.push_back(place + Polar(angle, size * rng.Range(.65f, 1.15f)) * Vec2(1.15f, .9f));
-  }
-  Model stain =
-      Painted(Slab(RoundedPolygon(outline, size * .25f, 2), .008f, .006f), paint, At(0, 0, -kClothHalfDepth - .01f));
-  for (int i = 0; i < 4; ++i) {
+  std::vector<float> reach;
+  for (int i = 0; i < 11; ++i) reach.push_back(size * rng.Range(.65f, 1.15f));
+  // A pale ring where it has wicked into the cloth, the stain, and a darker heart where it soaked in thickest.
+  const auto blot = [&](float scale, float lift) {
+    std::vector<Vec2> outline;
+    for (size_t i = 0; i < reach.size(); ++i) {
+      const float angle = static_cast<float>(i) / static_cast<float>(reach.size()) * kTau;
+      outline.push_back(place + Polar(angle, reach[i] * scale) * Vec2(1.15f, .9f));
+    }
+    return Model().Add(Slab(RoundedPolygon(outline, size * .25f * scale, 2), .008f, .006f),
+                       At(0, 0, -kClothHalfDepth - .01f - lift));
+  };
+  Paint halo = paint, heart = paint;
+  halo.color = Lerp(paint.color, Rgb(0xFFFFFF), .55f);
+  heart.color = Lerp(paint.color, Rgb(0x1A0A04), .35f);
+  Model stain = Painted(blot(1.28f, 0), halo);
+  stain.Add(blot(1, .004f), paint);
+  stain.Add(blot(.5f, .008f), heart);
+  for (int i = 0; i < 5; ++i) {
     const Vec2 splash = place + rng.InCircle() * size * 2.1f;
     stain.Add(Puck(size * rng.Range(.1f, .22f), .008f, .005f, 10), paint,
               At(splash.x, splash.y, -kClothHalfDepth - .01f) * FacingViewer());

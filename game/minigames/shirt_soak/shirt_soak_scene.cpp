@@ -16,14 +16,18 @@ using namespace GameMechBehaviours::MiniGames;
 
 namespace {
 
-constexpr float kFloorY = -3;
+/// The shirt is drawn larger than its model, so that it leads the picture beside the bucket.
+constexpr float kShirtScale = 1.3f;
+constexpr float kHem = kHemDrop * kShirtScale;
+/// Low enough that the hem leaves the water just as the shirt rises past the finish line.
+constexpr float kFloorY = -3 - (kHem - kHemDrop);
 constexpr float kWaterY = kFloorY + kBucketHeight - .1f;
 constexpr float kWaterRadius = kBucketRadius - .1f;
-constexpr Vec3 kShirtStart{0, 1, 0};
+constexpr Vec3 kShirtStart{0, 0, 0};
 /// The chest's height at the top and at the bottom of the dpad: from clear of the rim down to the shirt under water.
-constexpr float kHighest = 1.2f;
-constexpr float kLowest = -1.35f;
-constexpr Viewpoint kView{.target = {0, -.75f, 0}, .yaw = 8, .pitch = 13, .range = 11.6f};
+constexpr float kHighest = .85f;
+constexpr float kLowest = -2.05f;
+constexpr Viewpoint kView{.target = {0, -.45f, 0}, .yaw = 8, .pitch = 20, .range = 10.2f};
 
 struct StainLook {
   Vec2 place;
@@ -32,9 +36,9 @@ struct StainLook {
 };
 
 constexpr StainLook kStains[] = {
-    {{-.25f, -.5f}, .17f, Rgb(0xC0392B)},  // ketchup, low on the front
-    {{.24f, -.15f}, .15f, Rgb(0x6A8E22)},  // grass
-    {{-.2f, .25f}, .13f, Rgb(0x7A4A25)},   // coffee, high on the chest
+    {{-.22f, -.47f}, .21f, Rgb(0xD0281E)},  // ketchup, low on the front
+    {{.25f, -.13f}, .19f, Rgb(0x5E9A12)},   // grass
+    {{-.2f, .24f}, .16f, Rgb(0x6E3A16)},    // coffee, high on the chest
 };
 
 /// Switches its object off again when its burst is over, so that it can play again.
@@ -78,9 +82,10 @@ NoiseDeformer& AddWobble(Object& object) {
 void AddSet(Object& root) {
   Model bucket = Bucket({0x1F9BFF, .85f}, paint::kSunny);
   Model props;
-  props.Add(SoapBottle({0xFF5C9E, .95f}), At(2.45f, kFloorY, -.3f) * TurnY(-25) * Size(1.5f));
-  props.Add(Sponge(), At(-2.3f, kFloorY, -.6f) * TurnY(20) * Size(1.1f));
-  props.Add(RubberDuck(), At(-.95f, kWaterY - .08f, .75f) * TurnY(-120) * Size(.7f));
+  // In front of the bucket, seen on taller screens, and beside it on wider ones.
+  props.Add(SoapBottle({0xFF5C9E, .95f}), At(1.9f, kFloorY, -.9f) * TurnY(-25) * Size(1.4f));
+  props.Add(Sponge(), At(-1.05f, kFloorY, -1.75f) * TurnY(20) * Size(.9f));
+  props.Add(RubberDuck(), At(1.05f, kWaterY - .08f, -.8f) * TurnY(-150) * Size(.7f));
   for (int i = 0; i < 5; ++i) {
     const Vec2 around = Polar(static_cast<float>(i) * 1.3f + .4f, kWaterRadius - .25f);
     props.Add(FoamHeap({.35f, .1f, .3f}, i + 1), At(around.x, kWaterY, around.y));
@@ -127,7 +132,7 @@ Water AddWater(Object& root, Object& shirt, const std::vector<Ref<Particles>>& d
   // Each stain begins to drip once it is under the surface: its point's top lies as far below the surface as the
   // stain stands above the bottom of the shirt's trigger.
   for (size_t i = 0; i < std::size(kStains); ++i) {
-    const float top = kWaterY - (kStains[i].place.y + kHemDrop);
+    const float top = kWaterY - (kStains[i].place.y + kHemDrop) * kShirtScale;
     Object& point = root.AddChild("StainPoint", {0, (top + kFloorY) / 2, 0});
     point.Add<BoxCollider>(Vec3(kWaterRadius * 2, top - kFloorY, kWaterRadius * 2));
     point.Add<DirtPoint>().ParticleSystem = drips[i];
@@ -157,6 +162,7 @@ MiniGameManager& BuildShirtSoakGame(Object& root) {
   Object& twirl = shirt.AddChild("Twirl");
   // It sways a little on its cord, pivoting at the hook.
   Object& swing = twirl.AddChild("Pivot", {0, 1.1f, 0}).AddChild("Swing", {0, -1.1f, 0});
+  swing.SetLocalScale(kShirtScale);
   Object& pivot = *swing.Parent();
   pivot.Add<Animator>().AddStartState(
       "Sway",
@@ -167,8 +173,8 @@ MiniGameManager& BuildShirtSoakGame(Object& root) {
                                  {.shading = Shading::Fabric});
   AddWobble(cloth.GetObject());
 
-  Object& trigger = shirt.AddChild("Trigger", {0, -(kHemDrop + .1f) / 2, 0});
-  trigger.Add<BoxCollider>(Vec3(1.1f, kHemDrop - .1f, .3f))._isTrigger = true;
+  Object& trigger = shirt.AddChild("Trigger", {0, -(kHemDrop + .1f) / 2 * kShirtScale, 0});
+  trigger.Add<BoxCollider>(Vec3(1.1f, kHemDrop - .1f, .3f) * kShirtScale)._isTrigger = true;
   auto& timer = trigger.Add<TimerBehaviour>();
   trigger.Add<TirvoBehaviour>();
 
