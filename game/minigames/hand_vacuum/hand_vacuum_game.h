@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
-#include "game/core/mini_game_manager.h"
 #include "game/core/toolbox/tool_set_handler.h"
 #include "game/minigames/shared/lagged_tool.h"
+#include "game/minigames/shared/scene_flagged_mini_game.h"
 #include "game/minigames/shared/suction_collector.h"
 
 namespace MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts {
@@ -53,7 +53,7 @@ class HandheldLevelBehaviour : public engine::Component {
   engine::Ref<engine::Camera> _camera;
 };
 
-class HandheldCleanerMinigameManager : public GameMechBehaviours::MiniGames::MiniGameManager {
+class HandheldCleanerMinigameManager : public SceneFlaggedMiniGame {
  public:
   static constexpr int kScore = 150;
 
@@ -64,13 +64,6 @@ class HandheldCleanerMinigameManager : public GameMechBehaviours::MiniGames::Min
   std::vector<engine::Template<HandheldLevelBehaviour>> HandheldLevelBehaviours;
   engine::Ref<engine::Object> CleanParticle;  ///< Switched on at the finish.
   engine::Ref<GameMechBehaviours::RewardedObject::ToolSetHandler> ToolSetHandler;
-  bool _hideRestartButton = false;
-  bool _hasOwnKeyCollectionImplementation = false;
-  bool _hasOwnRestartSystem = false;
-
-  bool HideRestartButton() const override { return _hideRestartButton; }
-  bool HasOwnKeyCollectionImplementation() const override { return _hasOwnKeyCollectionImplementation; }
-  bool HasOwnRestartSystem() const override { return _hasOwnRestartSystem; }
 
   /// A piece has arrived in the nozzle.
   void IncreaseCollected();

@@ -6,8 +6,8 @@
 
 #include "engine/motion/animator.h"
 #include "engine/physics/collider.h"
-#include "game/core/mini_game_manager.h"
 #include "game/minigames/shared/lagged_tool.h"
+#include "game/minigames/shared/scene_flagged_mini_game.h"
 
 namespace MiniGame::LitterBox_Minigame::LitterBox_Scripts {
 
@@ -100,7 +100,7 @@ class LitterBoxLevelManager : public engine::Component {
   engine::Ref<engine::Animator> _animator;
 };
 
-class LitterBoxMinigameManager : public GameMechBehaviours::MiniGames::MiniGameManager {
+class LitterBoxMinigameManager : public SceneFlaggedMiniGame {
  public:
   static constexpr int kScore = 100;
 
@@ -114,14 +114,8 @@ class LitterBoxMinigameManager : public GameMechBehaviours::MiniGames::MiniGameM
   engine::Ref<engine::Object> _cleanParticle;
   /// A clump that gets out of this box, in world space, goes back to where it lay.
   engine::Bounds _playArea{engine::Vec3(-engine::kInfinity), engine::Vec3(engine::kInfinity)};
-  bool _hideRestartButton = false;
-  bool _hasOwnKeyCollectionImplementation = false;
-  bool _hasOwnRestartSystem = false;
 
   int TotalSands() const { return static_cast<int>(_sands.size()); }
-  bool HideRestartButton() const override { return _hideRestartButton; }
-  bool HasOwnKeyCollectionImplementation() const override { return _hasOwnKeyCollectionImplementation; }
-  bool HasOwnRestartSystem() const override { return _hasOwnRestartSystem; }
 
   /// Only the first call counts.
   void FinishGame();

@@ -3,9 +3,9 @@
 
 #include "engine/motion/animator.h"
 #include "engine/paint/counters.h"
-#include "game/core/mini_game_manager.h"
 #include "game/core/toolbox/tool_set_handler.h"
 #include "game/minigames/shared/finger_follow_mover.h"
+#include "game/minigames/shared/scene_flagged_mini_game.h"
 
 namespace MiniGame::MallCleaning_Minigame::MallCleaning_Scripts {
 
@@ -26,7 +26,7 @@ class MallCleanerController : public HummingMover {
   bool _gameFinished = false;
 };
 
-class MallCleaningMinigameManager : public GameMechBehaviours::MiniGames::MiniGameManager {
+class MallCleaningMinigameManager : public SceneFlaggedMiniGame {
  public:
   /// The running game; empty once it has gone.
   static inline engine::Ref<MallCleaningMinigameManager> Instance;
@@ -35,13 +35,6 @@ class MallCleaningMinigameManager : public GameMechBehaviours::MiniGames::MiniGa
   engine::Ref<MallCleanerController> _mallCleanerController;
   engine::Ref<engine::Animator> _finishAnimation;  ///< Disabled until the finish.
   engine::Ref<GameMechBehaviours::RewardedObject::ToolSetHandler> ToolSetHandler;
-  bool _hideRestartButton = false;
-  bool _hasOwnKeyCollectionImplementation = false;
-  bool _hasOwnRestartSystem = false;
-
-  bool HideRestartButton() const override { return _hideRestartButton; }
-  bool HasOwnKeyCollectionImplementation() const override { return _hasOwnKeyCollectionImplementation; }
-  bool HasOwnRestartSystem() const override { return _hasOwnRestartSystem; }
 
   /// Scores, plays the finish and ends the game a moment later.
   void FinishGame();
