@@ -19,11 +19,13 @@ using Managers::TutorialManager;
 
 namespace {
 
-constexpr Viewpoint kView{.target = {0, .75f, .3f}, .yaw = 0, .pitch = 47, .range = 12.2f};
+constexpr Viewpoint kView{.target = {0, .7f, .9f}, .yaw = 0, .pitch = 44, .range = 9.8f};
 constexpr float kMatTop = .05f;
-constexpr Vec3 kCameraDrift{0, .5f, -.6f};  ///< Where the camera glides in from.
-constexpr Vec3 kRackOut{0, kDoorHeight + .05f, kCabinetFront - kRackHalfSize.z - .12f};
-constexpr float kRackTravel = 1.7f;  ///< From pulled out to pushed in.
+constexpr Vec3 kCameraDrift{0, .5f, -.6f};   ///< Where the camera glides in from.
+constexpr Vec3 kFinishPush{0, -.62f, .65f};  ///< Along the view, toward the loaded rack, to end on it.
+// Pulled out over the door, its back still in the tub, so that the soap drawer near the handle shows.
+constexpr Vec3 kRackOut{0, kDoorHeight + .06f, kCabinetFront - .4f};
+constexpr float kRackTravel = 1.1f;  ///< From pulled out to pushed in.
 constexpr Color kGhostTint{.6f, .9f, 1, .6f};
 
 enum class Dish { Plate, Mug, Bowl, Tumbler };
@@ -38,103 +40,133 @@ struct Item {
   Vec3 waiting;    ///< On the floor.
   float waitTurn;  ///< Degrees about y.
   Vec3 grip;       ///< Half size of its collider.
+  int seed;        ///< Where its smears fall.
 };
 
 constexpr Vec3 kUpsideDown{180, 0, 0};
 constexpr Vec3 kStanding{-70, 0, 0};
 
+constexpr Vec3 kPlateGrip{.4f, .06f, .4f};
+constexpr Vec3 kMugGrip{.2f, .18f, .2f};
+
 const Item kItems[] = {
     {Dish::Plate,
      {0xFFF9F2, .9f, 0, .1f},
      paint::kAzure,
-     {-.8f, .39f, .5f},
+     {-.82f, .41f, .5f},
      kStanding,
-     {-1.1f, kMatTop, -.75f},
+     {-1.05f, kMatTop, -.35f},
      0,
-     {.37f, .06f, .37f}},
+     kPlateGrip,
+     3},
     {Dish::Plate,
      {0xFFD84A, .9f, 0, .12f},
      paint::kMilk,
-     {0, .39f, .5f},
+     {0, .41f, .5f},
      kStanding,
-     {.45f, kMatTop, -1.65f},
+     {.5f, kMatTop, -.8f},
      0,
-     {.37f, .06f, .37f}},
+     kPlateGrip,
+     7},
     {Dish::Plate,
      {0xFF8FB1, .9f},
      paint::kMilk,
-     {.8f, .39f, .5f},
+     {.82f, .41f, .5f},
      kStanding,
-     {-.5f, kMatTop, -1.65f},
+     {-.45f, kMatTop, -.8f},
      0,
-     {.37f, .06f, .37f}},
+     kPlateGrip,
+     11},
     {Dish::Mug,
      paint::kAzure,
      paint::kMilk,
-     {-.92f, .35f, -.45f},
+     {-.92f, .37f, -.45f},
      kUpsideDown,
-     {-.2f, kMatTop, -.8f},
+     {-.05f, kMatTop, -.4f},
      -30,
-     {.2f, .18f, .2f}},
+     kMugGrip,
+     2},
     {Dish::Bowl,
      paint::kMint,
      paint::kMilk,
-     {-.28f, .25f, -.45f},
+     {-.28f, .27f, -.45f},
      {160, 0, 0},
-     {1.05f, kMatTop, -.85f},
+     {1.f, kMatTop, -.4f},
      0,
-     {.29f, .11f, .29f}},
+     {.31f, .11f, .31f},
+     5},
     {Dish::Tumbler,
      {0x9FE4FF, 1, .4f, .2f},
      paint::kMilk,
-     {.32f, .33f, -.45f},
+     {.32f, .35f, -.45f},
      kUpsideDown,
-     {-1.28f, kMatTop, -1.62f},
+     {-1.25f, kMatTop, -.75f},
      0,
-     {.13f, .17f, .13f}},
+     {.13f, .17f, .13f},
+     1},
     {Dish::Mug,
      paint::kTangerine,
      paint::kMilk,
-     {.92f, .35f, -.45f},
+     {.92f, .37f, -.45f},
      kUpsideDown,
-     {.5f, kMatTop, -.75f},
+     {1.2f, kMatTop, -.4f},
      210,
-     {.2f, .18f, .2f}},
+     kMugGrip,
+     9},
 };
 
 Model DishModel(const Item& item) {
   switch (item.dish) {
     case Dish::Plate:
-      return Plate(item.glaze, item.trim);
+      return Plate(item.glaze, item.trim, item.seed);
     case Dish::Mug:
-      return Mug(item.glaze);
+      return Mug(item.glaze, item.seed);
     case Dish::Bowl:
-      return Bowl(item.glaze);
+      return Bowl(item.glaze, item.trim, item.seed);
     case Dish::Tumbler:
       return Tumbler();
   }
   return {};
 }
 
+constexpr Vec2 kMatHalfSize{1.65f, .55f};
+constexpr Vec3 kMatCenter{0, kMatTop, -.6f};
+
+/// Each level's own mat for the dishes to wait on, and its own thing on the worktop.
+std::vector<Ref<Object>> AddLevelLooks(Object& root) {
+  const Paint mats[] = {{0x8A55F0, .35f}, {0x1FB9D6, .35f}};
+  std::vector<Ref<Object>> looks;
+  for (int i = 0; i < 2; ++i) {
+    Object& look = root.AddChild(i == 0 ? "LookA" : "LookB");
+    Model mat = DryingMat(kMatHalfSize, mats[i]);
+    mat.Warp([](Vec3 p) { return p + kMatCenter; });
+    Model prop = i == 0 ? RubberDuck() : ScrubBrush(paint::kSunny, paint::kAzure);
+    const Vec3 at(i == 0 ? -1.6f : -1.75f, kWorktopHeight + .04f, kCabinetFront + .45f);
+    mat.Add(prop, At(at) * TurnY(i == 0 ? 25 : -15) * Size(i == 0 ? .45f : .5f));
+    AddModel(look, "Mat", SelfShaded(std::move(mat)))._castsShadow = false;
+    looks.push_back(look);
+  }
+  return looks;
+}
+
 void AddKitchen(Object& root) {
   auto cabinetJob = Meanwhile(Cabinet);
+  auto counterJob = Meanwhile(Counter);
   Model props;
-  props.Add(PottedPlant(paint::kAzure), At(-2.6f, 1.94f, kCabinetFront + .9f) * Size(1.1f));
-  props.Add(SoapBottle(paint::kCandyfloss), At(2.5f, 1.94f, kCabinetFront + .7f) * TurnY(-20) * Size(.9f));
-  props.Add(Sponge(), At(2.05f, 1.94f, kCabinetFront + .55f) * TurnY(15) * Size(.55f));
-  Model towel = Painted(Sheet({-1.75f, kMatTop, -2.15f}, {0, 0, 1.95f}, {3.5f, 0, 0}, {12, 8}), {0xFFFFFF, .1f});
-  towel.ProjectUv(kRight * 2.6f, kForward * 2.6f);
-  Model floor = Floor({{-6, -6}, {6, 5}}, 1.4f);
-  Model wall = Wall({{-6, 0}, {6, 8}}, kCabinetFront + 2.05f, 1.2f);
+  props.Add(PottedPlant(paint::kAzure), At(-2.7f, kWorktopHeight + .04f, kCabinetFront + 1.4f) * Size(1.1f));
+  props.Add(SoapBottle(paint::kCandyfloss),
+            At(1.55f, kWorktopHeight + .04f, kCabinetFront + 1.2f) * TurnY(-20) * Size(.85f));
+  props.Add(Sponge(), At(1.6f, kWorktopHeight + .04f, kCabinetFront + .55f) * TurnY(15) * Size(.5f));
+  Model floor = Floor({{-6, -6}, {6, 5}}, 1.1f);
+  Model wall = Wall({{-6, 0}, {6, 8}}, kCabinetFront + 2.3f, 1.1f);
   Model cabinet = cabinetJob.get();
-  BakeOcclusion({&cabinet, &props, &towel, &floor}, {{-4, -.2f, -3}, {4, 3, 4.5f}});
+  Model counter = counterJob.get();
+  BakeOcclusion({&cabinet, &counter, &props, &floor}, {{-4.5f, -.2f, -2}, {4.5f, 3, 4.5f}});
   AddModel(root, "Cabinet", std::move(cabinet));
+  AddModel(root, "Counter", std::move(counter));
   AddModel(root, "Props", std::move(props));
-  AddModel(root, "Towel", std::move(towel),
-           {.shading = Shading::Fabric, .texture = GinghamPattern(kWhite, Rgb(0x8A55F0))})
-      ._castsShadow = false;
-  AddBackdrop(root, "Floor", std::move(floor), TilePattern(Rgb(0xE9F8FF), Rgb(0xAEDFF7), Rgb(0xC6ECFA)));
-  AddBackdrop(root, "Wall", std::move(wall), TilePattern(Rgb(0xFFF1F6), Rgb(0xFFD9DF), Rgb(0xFFEBEA)))._receivesShadow =
+  AddBackdrop(root, "Floor", std::move(floor), PlankPattern());
+  AddBackdrop(root, "Wall", std::move(wall), TilePattern(Rgb(0xF4FFFD), Rgb(0x8CE6DE), Rgb(0x9BEDE2)))._receivesShadow =
       false;
 }
 
@@ -160,8 +192,23 @@ ObjectToFit& AddItem(Object& rack, Object& waiting, const Item& item, int id, co
   box._isTrigger = true;
   catcher.Add<ObjectPlaceTrigger>().triggerId = id;
 
+  // Landing: the dish pops, stars fly from its slot, and the rack dips under it.
+  Object& snap = rack.AddInactiveChild("Snap", item.slot + Vec3(0, .2f, -.2f));
+  Particles& stars = AddBurst(snap, "Stars", ParticleSprite::Star, 9);
+  stars._colors = {Rgb(0xFFE352), kWhite, Rgb(0x9BF03C)};
+  stars._size = {.1f, .2f};
+  stars._speed = {1.2f, 2.2f};
+  stars._lifetime = {.4f, .7f};
+  Particles& ring = AddBurst(snap, "Ring", ParticleSprite::Ring, 1);
+  ring._speed = 0;
+  ring._size = .9f;
+  ring._lifetime = .35f;
   auto& pop = object.Add<Animator>();
-  pop.AddTriggeredState("Place", Clip(.45f).Scale(object.Child(0), {{0, 1}, {.15f, 1.12f}, {.45f, 1, Ease::OutBack}}));
+  pop.AddTriggeredState(
+      "Place", Clip(.45f)
+                   .Scale(object.Child(0), {{0, 1}, {.12f, 1.14f}, {.45f, 1, Ease::OutBack}})
+                   .Position(rack, {{0, kRackOut}, {.1f, kRackOut - Vec3(0, .05f, 0)}, {.45f, kRackOut, Ease::OutBack}})
+                   .Active(snap, {{0, false}, {.02f, true}}));
   fit._animator = pop;
   return fit;
 }
@@ -169,7 +216,7 @@ ObjectToFit& AddItem(Object& rack, Object& waiting, const Item& item, int id, co
 /// The rack glides out as the camera settles; at the end the loaded rack bounces in a burst of suds and shine.
 Animator& AddStartFinish(Object& root, Object& rack, Object& cameraPivot) {
   Object& shine = AddCleanShine(root, kRackOut + Vec3(0, .5f, -.9f), 1.8f);
-  Object& confetti = AddConfetti(root.AddChild("Party", {0, 1.5f, 1}), 2.2f);
+  Object& confetti = AddConfetti(root.AddChild("Party", {0, 2, 1.4f}), 2.2f);
   Object& suds = root.AddInactiveChild("Suds", kRackOut + Vec3(0, .3f, 0));
   AddBubbles(suds, 1.4f)._isEmissionOn = true;
   const Vec3 in = kRackOut + Vec3(0, 0, kRackTravel);
@@ -181,6 +228,7 @@ Animator& AddStartFinish(Object& root, Object& rack, Object& cameraPivot) {
       .AddTriggeredState(
           "Exit", Clip(1)
                       .Scale3(rack, {{0, Vec3(1)}, {.15f, {1.06f, .9f, 1.06f}}, {.6f, Vec3(1), Ease::OutElastic}})
+                      .Position(cameraPivot, {{0, kView.target}, {.9f, kView.target + kFinishPush, Ease::OutCubic}})
                       .Active(suds, {{0, true}})
                       .Active(shine, {{.1f, true}})
                       .Active(confetti, {{.2f, true}}));
@@ -199,7 +247,7 @@ MiniGameManager& BuildDishwasherGame(Object& root) {
   }
 
   auto& game = root.Add<FitInTheDishwasherMiniGameManager>();
-  game._customSun = AddSun(root, {0, .8f, .8f}, 4.5f);
+  game._customSun = AddSun(root, {0, .8f, 1.f}, 4.5f);
   auto& controller = root.AddChild("Controller").Add<FitInTheDishwasherController>();
   game._controller = controller;
   controller._manager = game;
@@ -207,6 +255,7 @@ MiniGameManager& BuildDishwasherGame(Object& root) {
   controller.miniGameCamera = AddCamera(cameraPivot, kView);
 
   AddKitchen(root);
+  game._levelLooks = AddLevelLooks(root);
   Object& door = root.AddChild("Door", {0, kDoorHeight, kCabinetFront});
   AddModel(door, "Panel", Door());
   Object& rack = root.AddChild("Rack", kRackOut);
@@ -223,7 +272,7 @@ MiniGameManager& BuildDishwasherGame(Object& root) {
   auto& tutorial = root.Add<EasyTutorialHandler>();
   tutorial._tutorialPhases.push_back({.RenderingCamera = controller.miniGameCamera,
                                       .HandActionType = TutorialManager::HandActionTypes::Drag,
-                                      .FromObject = waiting.AddChild("HandFrom", {0, .2f, -1.2f}),
+                                      .FromObject = waiting.AddChild("HandFrom", {0, .2f, -.55f}),
                                       .ToObject = rack.AddChild("HandTo", {-.6f, .3f, 0}),
                                       .LoopType = TutorialManager::LoopTypes::Normal,
                                       .Time = 1.2f});
