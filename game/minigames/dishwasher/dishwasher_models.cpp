@@ -178,6 +178,12 @@ Model Door() {
   for (const float side : {-1.f, 1.f}) {
     door.Add(Tube({{side * 1.2f, .03f, -.1f}, {side * 1.2f, .03f, -kDoorLength + .2f}}, .022f, 8), kSteel);
   }
+  // Pressed ribs across the liner, which the rack leaves in view near the handle.
+  for (int i = 0; i < 4; ++i) {
+    for (const float x : {-1.f, .9f}) {
+      door.Add(RoundBox({.25f, .012f, .022f}, .012f), kSteel, At(x, .02f, -kDoorLength + .15f + i * .09f));
+    }
+  }
   // The soap drawer, its lid flung open, and the cap of the rinse aid beside it.
   const Vec3 soap(-.45f, .02f, -kDoorLength + .3f);
   door.Add(RoundBox({.26f, .035f, .16f}, .03f), kPanel, At(soap));

@@ -141,7 +141,7 @@ std::vector<Ref<Object>> AddLevelLooks(Object& root) {
     Model mat = DryingMat(kMatHalfSize, mats[i]);
     mat.Warp([](Vec3 p) { return p + kMatCenter; });
     Model prop = i == 0 ? RubberDuck() : ScrubBrush(paint::kSunny, paint::kAzure);
-    const Vec3 at(i == 0 ? -1.6f : -1.75f, kWorktopHeight + .04f, kCabinetFront + .45f);
+    const Vec3 at(i == 0 ? -1.4f : -1.5f, kWorktopHeight + .04f, kCabinetFront + 1.9f);
     mat.Add(prop, At(at) * TurnY(i == 0 ? 25 : -15) * Size(i == 0 ? .45f : .5f));
     AddModel(look, "Mat", SelfShaded(std::move(mat)))._castsShadow = false;
     looks.push_back(look);
@@ -153,10 +153,10 @@ void AddKitchen(Object& root) {
   auto cabinetJob = Meanwhile(Cabinet);
   auto counterJob = Meanwhile(Counter);
   Model props;
-  props.Add(PottedPlant(paint::kAzure), At(-2.7f, kWorktopHeight + .04f, kCabinetFront + 1.4f) * Size(1.1f));
+  props.Add(PottedPlant(paint::kAzure), At(-2.5f, kWorktopHeight + .04f, kCabinetFront + 1.9f) * Size(1.1f));
   props.Add(SoapBottle(paint::kCandyfloss),
-            At(1.55f, kWorktopHeight + .04f, kCabinetFront + 1.2f) * TurnY(-20) * Size(.85f));
-  props.Add(Sponge(), At(1.6f, kWorktopHeight + .04f, kCabinetFront + .55f) * TurnY(15) * Size(.5f));
+            At(1.55f, kWorktopHeight + .04f, kCabinetFront + 1.85f) * TurnY(-20) * Size(.85f));
+
   Model floor = Floor({{-6, -6}, {6, 5}}, 1.1f);
   Model wall = Wall({{-6, 0}, {6, 8}}, kCabinetFront + 2.3f, 1.1f);
   Model cabinet = cabinetJob.get();
