@@ -246,6 +246,24 @@ Model DryingMat(Vec2 halfSize, Paint rubber) {
   return mat;
 }
 
+Model TeaTowel(float halfWidth, float drop) {
+  // Its section over the bar, from the tail behind to the hem in front: (z, y).
+  const std::vector<Vec2> section = {{.13f, -.03f},  {.07f, .05f},        {0, .075f},    {-.07f, .04f},
+                                     {-.09f, -.06f}, {-.1f, -drop * .5f}, {-.09f, -drop}};
+  Model towel = Painted(Surface({12, 24},
+                                [&](Vec2 uv) {
+                                  const float at = uv.y * (section.size() - 1);
+                                  const int i = std::min(static_cast<int>(at), static_cast<int>(section.size()) - 2);
+                                  const Vec2 p = glm::mix(section[i], section[i + 1], at - i);
+                                  const float x = (uv.x * 2 - 1) * halfWidth;
+                                  const float ripple = .018f * std::sin(x * 19) * std::min(1.f, -p.y / drop * 2);
+                                  return Vec3(x, p.y, p.x - std::max(ripple, -p.y * .02f));
+                                }),
+                        {0xFFFFFF, .1f});
+  for (Vertex& v : towel.vertices) v.uv *= Vec2(halfWidth * 5, drop * 4);
+  return towel;
+}
+
 Model Plate(Paint glaze, Paint rim, int seed) {
   Model plate = Painted(Lathe({{0, 0},
                                {.18f, 0},

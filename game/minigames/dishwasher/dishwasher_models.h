@@ -23,6 +23,9 @@ art::Model Rack();
 /// A ribbed rubber mat for dishes to wait on, of those half extents, its top at y = 0.
 art::Model DryingMat(engine::Vec2 halfSize, art::Paint rubber);
 
+/// A cloth over a bar along x at the origin, hanging that far down toward -z; its uv repeats a pattern.
+art::Model TeaTowel(float halfWidth, float drop);
+
 /// Dishes, each resting upright on y = 0 with its axis along y; `seed` places their smears.
 art::Model Plate(art::Paint glaze, art::Paint rim, int seed);
 art::Model Mug(art::Paint glaze, int seed);

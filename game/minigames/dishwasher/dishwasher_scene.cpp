@@ -132,18 +132,21 @@ Model DishModel(const Item& item) {
 constexpr Vec2 kMatHalfSize{1.65f, .55f};
 constexpr Vec3 kMatCenter{0, kMatTop, -.6f};
 
-/// Each level's own mat for the dishes to wait on, and its own thing on the worktop.
+/// Each level's own mat for the dishes to wait on, and its own towel over the door's handle.
 std::vector<Ref<Object>> AddLevelLooks(Object& root) {
   const Paint mats[] = {{0x8A55F0, .35f}, {0x1FB9D6, .35f}};
+  const Color checks[] = {Rgb(0xFF5C9E), Rgb(0xFF7F1F)};
+  const Vec3 handle(.75f, kDoorHeight - .09f, kCabinetFront - kDoorLength - .1f);
   std::vector<Ref<Object>> looks;
   for (int i = 0; i < 2; ++i) {
     Object& look = root.AddChild(i == 0 ? "LookA" : "LookB");
     Model mat = DryingMat(kMatHalfSize, mats[i]);
     mat.Warp([](Vec3 p) { return p + kMatCenter; });
-    Model prop = i == 0 ? RubberDuck() : ScrubBrush(paint::kSunny, paint::kAzure);
-    const Vec3 at(i == 0 ? -1.4f : -1.5f, kWorktopHeight + .04f, kCabinetFront + 1.9f);
-    mat.Add(prop, At(at) * TurnY(i == 0 ? 25 : -15) * Size(i == 0 ? .45f : .5f));
     AddModel(look, "Mat", SelfShaded(std::move(mat)))._castsShadow = false;
+    Model towel = TeaTowel(.32f, .34f);
+    towel.Warp([&](Vec3 p) { return p + handle + Vec3(i == 0 ? 0 : -1.5f, 0, 0); });
+    AddModel(look, "Towel", SelfShaded(std::move(towel)),
+             {.shading = Shading::Fabric, .texture = GinghamPattern(kWhite, checks[i])});
     looks.push_back(look);
   }
   return looks;
@@ -152,19 +155,14 @@ std::vector<Ref<Object>> AddLevelLooks(Object& root) {
 void AddKitchen(Object& root) {
   auto cabinetJob = Meanwhile(Cabinet);
   auto counterJob = Meanwhile(Counter);
-  Model props;
-  props.Add(PottedPlant(paint::kAzure), At(-2.5f, kWorktopHeight + .04f, kCabinetFront + 1.9f) * Size(1.1f));
-  props.Add(SoapBottle(paint::kCandyfloss),
-            At(1.55f, kWorktopHeight + .04f, kCabinetFront + 1.85f) * TurnY(-20) * Size(.85f));
 
   Model floor = Floor({{-6, -6}, {6, 5}}, 1.1f);
   Model wall = Wall({{-6, 0}, {6, 8}}, kCabinetFront + 2.3f, 1.1f);
   Model cabinet = cabinetJob.get();
   Model counter = counterJob.get();
-  BakeOcclusion({&cabinet, &counter, &props, &floor}, {{-4.5f, -.2f, -2}, {4.5f, 3, 4.5f}});
+  BakeOcclusion({&cabinet, &counter, &floor}, {{-4.5f, -.2f, -2}, {4.5f, 3, 4.5f}});
   AddModel(root, "Cabinet", std::move(cabinet));
   AddModel(root, "Counter", std::move(counter));
-  AddModel(root, "Props", std::move(props));
   AddBackdrop(root, "Floor", std::move(floor), PlankPattern());
   AddBackdrop(root, "Wall", std::move(wall), TilePattern(Rgb(0xF4FFFD), Rgb(0x8CE6DE), Rgb(0x9BEDE2)))._receivesShadow =
       false;
@@ -194,15 +192,19 @@ ObjectToFit& AddItem(Object& rack, Object& waiting, const Item& item, int id, co
 
   // Landing: the dish pops, stars fly from its slot, and the rack dips under it.
   Object& snap = rack.AddInactiveChild("Snap", item.slot + Vec3(0, .2f, -.2f));
-  Particles& stars = AddBurst(snap, "Stars", ParticleSprite::Star, 9);
+  Particles& stars = AddBurst(snap, "Stars", ParticleSprite::Star, 14);
   stars._colors = {Rgb(0xFFE352), kWhite, Rgb(0x9BF03C)};
-  stars._size = {.1f, .2f};
-  stars._speed = {1.2f, 2.2f};
-  stars._lifetime = {.4f, .7f};
+  stars._size = {.14f, .26f};
+  stars._speed = {1.6f, 2.8f};
+  stars._lifetime = {.45f, .8f};
+  Particles& sparkles = AddBurst(snap, "Sparkles", ParticleSprite::Sparkle, 6);
+  sparkles._size = {.2f, .35f};
+  sparkles._speed = {.3f, .8f};
+  sparkles._lifetime = {.3f, .5f};
   Particles& ring = AddBurst(snap, "Ring", ParticleSprite::Ring, 1);
   ring._speed = 0;
-  ring._size = .9f;
-  ring._lifetime = .35f;
+  ring._size = 1.3f;
+  ring._lifetime = .4f;
   auto& pop = object.Add<Animator>();
   pop.AddTriggeredState(
       "Place", Clip(.45f)
