@@ -23,38 +23,39 @@ constexpr Paint kCoat{0x2F8CFF, .95f, 0, .04f};
 constexpr Paint kPanel{0x27307E, .9f};
 constexpr Paint kTop{0xF6E9D8, .5f, 0, .08f};
 constexpr Paint kSauce{0xE0391F, .7f, 0, .06f};
-constexpr Paint kCurry{0xF0A018, .7f, 0, .08f};
 constexpr Paint kCoffee{0x6E3A1E, .8f};
 
-/// A wavy stroke of sauce lying on a surface whose height at radius r is `surface(r)`.
+/// A wiped arc of sauce lying on a surface whose height at radius r is `surface(r)`: a thin wash, the thick of it
+/// along the first part, and a few drops.
 void AddSmear(Model& dish, Rng& rng, float reach, Paint sauce, Paint glaze,
               const std::function<float(float)>& surface) {
-  Paint crumb = sauce;
-  crumb.color = sauce.color * Color{.55f, .5f, .5f, 1};
   const Vec2 start = rng.InCircle() * reach;
   const float heading = rng.Range(0, 6.283f);
-  const float length = rng.Range(.12f, .22f);
-  const float bend = rng.Range(-2.5f, 2.5f);
-  std::vector<Vec3> path;
-  for (int i = 0; i <= 6; ++i) {
-    const float t = i / 6.f;
-    const float a = heading + bend * t * .5f;
+  const float length = rng.Range(.2f, .3f);
+  const float bend = rng.Range(1.5f, 2.5f) * (rng.Chance(.5f) ? 1 : -1);
+  std::vector<Vec2> line;
+  for (int i = 0; i <= 8; ++i) {
+    const float t = i / 8.f;
+    const float a = heading + bend * t;
     Vec2 at = start + Vec2(std::cos(a), std::sin(a)) * length * t;
     at *= std::min(1.f, reach * 1.6f / std::max(glm::length(at), 1e-4f));  // stays on the dish's floor
-    path.push_back({at.x, 0, at.y});
+    line.push_back(at);
   }
-  for (Vec3& p : path) p.y = surface(glm::length(Vec2(p.x, p.z))) / .16f;
-  // Drawn round, then pressed flat onto the glaze.
-  // A thin wash where it was wiped, under the thick of it.
+  // Drawn round, then pressed flat onto the glaze: each path is lifted to suit its squash.
+  const auto laid = [&](size_t count, float squash, float lift) {
+    std::vector<Vec3> path;
+    for (size_t i = 0; i < count; ++i)
+      path.push_back({line[i].x, (surface(glm::length(line[i])) + lift) / squash, line[i].y});
+    return path;
+  };
   Paint wash = sauce;
-  wash.color = Lerp(glaze.color, sauce.color, .45f);
-  dish.Add(TaperedTube(path, .075f, .05f, 12), wash, Size(1, .1f, 1));
-  dish.Add(TaperedTube(path, .04f, .012f, 10), sauce, Size(1, .16f, 1));
-  dish.Add(Sphere(.065f, 14), sauce, At(path[0].x, path[0].y * .16f + .004f, path[0].z) * Size(1, .14f, .85f));
+  wash.color = Lerp(glaze.color, sauce.color, .55f);
+  dish.Add(TaperedTube(laid(line.size(), .1f, .001f), .07f, .035f, 12), wash, Size(1, .1f, 1));
+  dish.Add(TaperedTube(laid(6, .15f, .007f), .04f, .014f, 10), sauce, Size(1, .15f, 1));
   for (int i = 0; i < 3; ++i) {
-    const Vec2 at = Vec2(path[2 * i].x, path[2 * i].z) + rng.InCircle() * .09f;
-    dish.Add(Sphere(.012f, 6), i == 0 ? crumb : sauce,
-             At(at.x, surface(glm::length(at)) + .004f, at.y) * Size(1, .5f, 1));
+    const Vec2 at = line[8] + rng.InCircle() * .1f;
+    dish.Add(Sphere(rng.Range(.01f, .018f), 8), sauce,
+             At(at.x, surface(glm::length(at)) + .002f, at.y) * Size(1, .4f, 1));
   }
 }
 
@@ -165,6 +166,31 @@ Model Counter() {
   return counter;
 }
 
+Model CutleryBasket() {
+  const Vec3 h{.2f, .13f, .14f};
+  Model basket;
+  for (const float y : {.02f, h.y, 2 * h.y}) {
+    basket.Add(BentTube({{-h.x, y, -h.z}, {h.x, y, -h.z}, {h.x, y, h.z}, {-h.x, y, h.z}, {-h.x, y, -h.z}}, .05f,
+                        y > h.y ? .018f : .012f, 6),
+               y > h.y ? kCoat : kWire);
+  }
+  for (float x = -h.x; x <= h.x + .01f; x += .1f) {
+    for (const float z : {-h.z, h.z}) basket.Add(Tube({{x, .02f, z}, {x, 2 * h.y, z}}, .01f, 5), kWire);
+  }
+  basket.Add(RoundBox({h.x, .01f, h.z}, .01f), kWire, At(0, .02f, 0));
+  // Handles standing up out of it, and one spoon put in the wrong way round.
+  const Paint handles[] = {paint::kCandyfloss, paint::kSunny, paint::kMint, paint::kTangerine};
+  for (int i = 0; i < 4; ++i) {
+    const float x = -.13f + i * .085f;
+    const float lean = (i % 2 ? 9.f : -7.f);
+    basket.Add(RoundBox({.022f, .12f, .012f}, .011f), handles[i],
+               At(x, .3f, (i % 2 ? .04f : -.04f)) * TurnZ(lean) * TurnX(lean * .6f));
+  }
+  basket.Add(Tube({{.1f, .05f, .02f}, {.11f, .3f, .02f}}, .01f, 6), paint::kChrome);
+  basket.Add(Sphere(.05f, 12), paint::kChrome, At(.112f, .34f, .02f) * TurnX(-15) * Size(.7f, 1, .3f));
+  return basket;
+}
+
 Model Door() {
   const float mid = -kDoorLength / 2;
   Model door = Painted(RoundBox({1.5f, .07f, kDoorLength / 2}, .06f), kSteel, At(0, -.07f, mid));
@@ -194,6 +220,7 @@ Model Door() {
   door.Add(Puck(.12f, .03f, .012f, 24), kPanel, At(.35f, .03f, soap.z));
   door.Add(Puck(.09f, .03f, .012f, 24), paint::kAzure, At(.35f, .06f, soap.z));
   door.Add(RoundBox({.012f, .01f, .06f}, .006f), paint::kMilk, At(.35f, .095f, soap.z) * TurnY(40));
+  door.Add(CutleryBasket(), At(.95f, .02f, soap.z + .02f));
   // The handle along the near edge.
   door.Add(RoundBox({.7f, .05f, .05f}, .04f), kPanel, At(0, -.09f, -kDoorLength - .03f));
   door.Add(Tube({{-.6f, -.09f, -kDoorLength - .1f}, {.6f, -.09f, -kDoorLength - .1f}}, .045f, 10), paint::kChrome);
@@ -264,7 +291,7 @@ Model TeaTowel(float halfWidth, float drop) {
   return towel;
 }
 
-Model Plate(Paint glaze, Paint rim, int seed) {
+Crockery Plate(Paint glaze, Paint rim, int seed) {
   Model plate = Painted(Lathe({{0, 0},
                                {.18f, 0},
                                {.21f, .02f},
@@ -282,44 +309,47 @@ Model Plate(Paint glaze, Paint rim, int seed) {
     const float a = i * 6.283f / 12;
     plate.Add(Sphere(.015f, 8), rim, At(std::cos(a) * .335f, .08f, std::sin(a) * .335f) * Size(1, .4f, 1));
   }
+  Model dirt;
   Rng rng(static_cast<uint64_t>(seed));
   const auto surface = [](float r) { return r < .24f ? .043f : .043f + (r - .24f) * .33f; };
-  for (int i = 0; i < 3; ++i) AddSmear(plate, rng, .18f, kSauce, glaze, surface);
-  return SelfShaded(std::move(plate));
+  for (int i = 0; i < 2; ++i) AddSmear(dirt, rng, .16f, kSauce, glaze, surface);
+  return {SelfShaded(std::move(plate)), std::move(dirt)};
 }
 
-Model Mug(Paint glaze, int seed) {
+Crockery Mug(Paint glaze, int seed) {
   Model mug = Painted(
       Lathe({{0, 0}, {.14f, 0}, {.165f, .05f}, {.165f, .36f}, {.14f, .36f}, {.13f, .06f}, {0, .06f}}, .02f, 32), glaze);
   mug.Add(BentTube({{.15f, .3f, 0}, {.29f, .29f, 0}, {.29f, .1f, 0}, {.15f, .09f, 0}}, .07f, .028f, 10), glaze);
   mug.Add(Torus(.152f, .012f, 32, 5), paint::kMilk, At(0, .355f, 0));
   // Dregs in the bottom, and a drip that ran down the side.
-  mug.Add(Puck(.13f, .006f, .003f, 24), kCoffee, At(0, .066f, 0));
+  Model dirt = Painted(Puck(.13f, .006f, .003f, 24), kCoffee, At(0, .066f, 0));
   Rng rng(static_cast<uint64_t>(seed));
   const float a = rng.Range(1.f, 2.2f);
   const Vec3 out(std::cos(a), 0, std::sin(a));
-  mug.Add(TaperedTube({out * .168f + Vec3(0, .35f, 0), out * .168f + Vec3(0, .22f, 0)}, .022f, .012f, 8), kCoffee);
-  return SelfShaded(std::move(mug));
+  dirt.Add(TaperedTube({out * .168f + Vec3(0, .35f, 0), out * .168f + Vec3(0, .22f, 0)}, .022f, .012f, 8), kCoffee);
+  return {SelfShaded(std::move(mug)), std::move(dirt)};
 }
 
-Model Bowl(Paint glaze, Paint rim, int seed) {
+Crockery Bowl(Paint glaze, Paint rim, int seed) {
   Model bowl = Painted(
       Lathe({{0, 0}, {.12f, 0}, {.27f, .09f}, {.31f, .21f}, {.29f, .21f}, {.24f, .1f}, {0, .05f}}, .015f, 40), glaze);
   bowl.Add(Torus(.3f, .014f, 40, 6), rim, At(0, .21f, 0));
   bowl.Add(Torus(.285f, .01f, 40, 4), rim, At(0, .13f, 0) * Size(1.04f, 1, 1.04f));
+  Model dirt;
   Rng rng(static_cast<uint64_t>(seed));
   const auto surface = [](float r) { return r < .24f ? .052f + r * .21f : .102f + (r - .24f) * 2.2f; };
-  for (int i = 0; i < 3; ++i) AddSmear(bowl, rng, .14f, kCurry, glaze, surface);
-  return SelfShaded(std::move(bowl));
+  for (int i = 0; i < 2; ++i) AddSmear(dirt, rng, .12f, kSauce, glaze, surface);
+  return {SelfShaded(std::move(bowl)), std::move(dirt)};
 }
 
-Model Tumbler() {
+Crockery Tumbler() {
   Model glass = Painted(Lathe({{0, 0}, {.1f, 0}, {.125f, .34f}, {.113f, .34f}, {.088f, .035f}, {0, .035f}}, .01f, 32),
                         {0x9FE4FF, 1, .4f, .22f});
   glass.Add(Torus(.12f, .009f, 32, 4), paint::kMilk, At(0, .34f, 0));
   // A film of milk left in the bottom.
-  glass.Add(Lathe({{0, 0}, {.088f, 0}, {.094f, .07f}, {0, .07f}}, .01f, 24), {0xFFFDF6, .6f, 0, .15f}, At(0, .036f, 0));
-  return SelfShaded(std::move(glass));
+  Model dirt = Painted(Lathe({{0, 0}, {.088f, 0}, {.094f, .07f}, {0, .07f}}, .01f, 24), {0xFFFDF6, .6f, 0, .15f},
+                       At(0, .036f, 0));
+  return {SelfShaded(std::move(glass)), std::move(dirt)};
 }
 
 }  // namespace FitInTheDishwasher

@@ -26,10 +26,16 @@ art::Model DryingMat(engine::Vec2 halfSize, art::Paint rubber);
 /// A cloth over a bar along x at the origin, hanging that far down toward -z; its uv repeats a pattern.
 art::Model TeaTowel(float halfWidth, float drop);
 
+/// A dish, and what is left on it, kept apart so that the dirt can go at the end of the wash.
+struct Crockery {
+  art::Model body;
+  art::Model dirt;
+};
+
 /// Dishes, each resting upright on y = 0 with its axis along y; `seed` places their smears.
-art::Model Plate(art::Paint glaze, art::Paint rim, int seed);
-art::Model Mug(art::Paint glaze, int seed);
-art::Model Bowl(art::Paint glaze, art::Paint rim, int seed);
-art::Model Tumbler();
+Crockery Plate(art::Paint glaze, art::Paint rim, int seed);
+Crockery Mug(art::Paint glaze, int seed);
+Crockery Bowl(art::Paint glaze, art::Paint rim, int seed);
+Crockery Tumbler();
 
 }  // namespace FitInTheDishwasher

@@ -21,8 +21,8 @@ namespace {
 
 constexpr Viewpoint kView{.target = {0, .7f, .9f}, .yaw = 0, .pitch = 44, .range = 9.8f};
 constexpr float kMatTop = .05f;
-constexpr Vec3 kCameraDrift{0, .5f, -.6f};   ///< Where the camera glides in from.
-constexpr Vec3 kFinishPush{0, -.62f, .65f};  ///< Along the view, toward the loaded rack, to end on it.
+constexpr Vec3 kCameraDrift{0, .5f, -.6f};  ///< Where the camera glides in from.
+constexpr Vec3 kFinishPush{0, -.4f, 1.f};   ///< Along the view, toward the loaded rack, to end on it.
 // Pulled out over the door, its back still in the tub, so that the soap drawer near the handle shows.
 constexpr Vec3 kRackOut{0, kDoorHeight + .06f, kCabinetFront - .4f};
 constexpr float kRackTravel = 1.1f;  ///< From pulled out to pushed in.
@@ -115,7 +115,7 @@ const Item kItems[] = {
      9},
 };
 
-Model DishModel(const Item& item) {
+Crockery DishModel(const Item& item) {
   switch (item.dish) {
     case Dish::Plate:
       return Plate(item.glaze, item.trim, item.seed);
@@ -168,10 +168,16 @@ void AddKitchen(Object& root) {
       false;
 }
 
-ObjectToFit& AddItem(Object& rack, Object& waiting, const Item& item, int id, const MeshPtr& mesh) {
+struct DishMeshes {
+  MeshPtr body;
+  MeshPtr dirt;
+};
+
+ObjectToFit& AddItem(Object& rack, Object& waiting, const Item& item, int id, const DishMeshes& meshes) {
+  const MeshPtr& mesh = meshes.body;
   Object& slot = rack.AddChild("Slot", item.slot).SetLocalEulerAngles(item.slotTurn);
   Object& object = rack.AddChild("Dish", item.slot).SetLocalEulerAngles(item.slotTurn);
-  AddModel(object, "Look", mesh);
+  AddModel(AddModel(object, "Look", mesh).GetObject(), "Dirt", meshes.dirt);
   object.Add<BoxCollider>(item.grip * 2.f)._center = {0, item.grip.y, 0};
   object.Add<DragObject>();
   auto& fit = object.Add<ObjectToFit>();
@@ -215,37 +221,39 @@ ObjectToFit& AddItem(Object& rack, Object& waiting, const Item& item, int id, co
   return fit;
 }
 
-/// The rack glides out as the camera settles; at the end the loaded rack bounces in a burst of suds and shine.
-Animator& AddStartFinish(Object& root, Object& rack, Object& cameraPivot) {
+/// The rack glides out as the camera settles; at the end the loaded rack bounces in a burst of suds and shine, and the
+/// dishes come out of it clean.
+Animator& AddStartFinish(Object& root, Object& rack, Object& cameraPivot, const std::vector<Object*>& dirt) {
   Object& shine = AddCleanShine(root, kRackOut + Vec3(0, .5f, -.9f), 1.8f);
   Object& confetti = AddConfetti(root.AddChild("Party", {0, 2, 1.4f}), 2.2f);
   Object& suds = root.AddInactiveChild("Suds", kRackOut + Vec3(0, .3f, 0));
   AddBubbles(suds, 1.4f)._isEmissionOn = true;
   const Vec3 in = kRackOut + Vec3(0, 0, kRackTravel);
+  Clip exit = Clip(1)
+                  .Scale3(rack, {{0, Vec3(1)}, {.15f, {1.06f, .9f, 1.06f}}, {.6f, Vec3(1), Ease::OutElastic}})
+                  .Position(cameraPivot, {{0, kView.target}, {.9f, kView.target + kFinishPush, Ease::OutCubic}})
+                  .Active(suds, {{0, true}})
+                  .Active(shine, {{.1f, true}})
+                  .Active(confetti, {{.2f, true}});
+  for (Object* smear : dirt) exit.Active(*smear, {{.3f, false}});
   return root.Add<Animator>()
       .AddTriggeredState(
           "Enter", Clip(1.6f)
                        .Position(rack, {{0, in}, {.7f, kRackOut, Ease::OutBack}})
                        .Position(cameraPivot, {{0, kView.target + kCameraDrift}, {1.6f, kView.target, Ease::OutCubic}}))
-      .AddTriggeredState(
-          "Exit", Clip(1)
-                      .Scale3(rack, {{0, Vec3(1)}, {.15f, {1.06f, .9f, 1.06f}}, {.6f, Vec3(1), Ease::OutElastic}})
-                      .Position(cameraPivot, {{0, kView.target}, {.9f, kView.target + kFinishPush, Ease::OutCubic}})
-                      .Active(suds, {{0, true}})
-                      .Active(shine, {{.1f, true}})
-                      .Active(confetti, {{.2f, true}}));
+      .AddTriggeredState("Exit", std::move(exit));
 }
 
 }  // namespace
 
 MiniGameManager& BuildDishwasherGame(Object& root) {
-  std::vector<MeshPtr> meshes;
+  std::vector<DishMeshes> meshes;
   {
-    std::vector<Model> models(std::size(kItems));
+    std::vector<Crockery> models(std::size(kItems));
     ParallelFor(static_cast<int>(models.size()), [&](int first, int end) {
       for (int i = first; i < end; ++i) models[i] = DishModel(kItems[i]);
     });
-    for (Model& model : models) meshes.push_back(MakeMesh(std::move(model)));
+    for (Crockery& model : models) meshes.push_back({MakeMesh(std::move(model.body)), MakeMesh(std::move(model.dirt))});
   }
 
   auto& game = root.Add<FitInTheDishwasherMiniGameManager>();
@@ -269,7 +277,9 @@ MiniGameManager& BuildDishwasherGame(Object& root) {
     controller.objectToFits.push_back(AddItem(rack, waiting, kItems[i], i, meshes[i]));
   }
   controller._levels = {{{0, 3, 4}}, {{1, 2, 5, 6}}};  // no dish in both
-  controller._startFinishAnimator = AddStartFinish(root, rack, cameraPivot);
+  std::vector<Object*> dirt;
+  for (const auto& item : controller.objectToFits) dirt.push_back(&item->GetObject().Child(0).Child(0));
+  controller._startFinishAnimator = AddStartFinish(root, rack, cameraPivot, dirt);
 
   auto& tutorial = root.Add<EasyTutorialHandler>();
   tutorial._tutorialPhases.push_back({.RenderingCamera = controller.miniGameCamera,
