@@ -90,7 +90,7 @@ Model Cabinet() {
     cabinet.Add(RoundBox({.008f, .01f, .2f}, .005f), kPanel, At(hub + Vec3(x, .04f, .45f)));
   }
   cabinet.Add(Puck(.11f, .05f, .02f, 20), kSteel, At(hub + Vec3(0, .05f, 0)));
-  Model arm = Painted(RoundBox({.95f, .035f, .09f}, .03f), {0xF0F4FF, .9f, .5f});
+  Model arm = Painted(RoundBox({.95f, .035f, .09f}, .03f), {0x9BEEF5, .9f, .2f, .1f});
   for (float x = -.85f; x <= .86f; x += .17f) {
     if (std::abs(x) > .12f) arm.Add(Puck(.022f, .01f, .004f, 8), kPanel, At(x, .035f, x > 0 ? .03f : -.03f));
   }
@@ -113,7 +113,8 @@ Model Cabinet() {
   for (float x = -1.2f; x <= 1.21f; x += .3f) {
     cabinet.Add(Tube({{x, upper, kCabinetFront + .25f}, {x, upper + .14f, kCabinetFront + .25f}}, .012f, 5), kWire);
   }
-  cabinet.Add(RoundBox({.7f, .025f, .06f}, .02f), kSteel, At(0, upper - .08f, kCabinetFront + 1) * TurnY(-20));
+  cabinet.Add(Puck(.08f, .03f, .015f, 16), kCoat, At(0, upper - .07f, kCabinetFront + 1));
+  cabinet.Add(arm, At(0, upper - .1f, kCabinetFront + 1) * TurnY(-20) * Size(.75f, 1, 1));
 
   // The control strip along the top of the opening.
   cabinet.Add(RoundBox({1.4f, .055f, .03f}, .025f), kPanel, At(0, 1.735f, kCabinetFront - .02f));
