@@ -322,6 +322,8 @@ Crockery Mug(Paint glaze, int seed) {
       Lathe({{0, 0}, {.14f, 0}, {.165f, .05f}, {.165f, .36f}, {.14f, .36f}, {.13f, .06f}, {0, .06f}}, .02f, 32), glaze);
   mug.Add(BentTube({{.15f, .3f, 0}, {.29f, .29f, 0}, {.29f, .1f, 0}, {.15f, .09f, 0}}, .07f, .028f, 10), glaze);
   mug.Add(Torus(.152f, .012f, 32, 5), paint::kMilk, At(0, .355f, 0));
+  mug.Add(Torus(.138f, .012f, 32, 5), paint::kMilk, At(0, .008f, 0));  // the foot, on show when it stands upside down
+  mug.Add(Puck(.07f, .004f, .002f, 20), paint::kMilk, At(0, -.002f, 0));
   // Dregs in the bottom, and a drip that ran down the side.
   Model dirt = Painted(Puck(.13f, .006f, .003f, 24), kCoffee, At(0, .066f, 0));
   Rng rng(static_cast<uint64_t>(seed));
@@ -335,6 +337,7 @@ Crockery Bowl(Paint glaze, Paint rim, int seed) {
   Model bowl = Painted(
       Lathe({{0, 0}, {.12f, 0}, {.27f, .09f}, {.31f, .21f}, {.29f, .21f}, {.24f, .1f}, {0, .05f}}, .015f, 40), glaze);
   bowl.Add(Torus(.3f, .014f, 40, 6), rim, At(0, .21f, 0));
+  bowl.Add(Torus(.115f, .013f, 32, 5), rim, At(0, .008f, 0));
   bowl.Add(Torus(.285f, .01f, 40, 4), rim, At(0, .13f, 0) * Size(1.04f, 1, 1.04f));
   Model dirt;
   Rng rng(static_cast<uint64_t>(seed));
