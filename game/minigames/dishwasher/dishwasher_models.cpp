@@ -21,7 +21,7 @@ constexpr Paint kLiner{0xD2DCFA, .9f, .6f};
 constexpr Paint kWire{0x3B4BB8, .9f, 0, .05f};
 constexpr Paint kCoat{0x2F8CFF, .95f, 0, .04f};
 constexpr Paint kPanel{0x27307E, .9f};
-constexpr Paint kTop{0xF6E9D8, .5f, 0, .08f};
+constexpr Paint kTop{0xFFFFFF, .45f, 0, .06f};
 constexpr Paint kSauce{0xE0391F, .7f, 0, .06f};
 constexpr Paint kCoffee{0x6E3A1E, .8f};
 
@@ -127,17 +127,29 @@ Model Cabinet() {
   return cabinet;
 }
 
-Model Counter() {
-  // The worktop, with a sink let into it on the right.
-  const Vec3 basin(2.45f, kWorktopHeight, kCabinetFront + .95f);
-  const auto top = [basin](Vec3 p) {
+namespace {
+
+constexpr Vec3 kBasin(2.45f, kWorktopHeight, kCabinetFront + .95f);
+
+}  // namespace
+
+Model Worktop() {
+  const auto top = [](Vec3 p) {
     const float slab = sd::Box(p - Vec3(0, kWorktopHeight - .04f, kCabinetFront + 1.1f), {3.7f, .08f, 1.2f}, .05f);
-    return sd::Carve(slab, sd::Box(p - basin, {.62f, .3f, .5f}, .12f), .03f);
+    return sd::Carve(slab, sd::Box(p - kBasin, {.62f, .3f, .5f}, .12f), .03f);
   };
-  Model counter =
+  Model worktop =
       Painted(Sculpt(top, {{-3.9f, kWorktopHeight - .2f, kCabinetFront - .2f}, {3.9f, kWorktopHeight + .1f, 4.5f}},
                      .045f, 7000),
               kTop);
+  worktop.ProjectUv(kRight * .45f, kForward * 1.1f + kUp * 1.1f);
+  return worktop;
+}
+
+Model Counter() {
+  // The sink let into the worktop on the right.
+  const Vec3 basin = kBasin;
+  Model counter;
   const auto bowl = [basin](Vec3 p) {
     return std::max(sd::Shell(sd::Box(p - basin, {.6f, .28f, .48f}, .12f), .03f), p.y - kWorktopHeight + .02f);
   };

@@ -14,7 +14,9 @@ inline constexpr engine::Vec3 kRackHalfSize{1.25f, .2f, .95f};
 
 /// The counter with the machine's tub, standing on the floor from `kCabinetFront` back.
 art::Model Cabinet();
-/// The worktop over the machine, with a sink let into it, and the cupboards on either side.
+/// The worktop over the machine, a hole left in it for the sink; its uv runs along the grain.
+art::Model Worktop();
+/// The sink in the worktop, and the cupboards on either side of the machine.
 art::Model Counter();
 /// The open door, its hinge on the x axis, lying toward -z.
 art::Model Door();

@@ -135,7 +135,7 @@ constexpr Vec3 kMatCenter{0, kMatTop, -.6f};
 /// Each level's own mat for the dishes to wait on, and its own towel over the door's handle.
 std::vector<Ref<Object>> AddLevelLooks(Object& root) {
   const Paint mats[] = {{0x8A55F0, .35f}, {0x1FB9D6, .35f}};
-  const Color checks[] = {Rgb(0xFF5C9E), Rgb(0xFF7F1F)};
+  const Color checks[] = {Rgb(0x1F9BFF), Rgb(0xFF7F1F)};
   const Vec3 handle(.75f, kDoorHeight - .09f, kCabinetFront - kDoorLength - .1f);
   std::vector<Ref<Object>> looks;
   for (int i = 0; i < 2; ++i) {
@@ -155,15 +155,18 @@ std::vector<Ref<Object>> AddLevelLooks(Object& root) {
 void AddKitchen(Object& root) {
   auto cabinetJob = Meanwhile(Cabinet);
   auto counterJob = Meanwhile(Counter);
+  auto worktopJob = Meanwhile(Worktop);
 
   Model floor = Floor({{-6, -6}, {6, 5}}, 1.1f);
   Model wall = Wall({{-6, 0}, {6, 8}}, kCabinetFront + 2.3f, 1.1f);
   Model cabinet = cabinetJob.get();
   Model counter = counterJob.get();
-  BakeOcclusion({&cabinet, &counter, &floor}, {{-4.5f, -.2f, -2}, {4.5f, 3, 4.5f}});
+  Model worktop = worktopJob.get();
+  BakeOcclusion({&cabinet, &counter, &worktop, &floor}, {{-4.5f, -.2f, -2}, {4.5f, 3, 4.5f}});
   AddModel(root, "Cabinet", std::move(cabinet));
   AddModel(root, "Counter", std::move(counter));
-  AddBackdrop(root, "Floor", std::move(floor), PlankPattern());
+  AddModel(root, "Worktop", std::move(worktop), {.texture = PlankPattern(Rgb(0xF9DDB4))});
+  AddBackdrop(root, "Floor", std::move(floor), TilePattern(Rgb(0xFFFFFF), Rgb(0xFFD9DF), Rgb(0xFFEBEA)));
   AddBackdrop(root, "Wall", std::move(wall), TilePattern(Rgb(0xF4FFFD), Rgb(0x8CE6DE), Rgb(0x9BEDE2)))._receivesShadow =
       false;
 }
