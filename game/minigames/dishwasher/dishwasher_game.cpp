@@ -84,6 +84,14 @@ void ObjectToFit::Touch(const Collider& other, bool entered) {
   if (slot && slot->triggerId == triggerId) objectInPlace = entered;
 }
 
+void FitInTheDishwasherMiniGameManager::OnJustBeforeMiniGameActivated(int miniGameLevelIndex) {
+  _levelIndex = miniGameLevelIndex;
+  const int count = static_cast<int>(_levelLooks.size());
+  for (int i = 0; i < count; ++i) {
+    if (_levelLooks[i]) _levelLooks[i]->SetActive(i == ((miniGameLevelIndex % count) + count) % count);
+  }
+}
+
 void FitInTheDishwasherController::Init(int levelIndex) {
   Instance = this;
   defCameraRot = miniGameCamera->GetObject().Rotation();

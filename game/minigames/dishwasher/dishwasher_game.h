@@ -133,13 +133,15 @@ class FitInTheDishwasherMiniGameManager : public GameMechBehaviours::MiniGames::
  public:
   // Set by the scene.
   engine::Ref<FitInTheDishwasherController> _controller;
+  /// Optional: the set dressing of each level, shown only on its own level (wrapping like the levels).
+  std::vector<engine::Ref<engine::Object>> _levelLooks;
 
   engine::Camera* MiniGameCamera() const override { return _controller->miniGameCamera.Get(); }
   engine::ui::Canvas* MiniGameCanvas() const override { return nullptr; }
   bool IsMultitouchOn() const override { return true; }
 
  private:
-  void OnJustBeforeMiniGameActivated(int miniGameLevelIndex) override { _levelIndex = miniGameLevelIndex; }
+  void OnJustBeforeMiniGameActivated(int miniGameLevelIndex) override;
   void OnJustAfterMiniGameActivated() override { _controller->Init(_levelIndex); }
 
   int _levelIndex = 0;

@@ -19,11 +19,13 @@ using Managers::TutorialManager;
 
 namespace {
 
-constexpr Viewpoint kView{.target = {0, .75f, .3f}, .yaw = 0, .pitch = 47, .range = 12.2f};
+constexpr Viewpoint kView{.target = {0, .7f, .9f}, .yaw = 0, .pitch = 44, .range = 9.8f};
 constexpr float kMatTop = .05f;
 constexpr Vec3 kCameraDrift{0, .5f, -.6f};  ///< Where the camera glides in from.
-constexpr Vec3 kRackOut{0, kDoorHeight + .05f, kCabinetFront - kRackHalfSize.z - .12f};
-constexpr float kRackTravel = 1.7f;  ///< From pulled out to pushed in.
+constexpr Vec3 kFinishPush{0, -.4f, 1.f};   ///< Along the view, toward the loaded rack, to end on it.
+// Pulled out over the door, its back still in the tub, so that the soap drawer near the handle shows.
+constexpr Vec3 kRackOut{0, kDoorHeight + .06f, kCabinetFront - .4f};
+constexpr float kRackTravel = 1.1f;  ///< From pulled out to pushed in.
 constexpr Color kGhostTint{.6f, .9f, 1, .6f};
 
 enum class Dish { Plate, Mug, Bowl, Tumbler };
@@ -38,110 +40,147 @@ struct Item {
   Vec3 waiting;    ///< On the floor.
   float waitTurn;  ///< Degrees about y.
   Vec3 grip;       ///< Half size of its collider.
+  int seed;        ///< Where its smears fall.
 };
 
 constexpr Vec3 kUpsideDown{180, 0, 0};
 constexpr Vec3 kStanding{-70, 0, 0};
 
+constexpr Vec3 kPlateGrip{.4f, .06f, .4f};
+constexpr Vec3 kMugGrip{.2f, .18f, .2f};
+
 const Item kItems[] = {
     {Dish::Plate,
      {0xFFF9F2, .9f, 0, .1f},
      paint::kAzure,
-     {-.8f, .39f, .5f},
+     {-.82f, .41f, .5f},
      kStanding,
-     {-1.1f, kMatTop, -.75f},
+     {-1.05f, kMatTop, -.35f},
      0,
-     {.37f, .06f, .37f}},
+     kPlateGrip,
+     3},
     {Dish::Plate,
      {0xFFD84A, .9f, 0, .12f},
      paint::kMilk,
-     {0, .39f, .5f},
+     {0, .41f, .5f},
      kStanding,
-     {.45f, kMatTop, -1.65f},
+     {.5f, kMatTop, -.8f},
      0,
-     {.37f, .06f, .37f}},
+     kPlateGrip,
+     7},
     {Dish::Plate,
      {0xFF8FB1, .9f},
      paint::kMilk,
-     {.8f, .39f, .5f},
+     {.82f, .41f, .5f},
      kStanding,
-     {-.5f, kMatTop, -1.65f},
+     {-.45f, kMatTop, -.8f},
      0,
-     {.37f, .06f, .37f}},
+     kPlateGrip,
+     11},
     {Dish::Mug,
      paint::kAzure,
      paint::kMilk,
-     {-.92f, .35f, -.45f},
+     {-.92f, .37f, -.45f},
      kUpsideDown,
-     {-.2f, kMatTop, -.8f},
+     {-.05f, kMatTop, -.4f},
      -30,
-     {.2f, .18f, .2f}},
+     kMugGrip,
+     2},
     {Dish::Bowl,
      paint::kMint,
      paint::kMilk,
-     {-.28f, .25f, -.45f},
+     {-.28f, .27f, -.45f},
      {160, 0, 0},
-     {1.05f, kMatTop, -.85f},
+     {1.f, kMatTop, -.4f},
      0,
-     {.29f, .11f, .29f}},
+     {.31f, .11f, .31f},
+     5},
     {Dish::Tumbler,
      {0x9FE4FF, 1, .4f, .2f},
      paint::kMilk,
-     {.32f, .33f, -.45f},
+     {.32f, .35f, -.45f},
      kUpsideDown,
-     {-1.28f, kMatTop, -1.62f},
+     {-1.25f, kMatTop, -.75f},
      0,
-     {.13f, .17f, .13f}},
+     {.13f, .17f, .13f},
+     1},
     {Dish::Mug,
      paint::kTangerine,
      paint::kMilk,
-     {.92f, .35f, -.45f},
+     {.92f, .37f, -.45f},
      kUpsideDown,
-     {.5f, kMatTop, -.75f},
+     {1.2f, kMatTop, -.4f},
      210,
-     {.2f, .18f, .2f}},
+     kMugGrip,
+     9},
 };
 
-Model DishModel(const Item& item) {
+Crockery DishModel(const Item& item) {
   switch (item.dish) {
     case Dish::Plate:
-      return Plate(item.glaze, item.trim);
+      return Plate(item.glaze, item.trim, item.seed);
     case Dish::Mug:
-      return Mug(item.glaze);
+      return Mug(item.glaze, item.seed);
     case Dish::Bowl:
-      return Bowl(item.glaze);
+      return Bowl(item.glaze, item.trim, item.seed);
     case Dish::Tumbler:
       return Tumbler();
   }
   return {};
 }
 
+constexpr Vec2 kMatHalfSize{1.65f, .55f};
+constexpr Vec3 kMatCenter{0, kMatTop, -.6f};
+
+/// Each level's own mat for the dishes to wait on, and its own towel over the door's handle.
+std::vector<Ref<Object>> AddLevelLooks(Object& root) {
+  const Paint mats[] = {{0x8A55F0, .35f}, {0x1FB9D6, .35f}};
+  const Color checks[] = {Rgb(0x1F9BFF), Rgb(0xFF7F1F)};
+  const Vec3 handle(.75f, kDoorHeight - .09f, kCabinetFront - kDoorLength - .1f);
+  std::vector<Ref<Object>> looks;
+  for (int i = 0; i < 2; ++i) {
+    Object& look = root.AddChild(i == 0 ? "LookA" : "LookB");
+    Model mat = DryingMat(kMatHalfSize, mats[i]);
+    mat.Warp([](Vec3 p) { return p + kMatCenter; });
+    AddModel(look, "Mat", SelfShaded(std::move(mat)))._castsShadow = false;
+    Model towel = TeaTowel(.32f, .34f);
+    towel.Warp([&](Vec3 p) { return p + handle + Vec3(i == 0 ? 0 : -1.5f, 0, 0); });
+    AddModel(look, "Towel", SelfShaded(std::move(towel)),
+             {.shading = Shading::Fabric, .texture = GinghamPattern(kWhite, checks[i])});
+    looks.push_back(look);
+  }
+  return looks;
+}
+
 void AddKitchen(Object& root) {
   auto cabinetJob = Meanwhile(Cabinet);
-  Model props;
-  props.Add(PottedPlant(paint::kAzure), At(-2.6f, 1.94f, kCabinetFront + .9f) * Size(1.1f));
-  props.Add(SoapBottle(paint::kCandyfloss), At(2.5f, 1.94f, kCabinetFront + .7f) * TurnY(-20) * Size(.9f));
-  props.Add(Sponge(), At(2.05f, 1.94f, kCabinetFront + .55f) * TurnY(15) * Size(.55f));
-  Model towel = Painted(Sheet({-1.75f, kMatTop, -2.15f}, {0, 0, 1.95f}, {3.5f, 0, 0}, {12, 8}), {0xFFFFFF, .1f});
-  towel.ProjectUv(kRight * 2.6f, kForward * 2.6f);
-  Model floor = Floor({{-6, -6}, {6, 5}}, 1.4f);
-  Model wall = Wall({{-6, 0}, {6, 8}}, kCabinetFront + 2.05f, 1.2f);
+  auto counterJob = Meanwhile(Counter);
+  auto worktopJob = Meanwhile(Worktop);
+
+  Model floor = Floor({{-6, -6}, {6, 5}}, 1.1f);
+  Model wall = Wall({{-6, 0}, {6, 8}}, kCabinetFront + 2.3f, 1.1f);
   Model cabinet = cabinetJob.get();
-  BakeOcclusion({&cabinet, &props, &towel, &floor}, {{-4, -.2f, -3}, {4, 3, 4.5f}});
+  Model counter = counterJob.get();
+  Model worktop = worktopJob.get();
+  BakeOcclusion({&cabinet, &counter, &worktop, &floor}, {{-4.5f, -.2f, -2}, {4.5f, 3, 4.5f}});
   AddModel(root, "Cabinet", std::move(cabinet));
-  AddModel(root, "Props", std::move(props));
-  AddModel(root, "Towel", std::move(towel),
-           {.shading = Shading::Fabric, .texture = GinghamPattern(kWhite, Rgb(0x8A55F0))})
-      ._castsShadow = false;
-  AddBackdrop(root, "Floor", std::move(floor), TilePattern(Rgb(0xE9F8FF), Rgb(0xAEDFF7), Rgb(0xC6ECFA)));
-  AddBackdrop(root, "Wall", std::move(wall), TilePattern(Rgb(0xFFF1F6), Rgb(0xFFD9DF), Rgb(0xFFEBEA)))._receivesShadow =
+  AddModel(root, "Counter", std::move(counter));
+  AddModel(root, "Worktop", std::move(worktop), {.texture = PlankPattern(Rgb(0xF9DDB4))});
+  AddBackdrop(root, "Floor", std::move(floor), TilePattern(Rgb(0xFFFFFF), Rgb(0xFFD9DF), Rgb(0xFFEBEA)));
+  AddBackdrop(root, "Wall", std::move(wall), TilePattern(Rgb(0xF4FFFD), Rgb(0x8CE6DE), Rgb(0x9BEDE2)))._receivesShadow =
       false;
 }
 
-ObjectToFit& AddItem(Object& rack, Object& waiting, const Item& item, int id, const MeshPtr& mesh) {
+struct DishMeshes {
+  MeshPtr body;
+  MeshPtr dirt;
+};
+
+ObjectToFit& AddItem(Object& rack, Object& waiting, const Item& item, int id, const DishMeshes& meshes) {
+  const MeshPtr& mesh = meshes.body;
   Object& slot = rack.AddChild("Slot", item.slot).SetLocalEulerAngles(item.slotTurn);
   Object& object = rack.AddChild("Dish", item.slot).SetLocalEulerAngles(item.slotTurn);
-  AddModel(object, "Look", mesh);
+  AddModel(AddModel(object, "Look", mesh).GetObject(), "Dirt", meshes.dirt);
   object.Add<BoxCollider>(item.grip * 2.f)._center = {0, item.grip.y, 0};
   object.Add<DragObject>();
   auto& fit = object.Add<ObjectToFit>();
@@ -160,46 +199,68 @@ ObjectToFit& AddItem(Object& rack, Object& waiting, const Item& item, int id, co
   box._isTrigger = true;
   catcher.Add<ObjectPlaceTrigger>().triggerId = id;
 
+  // Landing: the dish pops, stars fly from its slot, and the rack dips under it.
+  Object& snap = rack.AddInactiveChild("Snap", item.slot + Vec3(0, .2f, -.2f));
+  Particles& stars = AddBurst(snap, "Stars", ParticleSprite::Star, 14);
+  stars._colors = {Rgb(0xFFE352), kWhite, Rgb(0x9BF03C)};
+  stars._size = {.14f, .26f};
+  stars._speed = {1.6f, 2.8f};
+  stars._lifetime = {.45f, .8f};
+  Particles& sparkles = AddBurst(snap, "Sparkles", ParticleSprite::Sparkle, 6);
+  sparkles._size = {.2f, .35f};
+  sparkles._speed = {.3f, .8f};
+  sparkles._lifetime = {.3f, .5f};
+  Particles& ring = AddBurst(snap, "Ring", ParticleSprite::Ring, 1);
+  ring._speed = 0;
+  ring._size = 1.3f;
+  ring._lifetime = .4f;
   auto& pop = object.Add<Animator>();
-  pop.AddTriggeredState("Place", Clip(.45f).Scale(object.Child(0), {{0, 1}, {.15f, 1.12f}, {.45f, 1, Ease::OutBack}}));
+  pop.AddTriggeredState(
+      "Place", Clip(.45f)
+                   .Scale(object.Child(0), {{0, 1}, {.12f, 1.14f}, {.45f, 1, Ease::OutBack}})
+                   .Position(rack, {{0, kRackOut}, {.1f, kRackOut - Vec3(0, .05f, 0)}, {.45f, kRackOut, Ease::OutBack}})
+                   .Active(snap, {{0, false}, {.02f, true}}));
   fit._animator = pop;
   return fit;
 }
 
-/// The rack glides out as the camera settles; at the end the loaded rack bounces in a burst of suds and shine.
-Animator& AddStartFinish(Object& root, Object& rack, Object& cameraPivot) {
+/// The rack glides out as the camera settles; at the end the loaded rack bounces in a burst of suds and shine, and the
+/// dishes come out of it clean.
+Animator& AddStartFinish(Object& root, Object& rack, Object& cameraPivot, const std::vector<Object*>& dirt) {
   Object& shine = AddCleanShine(root, kRackOut + Vec3(0, .5f, -.9f), 1.8f);
-  Object& confetti = AddConfetti(root.AddChild("Party", {0, 1.5f, 1}), 2.2f);
+  Object& confetti = AddConfetti(root.AddChild("Party", {0, 2, 1.4f}), 2.2f);
   Object& suds = root.AddInactiveChild("Suds", kRackOut + Vec3(0, .3f, 0));
   AddBubbles(suds, 1.4f)._isEmissionOn = true;
   const Vec3 in = kRackOut + Vec3(0, 0, kRackTravel);
+  Clip exit = Clip(1)
+                  .Scale3(rack, {{0, Vec3(1)}, {.15f, {1.06f, .9f, 1.06f}}, {.6f, Vec3(1), Ease::OutElastic}})
+                  .Position(cameraPivot, {{0, kView.target}, {.9f, kView.target + kFinishPush, Ease::OutCubic}})
+                  .Active(suds, {{0, true}})
+                  .Active(shine, {{.1f, true}})
+                  .Active(confetti, {{.2f, true}});
+  for (Object* smear : dirt) exit.Active(*smear, {{.3f, false}});
   return root.Add<Animator>()
       .AddTriggeredState(
           "Enter", Clip(1.6f)
                        .Position(rack, {{0, in}, {.7f, kRackOut, Ease::OutBack}})
                        .Position(cameraPivot, {{0, kView.target + kCameraDrift}, {1.6f, kView.target, Ease::OutCubic}}))
-      .AddTriggeredState(
-          "Exit", Clip(1)
-                      .Scale3(rack, {{0, Vec3(1)}, {.15f, {1.06f, .9f, 1.06f}}, {.6f, Vec3(1), Ease::OutElastic}})
-                      .Active(suds, {{0, true}})
-                      .Active(shine, {{.1f, true}})
-                      .Active(confetti, {{.2f, true}}));
+      .AddTriggeredState("Exit", std::move(exit));
 }
 
 }  // namespace
 
 MiniGameManager& BuildDishwasherGame(Object& root) {
-  std::vector<MeshPtr> meshes;
+  std::vector<DishMeshes> meshes;
   {
-    std::vector<Model> models(std::size(kItems));
+    std::vector<Crockery> models(std::size(kItems));
     ParallelFor(static_cast<int>(models.size()), [&](int first, int end) {
       for (int i = first; i < end; ++i) models[i] = DishModel(kItems[i]);
     });
-    for (Model& model : models) meshes.push_back(MakeMesh(std::move(model)));
+    for (Crockery& model : models) meshes.push_back({MakeMesh(std::move(model.body)), MakeMesh(std::move(model.dirt))});
   }
 
   auto& game = root.Add<FitInTheDishwasherMiniGameManager>();
-  game._customSun = AddSun(root, {0, .8f, .8f}, 4.5f);
+  game._customSun = AddSun(root, {0, .8f, 1.f}, 4.5f);
   auto& controller = root.AddChild("Controller").Add<FitInTheDishwasherController>();
   game._controller = controller;
   controller._manager = game;
@@ -207,6 +268,7 @@ MiniGameManager& BuildDishwasherGame(Object& root) {
   controller.miniGameCamera = AddCamera(cameraPivot, kView);
 
   AddKitchen(root);
+  game._levelLooks = AddLevelLooks(root);
   Object& door = root.AddChild("Door", {0, kDoorHeight, kCabinetFront});
   AddModel(door, "Panel", Door());
   Object& rack = root.AddChild("Rack", kRackOut);
@@ -218,12 +280,14 @@ MiniGameManager& BuildDishwasherGame(Object& root) {
     controller.objectToFits.push_back(AddItem(rack, waiting, kItems[i], i, meshes[i]));
   }
   controller._levels = {{{0, 3, 4}}, {{1, 2, 5, 6}}};  // no dish in both
-  controller._startFinishAnimator = AddStartFinish(root, rack, cameraPivot);
+  std::vector<Object*> dirt;
+  for (const auto& item : controller.objectToFits) dirt.push_back(&item->GetObject().Child(0).Child(0));
+  controller._startFinishAnimator = AddStartFinish(root, rack, cameraPivot, dirt);
 
   auto& tutorial = root.Add<EasyTutorialHandler>();
   tutorial._tutorialPhases.push_back({.RenderingCamera = controller.miniGameCamera,
                                       .HandActionType = TutorialManager::HandActionTypes::Drag,
-                                      .FromObject = waiting.AddChild("HandFrom", {0, .2f, -1.2f}),
+                                      .FromObject = waiting.AddChild("HandFrom", {0, .2f, -.55f}),
                                       .ToObject = rack.AddChild("HandTo", {-.6f, .3f, 0}),
                                       .LoopType = TutorialManager::LoopTypes::Normal,
                                       .Time = 1.2f});
