@@ -18,6 +18,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayMall;
     case MiniGameTypes::PhoneCleaning:
       return PlayPhonePort;
+    case MiniGameTypes::PoolCleaning:
+      return PlayPool;
     case MiniGameTypes::RollAndClean:
       return PlayRoller;
     case MiniGameTypes::StickerPeelAndClean:

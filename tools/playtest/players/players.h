@@ -10,6 +10,7 @@ engine::Routine PlayHandVacuum(Hand& hand);
 engine::Routine PlayLitterBox(Hand& hand);
 engine::Routine PlayMall(Hand& hand);
 engine::Routine PlayPhonePort(Hand& hand);
+engine::Routine PlayPool(Hand& hand);
 engine::Routine PlayRoller(Hand& hand);
 engine::Routine PlayShirtSoak(Hand& hand);
 engine::Routine PlayStickerPeel(Hand& hand);
