@@ -14,19 +14,6 @@ Model SkimmerNet() {
   // A blue frame with a white rim, and a bag of fine white mesh that sags toward the back.
   net.Add(Torus(kHoopRadius, .07f, 40, 10), {0x1F9BFF, .95f});
   net.Add(Torus(kHoopRadius - .02f, .035f, 40, 8), paint::kMilk, At(0, .06f, 0));
-  std::vector<Vec2> bag;
-  for (int i = 0; i <= 10; ++i) {
-    const float t = static_cast<float>(i) / 10;
-    bag.push_back({kHoopRadius * std::sqrt(std::max(0.f, 1 - t * t * t)) * .97f + .005f, -kBagDepth * t});
-  }
-  std::reverse(bag.begin(), bag.end());
-  Model mesh = Spin(bag, 28);
-  mesh.PaintBy([](Vec3 p) {
-    const float grid = std::abs(std::sin(p.x * 22)) * std::abs(std::sin(p.z * 22)) * std::abs(std::sin(p.y * 22));
-    return Paint(Lerp(Rgb(0xE8F4FF), Rgb(0xA8C8F0), grid), .3f, 0, .1f);
-  });
-  mesh.Warp([](Vec3 p) { return p + Vec3(0, 0, p.y * .45f); });  // trails behind as it skims
-  net.Add(mesh);
   // The pole: a collar on the hoop, a long chrome shaft and a rubber grip.
   const Vec3 collar(0, .05f, -kHoopRadius - .05f), tip(0, 2.6f, -kHoopRadius - 3.2f);
   net.Add(Tube({collar + Vec3(0, 0, .15f), collar + Vec3(0, .15f, -.35f)}, .09f), {0x1F9BFF, .95f});
@@ -39,6 +26,22 @@ Model SkimmerNet() {
   return net;
 }
 
+Model NetBag() {
+  std::vector<Vec2> bag;
+  for (int i = 0; i <= 10; ++i) {
+    const float t = static_cast<float>(i) / 10;
+    bag.push_back({kHoopRadius * std::sqrt(std::max(0.f, 1 - t * t * t)) * .97f + .005f, -kBagDepth * t});
+  }
+  std::reverse(bag.begin(), bag.end());
+  Model mesh = Spin(bag, 28);
+  mesh.PaintBy([](Vec3 p) {
+    const float grid = std::abs(std::sin(p.x * 22)) * std::abs(std::sin(p.z * 22)) * std::abs(std::sin(p.y * 22));
+    return Paint(Lerp(Rgb(0xE8F4FF), Rgb(0xA8C8F0), grid), .3f, 0, .1f);
+  });
+  mesh.Warp([](Vec3 p) { return p + Vec3(0, 0, p.y * .45f); });  // trails behind as it skims
+  return mesh;
+}
+
 namespace {
 
 Model Leaf(int variant) {
@@ -46,12 +49,12 @@ Model Leaf(int variant) {
   std::vector<Vec2> outline;
   for (int i = 0; i < 24; ++i) {
     const float a = static_cast<float>(i) / 24 * kTau;
-    const float r = .28f * (1 - .25f * std::abs(std::sin(a * 2.5f)) * (variant % 2));
+    const float r = .21f * (1 - .25f * std::abs(std::sin(a * 2.5f)) * (variant % 2));
     outline.push_back({std::cos(a) * r * 1.4f, std::sin(a) * r * .7f});
   }
   Model leaf = Slab(outline, .02f, .015f, 2);
-  leaf.Add(Tube({{-.42f, 0, 0}, {.3f, 0, 0}}, .018f, 6), Paint(0x7A4A1E, .3f));
-  leaf.Add(Tube({{-.5f, 0, 0}, {-.38f, 0, 0}}, .022f, 6), Paint(0x7A4A1E, .3f));
+  leaf.Add(Tube({{-.3f, 0, 0}, {.22f, 0, 0}}, .014f, 6), Paint(0x7A4A1E, .3f));
+  leaf.Add(Tube({{-.4f, 0, 0}, {-.28f, 0, 0}}, .018f, 6), Paint(0x7A4A1E, .3f));
   Model out;
   out.Add(leaf, colours[static_cast<size_t>(variant % 3)], TurnX(90) * TurnZ(0));
   return out;
@@ -89,7 +92,7 @@ Model Wrapper(int variant) {
   Model pack = RoundBox({.24f, .04f, .17f}, .035f, 2);
   pack.Warp([](Vec3 p) { return p * Vec3(1, 1 - 1.8f * p.x * p.x, 1 + .6f * std::abs(p.x)); });  // crumpled ends
   const Color colour = Rgb(colours[static_cast<size_t>(variant % 3)]);
-  pack.PaintBy([colour](Vec3 p) { return std::abs(p.x) > .17f ? paint::kChrome : Paint(colour, .9f, .1f, .1f); });
+  pack.PaintBy([colour](Vec3 p) { return std::abs(p.x) > .21f ? paint::kChrome : Paint(colour, .9f, .1f, .1f); });
   Model out;
   out.Add(pack, TurnY(static_cast<float>(variant) * 40));
   return out;

@@ -11,8 +11,10 @@ inline constexpr float kHoopRadius = .85f;
 /// How deep the bag hangs below the hoop.
 inline constexpr float kBagDepth = .75f;
 
-/// The skimming net: hoop, pole and grip, with its mesh bag.
+/// The skimming net: hoop, pole and grip.
 art::Model SkimmerNet();
+/// Its bag of fine mesh, hung from the hoop; drawn see-through, so that the catch shows.
+art::Model NetBag();
 
 /// The kinds of floating litter, each of a few looks by `variant`.
 enum class Litter { Leaf, Can, Bottle, Wrapper, Cup };

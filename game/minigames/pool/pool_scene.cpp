@@ -29,17 +29,17 @@ constexpr float kPoolDepth = 1.4f;
 /// The water: the net's middle keeps a little inside it, and the litter floats well inside.
 constexpr Area kWater{{-2.75f, -3.3f}, {2.75f, 4.3f}};
 constexpr float kNetBody = .45f;
-constexpr float kCatchRadius = 1;
+constexpr float kCatchRadius = .85f;
 /// More pieces than the finish needs, so that a few can be missed.
 constexpr int kLitterCount = 43;
 
 /// Straight onto the water from above and in front; parallel rays, so that the net, high over the plane the finger is
 /// read on, still moves on screen just as the finger does.
 Camera& AddPoolCamera(Object& root) {
-  const Viewpoint view{.target = {0, kWaterY, .55f}, .pitch = 60, .range = 40};
+  const Viewpoint view{.target = {0, kWaterY, -.1f}, .pitch = 52, .range = 40};
   Camera& camera = AddCamera(root, view);
   camera._isOrthographic = true;
-  camera._orthographicSize = 6.7f;
+  camera._orthographicSize = 6.2f;
   return camera;
 }
 
@@ -95,9 +95,11 @@ void AddPool(Object& level) {
 
   Model props;
   props.Add(PoolLadder(-kPoolDepth), At(kWater.max.x - .35f, kDeckY, kWater.max.y - 1.6f) * TurnY(-90));
-  props.Add(Lounger({0xFF5C9E, .5f}), At(-1.5f, kDeckY, kWater.max.y + 1.3f) * TurnY(180) * Size(.9f));
-  props.Add(Lounger({0x1FC9D6, .5f}), At(.5f, kDeckY, kWater.max.y + 1.3f) * TurnY(180) * Size(.9f));
-  props.Add(Umbrella({0xFFCE1F, .6f}), At(2.3f, kDeckY, kWater.max.y + 1.2f));
+  // Loungers and a sunshade on the near deck, looking out over the water.
+  props.Add(Lounger({0xFF5C9E, .5f}), At(-2.1f, kDeckY, kWater.min.y - 1.5f) * TurnY(10) * Size(.8f));
+  props.Add(Lounger({0x1FC9D6, .5f}), At(-.6f, kDeckY, kWater.min.y - 1.5f) * TurnY(-5) * Size(.8f));
+  props.Add(Umbrella({0xFFCE1F, .6f}), At(-3.3f, kDeckY, kWater.min.y - .9f));
+  props.Add(Umbrella({0xFF5C9E, .6f}), At(3.4f, kDeckY, kWater.max.y + .3f));
   props.Add(SwimRing({0xFF2E44, .9f}), At(-3.4f, kDeckY + .17f, 1.2f) * Size(.9f));
   props.Add(SwimRing({0x1F9BFF, .9f}), At(3.45f, kDeckY + .17f, -.8f) * TurnY(30) * Size(.8f));
   props.Add(PottedPlant(paint::kTangerine), At(-3.5f, kDeckY, 4.4f));
@@ -226,6 +228,8 @@ CollectorLeanController& AddNet(PoolCleaningMinigameManager& game, Object& level
   look.SetLocalEulerAngles(
       {-(CollectorLeanController::kDraggedPitch + CollectorLeanController::kRestingPitch) / 2, 0, 0});
   AddModel(look, "Model", MakeMesh(SkimmerNet()));
+  AddModel(look, "Mesh", MakeMesh(NetBag()),
+           {.blending = Blending::Transparent, .color = {1, 1, 1, .55f}, .isDoubleSided = true});
   Object& bag = look.AddChild("Bag", {0, -.25f, 0});
   auto& collection = bag.Add<GarbageCollectionBehaviour>();
   Rng rng(3);
@@ -273,8 +277,8 @@ MiniGameManager& BuildPoolGame(Object& root) {
   skim._glint = AddBurst(net.GetObject().AddChild("Glint", {0, .3f, 0}), "Glint", ParticleSprite::Star, 0);
 
   // At rest on the near edge, full bag toward the viewer.
-  game._finishTransform = level.AddChild("Rest", {0, kDeckY + 1.6f, kWater.min.y + .6f});
-  game._finishTransform->SetLocalEulerAngles({-250, 180, 0});
+  game._finishTransform = level.AddChild("Rest", {.9f, kDeckY + 1.4f, kWater.min.y + .9f});
+  game._finishTransform->SetLocalEulerAngles({-212, -140, 0});
   Object& clean = level.AddInactiveChild("Clean");
   AddCleanShine(clean, {0, kWaterY + .5f, kWater.Center().y}, 3).SetActive(true);
   AddConfetti(clean.AddChild("Party", {0, kWaterY + 3, kWater.Center().y}), 3).SetActive(true);

@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/motion/routine.h"
 #include "engine/render/camera.h"
@@ -32,8 +33,9 @@ std::vector<Vec3> Floating() {
 }  // namespace
 
 // Presses beside the net, sweeps the pool in rough rows from the far end to the near one, then goes after what it sees
-// still floating.
+// still floating; each seed's hand wanders off the rows and changes pace a little.
 Routine PlayPool(Hand& hand) {
+  Rng rng(static_cast<uint64_t>(Random().Range(0, 1e9f)));
   const Object& net = Scene::Find<CollectorLeanController>()->GetObject();
   co_await wait::Seconds(.3f);
   while (Floating().empty()) co_await wait::NextFrame();
@@ -59,10 +61,10 @@ Routine PlayPool(Hand& hand) {
   for (int row = 0; row <= kRows; ++row) {
     const float z = Lerp(high.z, low.z, static_cast<float>(row) / kRows);
     const bool toRight = row % 2 == 0;
-    const float wobble = row % 2 ? .15f : -.1f;
-    co_await hand.MoveTo(to({toRight ? low.x : high.x, 0, z + wobble}), 1300);
-    co_await hand.MoveTo(to({toRight ? high.x : low.x, 0, z - wobble}), 1100);
-    if (row == kRows / 2) hand.MarkMidway();
+    const float wobble = rng.Range(-.3f, .3f), pace = rng.Range(.8f, 1.2f);
+    co_await hand.MoveTo(to({toRight ? low.x : high.x, 0, z + wobble}), 1300 * pace);
+    co_await hand.MoveTo(to({toRight ? high.x : low.x, 0, z - wobble}), 1100 * pace);
+    if (row == 1) hand.MarkMidway();
   }
   for (;;) {
     const std::vector<Vec3> left = Floating();
