@@ -16,6 +16,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayLitterBox;
     case MiniGameTypes::MallCleaning:
       return PlayMall;
+    case MiniGameTypes::MopUp:
+      return PlayMopping;
     case MiniGameTypes::PhoneCleaning:
       return PlayPhonePort;
     case MiniGameTypes::PoolCleaning:

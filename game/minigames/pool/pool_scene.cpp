@@ -13,6 +13,7 @@
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/pool/pool_game.h"
 #include "game/minigames/pool/pool_models.h"
+#include "game/minigames/shared/play_area_guard.h"
 
 namespace MiniGame::PoolCleaning::PoolCleaning_Scripts {
 
@@ -194,22 +195,6 @@ class Skimming : public Component {
   }
 };
 
-/// Puts the net back where it began if it ever gets past the edges.
-class KeepInPool : public Component {
- public:
-  Vec3 _start{0};
-
- private:
-  void OnPhysicsStep() override {
-    const Vec3 at = GetObject().Position();
-    if (at.x >= kWater.min.x - .5f && at.x <= kWater.max.x + .5f && at.z >= kWater.min.y - .5f &&
-        at.z <= kWater.max.y + .5f)
-      return;
-    GetObject().SetPosition({_start.x, at.y, _start.z});
-    if (Rigidbody* body = GetObject().Get<Rigidbody>()) body->SetVelocity(Vec3(0));
-  }
-};
-
 CollectorLeanController& AddNet(PoolCleaningMinigameManager& game, Object& level) {
   Object& body = level.AddChild("Net", {0, CollectorLeanController::kReleasedHeight, kWater.min.y + 1.6f});
   auto& net = body.Add<CollectorLeanController>();
@@ -221,7 +206,9 @@ CollectorLeanController& AddNet(PoolCleaningMinigameManager& game, Object& level
   net._camera = game._camera;
   net.Dampening = 10;
   body.Add<SphereCollider>(kNetBody);
-  body.Add<KeepInPool>()._start = body.Position();
+  auto& guard = body.Add<PlayAreaGuard>();
+  guard._area = {kWater.min - .5f, kWater.max + .5f};
+  guard._start = body.Position();
 
   // Looked at level and trailing its pole when the net leans halfway between its dragged and its resting pitch.
   Object& look = body.AddChild("Look");

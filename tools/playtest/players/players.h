@@ -9,6 +9,7 @@ engine::Routine PlayFan(Hand& hand);
 engine::Routine PlayHandVacuum(Hand& hand);
 engine::Routine PlayLitterBox(Hand& hand);
 engine::Routine PlayMall(Hand& hand);
+engine::Routine PlayMopping(Hand& hand);
 engine::Routine PlayPhonePort(Hand& hand);
 engine::Routine PlayPool(Hand& hand);
 engine::Routine PlayRoller(Hand& hand);
