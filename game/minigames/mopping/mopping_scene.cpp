@@ -12,6 +12,7 @@
 #include "engine/paint/counters.h"
 #include "engine/paint/painter.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
 #include "game/core/mini_game_scene.h"
 #include "game/core/utilities/paint_counter.h"
 #include "game/minigames/mopping/mopping_game.h"
@@ -28,12 +29,19 @@ namespace {
 
 constexpr float kFloorY = FingerFollowMover::kFingerPlaneY;
 /// The muddy stretch of kitchen floor, all of it in the mop's reach.
-constexpr Area kMess{{-1.3f, -1.2f}, {1.3f, 2.9f}};
-constexpr IVec2 kMessTexels{256, 400};
+constexpr Area kMess{{-1.45f, -1.3f}, {1.45f, 3.f}};
+constexpr IVec2 kMessTexels{232, 344};
 constexpr float kWipeRadius = .62f;
 /// Clean once this share of the dirt is left.
 constexpr float kDirtLeftToFinish = .1f;
 constexpr float kCounterZ = kMess.max.y + .75f;
+
+/// Wider than 9:16, the buttons and the banner take more of the height: a wider lens keeps the whole floor between.
+Viewpoint ViewFor(float screenHeight) {
+  const float widening = std::max(0.f, Screen::kWidth * 16 / 9 / screenHeight - 1);
+  return {
+      .target = {0, kFloorY, 1.75f - .6f * widening}, .pitch = 47, .range = 10.6f, .fieldOfView = 32 + 30 * widening};
+}
 
 /// A muddy boot trail across the floor, a dog's paw prints, splashes of mud and grime in the grain.
 float Dirt(Vec3 p) {
@@ -144,6 +152,7 @@ class Swishing : public Component {
 MopMover& AddMop(Object& level, Paintable& mud, Paintable& juice) {
   const Vec3 start{0, kFloorY, kMess.min.y + .6f};
   Object& body = level.AddChild("Mop", start);
+  body.SetLocalEulerAngles({-30, 0, 0});  // tipped back from the start, as it goes
   auto& mop = body.Add<MopMover>();
   mop._rigidbody = body.Add<Rigidbody>();
   mop._rigidbody->_useGravity = false;
@@ -183,7 +192,7 @@ MiniGameManager& BuildMoppingGame(Object& root) {
   auto& game = root.Add<MopUpMiniGameManager>();
   game._customSun = AddSun(root, {0, kFloorY, 1}, 6);
   game._inputManager = AddTouchSurface(game).Add<MopUpInput>();
-  game._camera = AddCamera(root, {.target = {0, kFloorY, 1.05f}, .pitch = 47, .range = 10.2f});
+  game._camera = AddCamera(root, ViewFor(Screen::Height()));
 
   Object& level = root.AddChild("Kitchen");
   Paintable& mud = AddMud(level);
