@@ -152,7 +152,7 @@ class Swishing : public Component {
 MopMover& AddMop(Object& level, Paintable& mud, Paintable& juice) {
   const Vec3 start{0, kFloorY, kMess.min.y + .6f};
   Object& body = level.AddChild("Mop", start);
-  body.SetLocalEulerAngles({-30, 0, 0});  // tipped back from the start, as it goes
+  body.SetLocalEulerAngles({-30, 180, 0});  // tipped as it goes, its pole away from the viewer
   auto& mop = body.Add<MopMover>();
   mop._rigidbody = body.Add<Rigidbody>();
   mop._rigidbody->_useGravity = false;
