@@ -127,6 +127,17 @@ Model LitterPiece(Litter kind, int variant) {
   return {};
 }
 
+namespace {
+
+/// Eight segments round y, white and `stripe` by turns, as on beach things.
+void PaintSegments(Model& model, Paint stripe) {
+  model.PaintBy([stripe](Vec3 p) {
+    return static_cast<int>(std::floor((std::atan2(p.z, p.x) / kTau + .5f) * 8)) % 2 ? stripe : paint::kMilk;
+  });
+}
+
+}  // namespace
+
 Model PoolLadder(float depth) {
   Model ladder;
   for (const float x : {-.35f, .35f}) {
@@ -141,9 +152,7 @@ Model PoolLadder(float depth) {
 
 Model SwimRing(Paint stripe) {
   Model ring = Torus(.45f, .17f, 32, 12);
-  ring.PaintBy([stripe](Vec3 p) {
-    return static_cast<int>(std::floor((std::atan2(p.z, p.x) / kTau + .5f) * 8)) % 2 ? stripe : paint::kMilk;
-  });
+  PaintSegments(ring, stripe);
   return ring;
 }
 
@@ -165,9 +174,7 @@ Model Umbrella(Paint canopy) {
   umbrella.Add(Tube({{0, 0, 0}, {0, 2.1f, 0}}, .035f), paint::kMilk);
   std::vector<Vec2> shade{{0, 1.7f}, {1.05f, 1.72f}, {1.1f, 1.76f}, {.6f, 2.0f}, {0, 2.15f}};
   Model top = Lathe(shade, .03f, 16, 2);
-  top.PaintBy([canopy](Vec3 p) {
-    return static_cast<int>(std::floor((std::atan2(p.z, p.x) / kTau + .5f) * 8)) % 2 ? canopy : paint::kMilk;
-  });
+  PaintSegments(top, canopy);
   umbrella.Add(top);
   umbrella.Add(Sphere(.06f, 10), canopy, At(0, 2.18f, 0));
   return umbrella;
