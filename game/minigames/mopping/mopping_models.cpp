@@ -38,6 +38,8 @@ Model MopPole() {
   for (int i = 0; i < 4; ++i) pole.Add(Torus(.066f, .016f, 14, 6), {0xD9407E, .9f}, At(0, 2.6f + .16f * i, 0));
   pole.Add(Sphere(.075f, 12), paint::kCandyfloss, At(0, 3.3f, 0));
   pole.Add(Torus(.09f, .018f, 14, 6), paint::kInk, At(0, 3.42f, 0) * TurnX(90));
+  // Drawn full length, then shortened so that the whole mop stays clear of the buttons at the top.
+  pole.Warp([](Vec3 p) { return p * Vec3(1, .7f, 1); });
   return pole;
 }
 
