@@ -6,7 +6,9 @@
 #include "game/minigames/hand_vacuum/hand_vacuum_game.h"
 #include "game/minigames/litter_box/litter_box_game.h"
 #include "game/minigames/mall/mall_game.h"
+#include "game/minigames/mopping/mopping_game.h"
 #include "game/minigames/phone_port/phone_port_game.h"
+#include "game/minigames/pool/pool_game.h"
 #include "game/minigames/roller/roller_game.h"
 #include "game/minigames/shirt_soak/shirt_soak_game.h"
 #include "game/minigames/sticker_peel/sticker_peel_game.h"
@@ -25,7 +27,9 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::HandheldCleaner, 2, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::BuildHandVacuumGame},
       {MiniGameTypes::LitterBox, 1, MiniGame::LitterBox_Minigame::LitterBox_Scripts::BuildLitterBoxGame},
       {MiniGameTypes::MallCleaning, 1, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::BuildMallGame},
+      {MiniGameTypes::MopUp, 1, MopUp::BuildMoppingGame},
       {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame},
+      {MiniGameTypes::PoolCleaning, 1, MiniGame::PoolCleaning::PoolCleaning_Scripts::BuildPoolGame},
       {MiniGameTypes::RollAndClean, 2, MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::BuildRollerGame},
       {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame},
       {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame},

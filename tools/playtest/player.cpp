@@ -16,8 +16,12 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayLitterBox;
     case MiniGameTypes::MallCleaning:
       return PlayMall;
+    case MiniGameTypes::MopUp:
+      return PlayMopping;
     case MiniGameTypes::PhoneCleaning:
       return PlayPhonePort;
+    case MiniGameTypes::PoolCleaning:
+      return PlayPool;
     case MiniGameTypes::RollAndClean:
       return PlayRoller;
     case MiniGameTypes::StickerPeelAndClean:

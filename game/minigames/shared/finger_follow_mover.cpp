@@ -1,6 +1,7 @@
 #include "game/minigames/shared/finger_follow_mover.h"
 
 #include "engine/core/time.h"
+#include "engine/motion/tween.h"
 #include "game/core/haptics/vibration_manager.h"
 
 using namespace engine;
@@ -53,7 +54,9 @@ void FingerFollowMover::Move(Vec2 screenPosition) {
     _posDifference = *point - position;
     _centerTaken = true;
   }
-  const Vec3 gap = *point - _posDifference - position;
+  // Only the way along the floor is followed: a tool's height is its own (the pool net dips and rises), and a gap in
+  // height alone would turn it to a heading of nothing.
+  const Vec3 gap = (*point - _posDifference - position) * Vec3(1, 0, 1);
   if (gap == Vec3(0)) return;
   _lastGap = gap;
 
@@ -129,4 +132,52 @@ void HummingMover::OnVelocitySet(float speed) {
   if (!_continuousPlaying) return;
   const float m = std::min(speed, kTopHumSpeed);
   VibrationManager::UpdateContinuousHaptic(.41f, m > 0 ? m / kTopHumSpeed : .025f, 0, true);
+}
+
+namespace MopUp {
+
+void MopMover::Initialize(MopUpInput& inputManager, Camera& camera) {
+  _inputManager = inputManager;
+  _camera = camera;
+  OnInitialize();
+}
+
+void MopMover::Dispose() {
+  VibrationManager::StopContinuousHaptic();
+  VibrationManager::StopAllHaptics();
+  PointerFollowMover::Dispose();
+}
+
+}  // namespace MopUp
+
+void CollectorLeanController::OnPhysicsStep() {
+  // Dragged, it follows (and turns when it moves); otherwise it only leans back toward the way it last went.
+  if (_dragging) {
+    Move(Vec2(_pointerPosition));
+  } else {
+    Turn(_lastGap);
+  }
+}
+
+float CollectorLeanController::TurnBlend(float /*headingDifference*/) const { return (_dragging ? 10 : 15) * kStep; }
+
+void CollectorLeanController::OnObjectSelected(const Pointer& pointer) {
+  _onClick = true;
+  _heightTween.Cancel();
+  _heightTween = tween::MoveAxis(GetObject(), 1, kPressedHeight, .15f);
+  _continuousPlaying = true;
+  VibrationManager::Vibrate(HapticType::HeavyImpact);
+  if (_dragging)
+    Move(pointer.position);
+  else
+    Turn(_lastGap);
+}
+
+void CollectorLeanController::OnObjectReleased(const Pointer& pointer) {
+  _heightTween.Cancel();
+  _heightTween = tween::MoveAxis(GetObject(), 1, kReleasedHeight, .2f);
+  _continuousPlaying = false;
+  PointerFollowMover::OnObjectReleased(pointer);
+  _onClick = false;
+  VibrationManager::Vibrate(HapticType::SoftImpact);
 }

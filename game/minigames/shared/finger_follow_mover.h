@@ -48,9 +48,10 @@ class FingerFollowMover : public engine::Component {
   bool _centerTaken = false;
   engine::Vec3 _posDifference{0};
 
- private:
+  /// Turns toward the heading of `gap`, with this member's pitch and blend.
   void Turn(engine::Vec3 gap);
 
+ private:
   const std::optional<float> _forcedDampening;
 };
 
@@ -93,4 +94,49 @@ class HummingMover : public PointerFollowMover {
   void OnObjectSelected(const engine::Pointer& pointer) override;
   void OnObjectReleased(const engine::Pointer& pointer) override;
   void OnVelocitySet(float speed) override;
+};
+
+namespace MopUp {
+
+/// The mop's input.
+class MopUpInput : public FingerFollowInput {};
+
+/// The mop: it hums like the mall cleaner, and leans forward as it goes.
+class MopMover : public HummingMover {
+ public:
+  /// Keeps the input and the camera, and starts listening.
+  void Initialize(MopUpInput& inputManager, engine::Camera& camera);
+  /// Stops the hum and every haptic, then stops listening.
+  void Dispose();
+
+ protected:
+  float TurnPitch() const override { return -30; }
+};
+
+}  // namespace MopUp
+
+/// The pool net: it follows at every physics step while dragged, leaning forward; otherwise it leans back toward its
+/// last way. A press dips it toward the water, a release lifts it.
+class CollectorLeanController : public PointerFollowMover {
+ public:
+  static constexpr float kPressedHeight = 11.5f;
+  static constexpr float kReleasedHeight = 13;
+  static constexpr float kDraggedPitch = -200;
+  static constexpr float kRestingPitch = -260;
+
+  CollectorLeanController() : PointerFollowMover({.maxVelocity = 750}) {}
+
+  bool IsPressed() const { return _onClick; }
+
+ protected:
+  void OnStart() override { OnInitialize(); }
+  void OnPhysicsStep() override;
+  void OnObjectSelected(const engine::Pointer& pointer) override;
+  void OnObjectReleased(const engine::Pointer& pointer) override;
+  float TurnPitch() const override { return _dragging ? kDraggedPitch : kRestingPitch; }
+  float TurnBlend(float headingDifference) const override;
+
+ private:
+  bool _onClick = false;
+  engine::Tween _heightTween;
 };
