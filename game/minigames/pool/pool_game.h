@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
-#include "game/core/mini_game_manager.h"
 #include "game/minigames/shared/finger_follow_mover.h"
+#include "game/minigames/shared/scene_flagged_mini_game.h"
 
 namespace MiniGame::PoolCleaning::PoolCleaning_Scripts {
 
@@ -55,7 +55,7 @@ class PoolGarbageManager : public engine::Component {
   void OnStart() override;
 };
 
-class PoolCleaningMinigameManager : public GameMechBehaviours::MiniGames::MiniGameManager {
+class PoolCleaningMinigameManager : public SceneFlaggedMiniGame {
  public:
   static constexpr int kGarbageToFinish = 39;
   static constexpr int kScore = 150;
@@ -71,13 +71,6 @@ class PoolCleaningMinigameManager : public GameMechBehaviours::MiniGames::MiniGa
   engine::Ref<CollectorLeanController> _collector;
   engine::Ref<engine::Object> _finishTransform;  ///< Where the net rests at the end.
   engine::Ref<engine::Object> _cleanParticle;    ///< Switched on at the end.
-  bool _hideRestartButton = false;
-  bool _hasOwnKeyCollectionImplementation = false;
-  bool _hasOwnRestartSystem = false;
-
-  bool HideRestartButton() const override { return _hideRestartButton; }
-  bool HasOwnKeyCollectionImplementation() const override { return _hasOwnKeyCollectionImplementation; }
-  bool HasOwnRestartSystem() const override { return _hasOwnRestartSystem; }
 
   /// Pieces caught so far.
   int GarbageCollected = 0;
