@@ -259,13 +259,8 @@ MiniGameManager& BuildCarpetGame(Object& root) {
 
   auto& game = root.Add<CarpetGame_MinigameManager>();
   game._customSun = AddSun(root, {0, 2.5f, 0}, 5.5f);
-  Object& pivot = root.AddChild("CameraPivot", kView.target);
-  game._camera = AddCamera(pivot, kView);
-  auto& framing = game._camera->GetObject().Add<HeroFraming>();
-  framing._view = kView;
-  framing._view.target = Vec3(0);
-  framing._hero = Vec3(0, 2.45f, 0) - kView.target;
-  framing._heroRadius = kHeroRadius;
+  auto& framing = AddFramedCamera(root, kView, {0, 2.45f, 0}, kHeroRadius);
+  game._camera = framing.GetObject().Get<Camera>();
   framing._heightInBand = .5f;
 
   game.ToolSetHandler = AddToolBox(game, kToolPrice, {icon(0), icon(1), icon(2)});

@@ -232,13 +232,8 @@ MiniGameManager& BuildFridgeGame(Object& root) {
   }
   auto& game = root.Add<RefrigatorMinigameManager>();
   game._customSun = AddSun(root, kHeroCentre, 5.5f);
-  Object& pivot = root.AddChild("CameraPivot", kView.target);
-  game._camera = AddCamera(pivot, kView);
-  auto& framing = game._camera->GetObject().Add<HeroFraming>();
-  framing._view = kView;
-  framing._view.target = Vec3(0);
-  framing._hero = kHeroCentre - kView.target;
-  framing._heroRadius = kHeroRadius;
+  auto& framing = AddFramedCamera(root, kView, kHeroCentre, kHeroRadius);
+  game._camera = framing.GetObject().Get<Camera>();
   framing._heightInBand = .5f;
   framing._widthShare = .95f;
   for (const Theme& theme : kThemes) {
