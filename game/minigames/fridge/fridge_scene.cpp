@@ -7,6 +7,7 @@
 #include "art/sets/stage.h"
 #include "art/shapes/occlusion.h"
 #include "art/shapes/primitives.h"
+#include "art/shapes/sculpt.h"
 #include "engine/core/jobs.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particles.h"
@@ -22,7 +23,7 @@ using GameMechBehaviours::MiniGames::MiniGameManager;
 namespace {
 
 constexpr Viewpoint kView{.target = {.3f, 2.2f, -.6f}, .yaw = -4, .pitch = 9, .range = 13};
-constexpr Vec3 kHeroCentre{-.12f, 2.3f, -.4f};
+constexpr Vec3 kHeroCentre{-.12f, 2.35f, -.4f};
 constexpr float kHeroRadius = 2.4f;
 constexpr float kFoodScale = 1.35f;
 constexpr float kFoodDepth = .6f;  ///< Of the food on the shelves, inside the fridge.
@@ -104,9 +105,16 @@ void AddRoom(Object& level, const Theme& theme) {
             At(2.5f, 3.6f, kFridgeDepth + .02f) * TurnZ(25) * At(0, .2f, 0));
   props.Add(RoundBox({.035f, .2f, .01f}, .01f), paint::kInk,
             At(2.5f, 3.6f, kFridgeDepth + .02f) * TurnZ(-100) * At(0, .14f, 0));
+  // On top of the fridge: a basket of bread and a cereal box.
+  props.Add(Lathe({{0, 0}, {.42f, 0}, {.5f, .28f}, {.47f, .3f}, {.4f, .04f}, {0, .04f}}, .02f, 28), paint::kWood,
+            At(-.5f, kFridgeTop, .7f));
+  props.Add(Blobs({{{-.62f, kFridgeTop + .3f, .7f}, .2f}, {{-.38f, kFridgeTop + .32f, .68f}, .18f}}, .06f, .03f, 900),
+            {0xE9A85F, .3f, 0, .08f});
+  props.Add(RoundBox({.28f, .42f, .12f}, .03f), paint::kSunny, At(.55f, kFridgeTop + .42f, .8f) * TurnY(-12));
+  props.Add(RoundBox({.2f, .16f, .01f}, .02f), paint::kCherry, At(.53f, kFridgeTop + .5f, .67f) * TurnY(-12));
   Model rug = Painted(Puck(1.4f, .012f, .01f, 40), {0xFFFFFF, .1f}, At(.9f, .012f, -1.6f) * Size(1, 1, .6f));
   rug.ProjectUv(kRight * 1.2f, kForward * 1.2f);
-  BakeOcclusion({&floor, &props}, {{-5, -.2f, -3}, {5, 4.5f, 3}});
+  BakeOcclusion({&floor, &props}, {{-5, -.2f, -3}, {5, 5.5f, 3}});
   AddModel(level, "Props", std::move(props));
   AddModel(level, "Rug", std::move(rug), {.shading = Shading::Fabric, .texture = GinghamPattern(kWhite, theme.wallA)})
       ._castsShadow = false;
@@ -138,7 +146,7 @@ RefrigatorFoodBehaviour& AddFood(Object& parent, const Placed& placed, const Mes
   food._placeSpeed = .28f;
   if (!isSpoiled) return food;
 
-  Particles& stink = AddDust(item, .7f, Color(.55f, .85f, .1f, .85f));
+  Particles& stink = AddDust(item, .9f, Color(.5f, .85f, .1f, .9f));
   stink.GetObject().SetLocalPosition({0, .6f, -.2f});
   stink._rate = 6;
   stink._speed = {.05f, .15f};
