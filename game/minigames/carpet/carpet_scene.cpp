@@ -130,7 +130,7 @@ TexturePtr GrimeTexture() {
 }
 
 void AddGarden(Object& level, const Design& design) {
-  Model lawn = Floor({{-8, -8}, {8, 5}}, 1.8f);
+  Model lawn = Floor({{-10, -18}, {10, 5}}, 1.8f);
   Model fence = Wall({{-8, 0}, {8, 9}}, 3.2f, 1.3f);
   Model props = BeatingFrame(design.width + .8f);
   std::vector<Ball> hedge;
