@@ -1,8 +1,10 @@
 #include "app/catalogue.h"
 
 // One include and one line for each game, both in alphabetical order.
+#include "game/minigames/carpet/carpet_game.h"
 #include "game/minigames/dishwasher/dishwasher_game.h"
 #include "game/minigames/fan/fan_game.h"
+#include "game/minigames/fridge/fridge_game.h"
 #include "game/minigames/hand_vacuum/hand_vacuum_game.h"
 #include "game/minigames/litter_box/litter_box_game.h"
 #include "game/minigames/mall/mall_game.h"
@@ -22,6 +24,7 @@ Managers::Catalogue MakeCatalogue() {
   // The type, its number of variants, and the function that builds it.
   // clang-format off
   return {
+      {MiniGameTypes::CarpetGame, 2, Minigame::CarpetGame::BuildCarpetGame},
       {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
       {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame},
       {MiniGameTypes::HandheldCleaner, 2, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::BuildHandVacuumGame},
@@ -30,6 +33,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::MopUp, 1, MopUp::BuildMoppingGame},
       {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame},
       {MiniGameTypes::PoolCleaning, 1, MiniGame::PoolCleaning::PoolCleaning_Scripts::BuildPoolGame},
+      {MiniGameTypes::RefrigeratorCleaning, 2, MiniGame::RefrigeratorCleaning_Minigame::RefrigeratorCleaning_Scripts::BuildFridgeGame},
       {MiniGameTypes::RollAndClean, 2, MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::BuildRollerGame},
       {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame},
       {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame},

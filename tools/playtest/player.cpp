@@ -6,6 +6,8 @@ namespace playtest {
 
 Player PlayerFor(MiniGameTypes type) {
   switch (type) {
+    case MiniGameTypes::CarpetGame:
+      return PlayCarpet;
     case MiniGameTypes::FanCleaning:
       return PlayFan;
     case MiniGameTypes::FitInTheDishwasher:
@@ -22,6 +24,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayPhonePort;
     case MiniGameTypes::PoolCleaning:
       return PlayPool;
+    case MiniGameTypes::RefrigeratorCleaning:
+      return PlayFridge;
     case MiniGameTypes::RollAndClean:
       return PlayRoller;
     case MiniGameTypes::StickerPeelAndClean:
