@@ -4,6 +4,7 @@
 #include "game/minigames/dishwasher/dishwasher_game.h"
 #include "game/minigames/fan/fan_game.h"
 #include "game/minigames/hand_vacuum/hand_vacuum_game.h"
+#include "game/minigames/keyboard_slime/keyboard_slime_game.h"
 #include "game/minigames/litter_box/litter_box_game.h"
 #include "game/minigames/mall/mall_game.h"
 #include "game/minigames/phone_port/phone_port_game.h"
@@ -23,6 +24,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
       {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame},
       {MiniGameTypes::HandheldCleaner, 2, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::BuildHandVacuumGame},
+      {MiniGameTypes::KeyboardCleaning, 1, Minigame::KeyboardCleaning::BuildKeyboardSlimeGame},
       {MiniGameTypes::LitterBox, 1, MiniGame::LitterBox_Minigame::LitterBox_Scripts::BuildLitterBoxGame},
       {MiniGameTypes::MallCleaning, 1, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::BuildMallGame},
       {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame},

@@ -12,6 +12,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayDishwasher;
     case MiniGameTypes::HandheldCleaner:
       return PlayHandVacuum;
+    case MiniGameTypes::KeyboardCleaning:
+      return PlayKeyboardSlime;
     case MiniGameTypes::LitterBox:
       return PlayLitterBox;
     case MiniGameTypes::MallCleaning:
