@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 // One include and one line for each game, both in alphabetical order.
+#include "game/minigames/dish_washing/dish_washing_game.h"
 #include "game/minigames/dishwasher/dishwasher_game.h"
 #include "game/minigames/fan/fan_game.h"
 #include "game/minigames/hand_vacuum/hand_vacuum_game.h"
@@ -34,6 +35,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::TunnelWashing, 1, MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts::BuildTunnelWashGame},
       {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame},
       {MiniGameTypes::VaseClean, 1, VaseClean::BuildVaseGame},
+      {MiniGameTypes::WashingDishes, 2, MiniGame::WashingDishes_Minigame::WashingDishes_Scripts::BuildDishWashingGame},
   };
   // clang-format on
 }

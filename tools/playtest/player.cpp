@@ -32,6 +32,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayTyre;
     case MiniGameTypes::VaseClean:
       return PlayVase;
+    case MiniGameTypes::WashingDishes:
+      return PlayDishWashing;
     default:
       return nullptr;
   }
