@@ -6,6 +6,8 @@
 #include "art/sets/patterns.h"
 #include "art/sets/stage.h"
 #include "art/shapes/occlusion.h"
+#include "art/shapes/primitives.h"
+#include "engine/core/time.h"
 #include "engine/paint/painter.h"
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/dish_washing/dish_washing_game.h"
@@ -31,6 +33,19 @@ constexpr IVec2 kMaskTexels{96, 96};
 constexpr float kScrubRadius = .62f;
 constexpr float kScrubStrength = .4f;  // levels a second
 constexpr float kSpinSpeed = 260;      // degrees a second
+
+/// A glassy column of water from the spout that swells with the tap's opening.
+class WaterColumn : public Component {
+ public:
+  Ref<WashingDishesFauncetBehaviour> _tap;
+
+ private:
+  void OnAfterFrame() override {
+    const float share = _tap->_waterParticle->_rate / _tap->_defaultWaterRateOverTime;
+    const float wobble = 1 + .06f * std::sin(static_cast<float>(Time::Now()) * 40);
+    GetObject().SetLocalScale({share * wobble, 1, share / wobble});
+  }
+};
 
 enum class Shape { Plate, Bowl };
 
@@ -151,6 +166,12 @@ WashingDishesFauncetBehaviour& AddWater(Object& root) {
   tap._waterParticle->_isEmissionOn = true;
   tap._waterParticle->_rate = 0;
   tap._defaultWaterRateOverTime = 90;
+  const float fall = kSpoutMouth.y + kTapAt.y - kWashAt.y - .1f;
+  Object& column = root.AddChild("Column", kTapAt + kSpoutMouth);
+  const Material glassy{.blending = Blending::Transparent, .color = Rgb(0xDFF6FF).WithAlpha(.6f), .glow = .15f};
+  AddModel(column, "Glass", Painted(TaperedTube({{0, 0, 0}, {0, -fall, 0}}, .06f, .045f, 12), paint::kGlass), glassy)
+      ._castsShadow = false;
+  column.Add<WaterColumn>()._tap = tap;
   for (const Vec3& offset : {Vec3(-.3f, .1f, -.2f), Vec3(.35f, 0, -.25f)}) {
     Particles& bubbles = AddBubbles(tap.GetObject().AddChild("Bubbles", kWashAt + offset), .5f);
     bubbles._isEmissionOn = true;
