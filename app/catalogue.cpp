@@ -2,10 +2,12 @@
 
 // One include and one line for each game, both in alphabetical order.
 #include "game/minigames/carpet/carpet_game.h"
+#include "game/minigames/dish_washing/dish_washing_game.h"
 #include "game/minigames/dishwasher/dishwasher_game.h"
 #include "game/minigames/fan/fan_game.h"
 #include "game/minigames/fridge/fridge_game.h"
 #include "game/minigames/hand_vacuum/hand_vacuum_game.h"
+#include "game/minigames/keyboard_slime/keyboard_slime_game.h"
 #include "game/minigames/litter_box/litter_box_game.h"
 #include "game/minigames/mall/mall_game.h"
 #include "game/minigames/mopping/mopping_game.h"
@@ -28,6 +30,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
       {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame},
       {MiniGameTypes::HandheldCleaner, 2, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::BuildHandVacuumGame},
+      {MiniGameTypes::KeyboardCleaning, 1, Minigame::KeyboardCleaning::BuildKeyboardSlimeGame},
       {MiniGameTypes::LitterBox, 1, MiniGame::LitterBox_Minigame::LitterBox_Scripts::BuildLitterBoxGame},
       {MiniGameTypes::MallCleaning, 1, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::BuildMallGame},
       {MiniGameTypes::MopUp, 1, MopUp::BuildMoppingGame},
@@ -40,6 +43,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::TunnelWashing, 1, MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts::BuildTunnelWashGame},
       {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame},
       {MiniGameTypes::VaseClean, 1, VaseClean::BuildVaseGame},
+      {MiniGameTypes::WashingDishes, 2, MiniGame::WashingDishes_Minigame::WashingDishes_Scripts::BuildDishWashingGame},
   };
   // clang-format on
 }

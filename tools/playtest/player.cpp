@@ -14,6 +14,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayDishwasher;
     case MiniGameTypes::HandheldCleaner:
       return PlayHandVacuum;
+    case MiniGameTypes::KeyboardCleaning:
+      return PlayKeyboardSlime;
     case MiniGameTypes::LitterBox:
       return PlayLitterBox;
     case MiniGameTypes::MallCleaning:
@@ -38,6 +40,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayTyre;
     case MiniGameTypes::VaseClean:
       return PlayVase;
+    case MiniGameTypes::WashingDishes:
+      return PlayDishWashing;
     default:
       return nullptr;
   }

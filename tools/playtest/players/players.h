@@ -5,10 +5,12 @@
 namespace playtest {
 
 engine::Routine PlayCarpet(Hand& hand);
+engine::Routine PlayDishWashing(Hand& hand);
 engine::Routine PlayDishwasher(Hand& hand);
 engine::Routine PlayFan(Hand& hand);
 engine::Routine PlayFridge(Hand& hand);
 engine::Routine PlayHandVacuum(Hand& hand);
+engine::Routine PlayKeyboardSlime(Hand& hand);
 engine::Routine PlayLitterBox(Hand& hand);
 engine::Routine PlayMall(Hand& hand);
 engine::Routine PlayMopping(Hand& hand);
