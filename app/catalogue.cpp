@@ -13,6 +13,7 @@
 #include "game/minigames/tunnel_wash/tunnel_wash_game.h"
 #include "game/minigames/tyre/tyre_game.h"
 #include "game/minigames/vase/vase_game.h"
+#include "game/minigames/window/window_game.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ Managers::Catalogue MakeCatalogue() {
   return {
       {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
       {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame},
+      {MiniGameTypes::GlassCleaning, 1, GlassCleaning::BuildWindowGame},
       {MiniGameTypes::HandheldCleaner, 2, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::BuildHandVacuumGame},
       {MiniGameTypes::LitterBox, 1, MiniGame::LitterBox_Minigame::LitterBox_Scripts::BuildLitterBoxGame},
       {MiniGameTypes::MallCleaning, 1, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::BuildMallGame},

@@ -10,6 +10,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayFan;
     case MiniGameTypes::FitInTheDishwasher:
       return PlayDishwasher;
+    case MiniGameTypes::GlassCleaning:
+      return PlayWindow;
     case MiniGameTypes::HandheldCleaner:
       return PlayHandVacuum;
     case MiniGameTypes::LitterBox:

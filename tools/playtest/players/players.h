@@ -16,5 +16,6 @@ engine::Routine PlayStickerPeel(Hand& hand);
 engine::Routine PlayTunnelWash(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
 engine::Routine PlayVase(Hand& hand);
+engine::Routine PlayWindow(Hand& hand);
 
 }  // namespace playtest
