@@ -36,7 +36,7 @@ constexpr Vec3 kHome{0, -.85f, 0};
 constexpr ClampDatas kSprayBox{-1.05f, 1.05f, 1.35f, -1.35f};
 // The squeegee's box reaches past the glass's edges, so that its ellipse and blade take the corners too.
 constexpr ClampDatas kWipeBox{-1.32f, 1.32f, 1.72f, -1.72f};
-constexpr Vec3 kNozzleFromSpot{.42f, -.8f, -1.25f};
+constexpr Vec3 kNozzleFromSpot{.8f, -.55f, -.95f};
 constexpr float kBottleSize = .85f;
 
 /// The sky, a cloud and the room's curtains, as the glass shows them once it is clean.
@@ -185,13 +185,13 @@ GlassCleaning_CekcekController& AddSqueegee(GlassCleaningInstrumentController& c
   // At rest it is drawn down the glass: blade level, handle up.
   squeegee._rotateElement =
       slide.AddChild("Blade", {0, 0, -.05f}).SetLocalRotation(LookRotation({0, -1, 0}, {0, 0, -1}));
-  AddLooks(*squeegee._rotateElement, squeegees, tools);
+  AddLooks(squeegee._rotateElement->AddChild("Model").SetLocalScale(1.25f), squeegees, tools);
 
   squeegee._painter = squeegee._rotateElement->AddInactiveChild("Painter", {0, 0, .05f});
   auto& wipe = squeegee._painter->Add<Painter>();
   wipe._targets = {coats.cleaner, coats.grime};
   wipe._radius = .16f;
-  wipe._reach = {.4f, 0, 0};
+  wipe._reach = {.48f, 0, 0};
   Particles& drops = AddSplash(squeegee._painter->AddChild("Drips", {0, 0, -.05f}), .35f);
   drops._colors = {Rgb(0xCFEFFF), kWhite};
   drops._isEmissionOn = true;
