@@ -9,6 +9,7 @@
 #include "game/minigames/phone_port/phone_port_game.h"
 #include "game/minigames/roller/roller_game.h"
 #include "game/minigames/shirt_soak/shirt_soak_game.h"
+#include "game/minigames/steering_wheel/steering_wheel_game.h"
 #include "game/minigames/sticker_peel/sticker_peel_game.h"
 #include "game/minigames/tunnel_wash/tunnel_wash_game.h"
 #include "game/minigames/tyre/tyre_game.h"
@@ -29,6 +30,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::MallCleaning, 1, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::BuildMallGame},
       {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame},
       {MiniGameTypes::RollAndClean, 2, MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::BuildRollerGame},
+      {MiniGameTypes::SteerWheelClean, 1, MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts::BuildSteeringWheelGame},
       {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame},
       {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame},
       {MiniGameTypes::TunnelWashing, 1, MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts::BuildTunnelWashGame},

@@ -22,6 +22,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayPhonePort;
     case MiniGameTypes::RollAndClean:
       return PlayRoller;
+    case MiniGameTypes::SteerWheelClean:
+      return PlaySteeringWheel;
     case MiniGameTypes::StickerPeelAndClean:
       return PlayStickerPeel;
     case MiniGameTypes::TirvoSpotlume:
