@@ -45,6 +45,7 @@ Model SteeringWheel(Paint rim, Paint trim) {
   }
   wheel.Add(Puck(kHubRadius, .14f, .08f, 32), trim, At(0, 0, .02f) * TurnX(90));
   wheel.Add(Puck(kHubRadius - .1f, .06f, .05f, 32), rim, At(0, 0, -.12f) * TurnX(90));
+  wheel.Add(Torus(kHubRadius - .02f, .025f, 40, 8), paint::kChrome, At(0, 0, -.1f) * TurnX(90));
   // The maker's badge on the horn pad, and the column into the dash.
   wheel.Add(Slab(StarOutline(5, .12f, .055f, .02f), .02f, .01f), paint::kGold, At(0, .02f, -.19f));
   wheel.Add(Lathe({{0, 0}, {.2f, 0}, {.16f, 1.2f}, {0, 1.2f}}, .05f, 20), paint::kRubber, At(0, 0, .1f) * TurnX(70));
@@ -56,14 +57,20 @@ Model Dashboard(Paint body, Paint trim) {
   // A dark upper dash under the windscreen, a soft lower panel down to the floor, and a hood over the dials.
   dash.Add(RoundBox({4.6f, .45f, 1.f}, .3f), trim, At(0, kDashTop - .45f, 1));
   dash.Add(RoundBox({4.5f, 2.4f, .8f}, .3f), body, At(0, kDashTop - .85f - 2.4f, 1.3f));
-  dash.Add(RoundBox({.95f, .1f, .34f}, .08f), trim, At(0, 1.45f, .22f));
+  dash.Add(RoundBox({.82f, .08f, .3f}, .07f), trim, At(0, .98f, .25f));
   dash.Add(RoundBox({4.4f, .05f, .05f}, .04f), paint::kChrome, At(0, kDashTop - .86f, .5f));
-  // The dials behind the wheel's top, and a vent to each side.
-  for (const float x : {-.45f, .45f}) {
-    dash.Add(Puck(.36f, .06f, .03f, 32), trim, At(x, 1.05f, .38f) * TurnX(90));
-    dash.Add(Puck(.3f, .03f, .02f, 32), paint::kMilk, At(x, 1.05f, .33f) * TurnX(90));
-    dash.Add(RoundBox({.02f, .2f, .01f}, .01f), paint::kCherry,
-             At(x, 1.05f, .3f) * TurnZ(x > 0 ? -50.f : 30.f) * At(0, .12f, 0));
+  // The dials, seen through the wheel's upper opening, with a lit scale of ticks on each face; a vent to each side.
+  for (const float x : {-.36f, .36f}) {
+    const Mat4 dial = At(x, .66f, .4f);
+    dash.Add(Puck(.25f, .05f, .03f, 32), trim, dial * TurnX(90));
+    dash.Add(Puck(.21f, .03f, .02f, 32), {0x2B2A5C, .9f, 0, .05f}, dial * At(0, 0, -.04f) * TurnX(90));
+    for (int tick = 0; tick < 9; ++tick) {
+      const float angle = 225 - static_cast<float>(tick) * 33.75f;
+      dash.Add(RoundBox({.012f, .03f, .01f}, .005f), {0xFFFFFF, .5f, 0, .8f},
+               dial * At(0, 0, -.075f) * TurnZ(angle - 90) * At(0, .16f, 0));
+    }
+    dash.Add(RoundBox({.012f, .11f, .01f}, .006f), {0xFF5C9E, .5f, 0, .7f},
+             dial * At(0, 0, -.085f) * TurnZ(x > 0 ? -40.f : 25.f) * At(0, .07f, 0));
   }
   for (const float x : {-2.2f, 2.2f}) {
     dash.Add(RoundBox({.42f, .22f, .06f}, .06f), trim, At(x, .8f, .36f));
@@ -78,10 +85,11 @@ Model Dashboard(Paint body, Paint trim) {
 Model Cloth(int tool) {
   Model cloth;
   switch (tool) {
-    case 0: {  // a folded microfibre square, gently rippled
-      cloth.Add(RoundBox({.34f, .3f, .05f}, .045f, 3), {0x35C8FF, .25f});
-      cloth.Add(RoundBox({.3f, .14f, .035f}, .03f, 3), {0x7FDCFF, .25f}, At(.03f, .15f, -.07f) * TurnZ(-6));
-      cloth.Warp([](Vec3 p) { return p + Vec3(0, 0, .025f * std::sin(p.x * 14 + p.y * 6)); });
+    case 0: {  // a microfibre square bunched in the hand, with a corner hanging loose
+      cloth.Add(RoundBox({.3f, .26f, .03f}, .028f, 3), {0x35C8FF, .25f});
+      cloth.Add(RoundBox({.26f, .1f, .025f}, .022f, 3), {0x7FDCFF, .25f}, At(.02f, .13f, -.05f) * TurnZ(-6));
+      cloth.Add(RoundBox({.12f, .12f, .02f}, .018f, 2), {0x35C8FF, .25f}, At(.25f, -.27f, 0) * TurnZ(30));
+      cloth.Warp([](Vec3 p) { return p + Vec3(0, 0, .04f * std::sin(p.x * 13 + p.y * 7)); });
       break;
     }
     case 1: {  // a wash mitt with a cuff

@@ -24,7 +24,7 @@ using namespace GameMechBehaviours::MiniGames;
 namespace {
 
 // The camera looks straight ahead from as high as it stands back from the wheel, so that the cloth, which takes the
-// height of the camera for its distance, goes about as far as the finger.
+// height of the camera for its distance, goes as far as the finger. The car's height keeps it so.
 constexpr float kRange = 8.6f;
 constexpr Vec3 kWheel{0, kRange - .25f, 0};
 constexpr Viewpoint kView{.target = kWheel + Vec3(0, .25f, 0), .yaw = 0, .pitch = 0, .range = kRange};
@@ -33,6 +33,22 @@ constexpr Vec3 kClothRest{.55f, -1.75f, -.42f};  // from the wheel: on the drive
 constexpr int kToolPrice = 250;
 constexpr int kTools = 3;
 constexpr int kWheelLayer = 8;
+
+/// Raises or lowers the car so that the camera stands as high above the ground as it stands back from the wheel, on
+/// every shape of screen, once the framing has set the camera's distance.
+class LevelWithRange : public Component {
+ public:
+  Ref<Camera> _camera;
+
+ private:
+  void OnAfterFrame() override {
+    Object& car = GetObject();
+    const Vec3 eye = _camera->GetObject().Position();
+    const float eyeAboveCar = eye.y - car.Position().y;
+    const float distance = car.Position().z - eye.z;  // the wheel stands at the car's depth
+    car.SetPosition({car.Position().x, distance - eyeAboveCar, car.Position().z});
+  }
+};
 
 /// A sunny road ahead, through the windscreen.
 TexturePtr RoadAhead() {
@@ -77,7 +93,7 @@ Object& AddCloth(Object& level, SteeringWheelMinigameManager& game, ClothInputMa
   for (int tool = 0; tool < kTools; ++tool) {
     MeshRenderer& look = AddModel(object, "Look", Cloth(tool), {.shading = Shading::Fabric});
     look._castsShadow = false;
-    game._tools.push_back(look.GetObject().SetLocalEulerAngles({0, 0, -12}).SetActive(tool == 0));
+    game._tools.push_back(look.GetObject().SetLocalEulerAngles({0, 0, -12}).SetLocalScale(.82f).SetActive(tool == 0));
   }
   cloth._paintObject = object.AddInactiveChild("Painter", {0, 0, .42f});
   auto& wipe = cloth._paintObject->Add<Painter>();
@@ -105,6 +121,7 @@ MiniGameManager& BuildSteeringWheelGame(Object& root) {
   framing._view.target = Vec3(0);
   framing._hero = kWheel - kView.target;
   framing._heroRadius = kHeroRadius;
+  level.Add<LevelWithRange>()._camera = game.Camera;
 
   Model wheel = SteeringWheel({0x3A3F7A, .55f}, {0x5A62A8, .8f});
   Model dash = Dashboard({0xC9B8F0, .35f}, {0x4A56C4, .8f});

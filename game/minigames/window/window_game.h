@@ -44,8 +44,10 @@ class GlassCleaningMiniGameManager : public GameMechBehaviours::MiniGames::MiniG
   // Set by the scene.
   engine::Ref<TierCleaning::GlassCleaningGamePlay> _currentGamePlay;
   engine::Ref<GameMechBehaviours::RewardedObject::ToolSetHandler> ToolSetHandler;
+  bool _hasOwnKeyCollectionImplementation = false;
 
   bool HideRestartButton() const override { return true; }
+  bool HasOwnKeyCollectionImplementation() const override { return _hasOwnKeyCollectionImplementation; }
 
  private:
   void OnCreate() override { Instance = this; }

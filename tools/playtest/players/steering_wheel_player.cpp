@@ -12,7 +12,7 @@ using namespace engine;
 // Rubs round the rim a few times, then back and forth across the spokes and the hub, with a hand that wanders off the
 // line and changes its pace with the seed; the cloth goes where the finger is.
 Routine PlaySteeringWheel(Hand& hand) {
-  constexpr double kMidwaySeconds = 3.5;
+  constexpr double kMidwaySeconds = 2;
   Object* wheel = nullptr;
   while (!(wheel = FindShown("Wheel"))) co_await wait::Seconds(.1f);
   const Camera& camera = *LevelCamera();
