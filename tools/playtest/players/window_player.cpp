@@ -2,6 +2,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "tools/playtest/players/players.h"
+#include "tools/playtest/players/stick_strokes.h"
 
 namespace playtest {
 
@@ -12,8 +13,6 @@ using namespace engine;
 // wipe, with the cleaner, the grime and clean glass all showing.
 Routine PlayWindow(Hand& hand) {
   constexpr double kMidwaySeconds = 6.8;
-  constexpr float kReach = 205;
-  constexpr float kRows[] = {.85f, .5f, .15f, -.2f, -.55f, -.85f};
   Rng rng(static_cast<uint64_t>(Random().Range(0, 1e9f)));
   const double start = Time::Now();
   bool isMarked = false;
@@ -21,18 +20,12 @@ Routine PlayWindow(Hand& hand) {
   for (int pass = 0;; ++pass) {
     const Vec2 middle = Screen::Size() / 2.f + rng.InCircle() * 60.f;
     co_await hand.Press(middle);
-    for (const float row : kRows) {
-      const float wobble = rng.Range(-.06f, .06f);
-      const Vec2 end =
-          Vec2(std::sqrt(1 - row * row), (pass % 2 ? -row : row) + wobble) * rng.Range(.93f, 1.07f) * kReach;
-      co_await hand.MoveTo(middle + end * Vec2(side, 1), rng.Range(480, 720));
-      side = -side;
-      co_await hand.MoveTo(middle + end * Vec2(side, 1), rng.Range(480, 720));
+    co_await SweepRows(hand, middle, rng, pass, side, [&] {
       if (!isMarked && Time::Now() - start > kMidwaySeconds) {
         isMarked = true;
         hand.MarkMidway();
       }
-    }
+    });
     co_await hand.Lift();
     co_await wait::Seconds(rng.Range(.2f, .5f));
   }
