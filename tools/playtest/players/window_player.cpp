@@ -1,12 +1,23 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "game/minigames/shared/dpad_input.h"
 #include "tools/playtest/players/players.h"
 #include "tools/playtest/players/stick_strokes.h"
 
 namespace playtest {
 
 using namespace engine;
+
+namespace {
+
+bool IsStickAt(Vec2 point) {
+  const Object* touched = Input::HandlerAt(point);
+  return touched && touched->Get<DpadInput>();
+}
+
+}  // namespace
 
 // Rough strokes from side to side, down the glass and up again, lifting the finger after each pass as a person does to
 // start afresh; each seed's hand wanders off the rows and changes its pace. The middle picture is taken early in the
@@ -18,7 +29,10 @@ Routine PlayWindow(Hand& hand) {
   bool isMarked = false;
   float side = 1;
   for (int pass = 0;; ++pass) {
-    const Vec2 middle = Screen::Size() / 2.f + rng.InCircle() * 60.f;
+    // Near the middle, but not on whatever floats there, such as the key's bubble.
+    Vec2 middle = Screen::Size() / 2.f + rng.InCircle() * 60.f;
+    for (int tries = 0; !IsStickAt(middle) && tries < 20; ++tries)
+      middle = Screen::Size() / 2.f + rng.InCircle() * 160.f;
     co_await hand.Press(middle);
     co_await SweepRows(hand, middle, rng, pass, side, [&] {
       if (!isMarked && Time::Now() - start > kMidwaySeconds) {
