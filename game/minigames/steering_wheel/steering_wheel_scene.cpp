@@ -7,8 +7,10 @@
 #include "art/shapes/occlusion.h"
 #include "art/shapes/primitives.h"
 #include "art/ui/tool_icon.h"
+#include "engine/core/time.h"
 #include "engine/paint/painter.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
 #include "engine/render/sketch.h"
 #include "game/core/mini_game_scene.h"
 #include "game/core/utilities/paint_counter.h"
@@ -35,19 +37,44 @@ constexpr int kTools = 3;
 constexpr int kWheelLayer = 8;
 
 /// Raises or lowers the car so that the camera stands as high above the ground as it stands back from the wheel, on
-/// every shape of screen, once the framing has set the camera's distance.
+/// every shape of screen. It settles before anything starts, so that the cloth's resting place moves with the car.
 class LevelWithRange : public Component {
  public:
-  Ref<Camera> _camera;
+  Ref<HeroFraming> _framing;
 
  private:
-  void OnAfterFrame() override {
+  void OnCreate() override { Level(); }
+  void OnAfterFrame() override { Level(); }
+  void Level() {
     Object& car = GetObject();
-    const Vec3 eye = _camera->GetObject().Position();
+    const Vec3 eye = _framing->GetObject().Parent()->ToWorld(_framing->EyeFor(Screen::Height()));
     const float eyeAboveCar = eye.y - car.Position().y;
     const float distance = car.Position().z - eye.z;  // the wheel stands at the car's depth
     car.SetPosition({car.Position().x, distance - eyeAboveCar, car.Position().z});
   }
+};
+
+/// Tilts the cloth's looks with its motion, so that it drags and swings as a soft thing does.
+class ClothSway : public Component {
+ public:
+  std::vector<Ref<Object>> _looks;
+
+ private:
+  void OnStart() override { _lastPosition = GetObject().Position(); }
+  void OnAfterFrame() override {
+    constexpr float kDegreesPerSpeed = 4;
+    constexpr float kMostDegrees = 22;
+    const Vec3 position = GetObject().Position();
+    const float dt = std::max(Time::Delta(), 1e-4f);
+    const Vec3 velocity = (position - _lastPosition) / dt;
+    _lastPosition = position;
+    const Vec2 lean = glm::clamp(Vec2(velocity) * kDegreesPerSpeed, -kMostDegrees, kMostDegrees);
+    _sway = Lerp(_sway, lean, std::min(1.f, 12 * dt));
+    for (const auto& look : _looks) look->SetLocalEulerAngles({-_sway.y, _sway.x * .5f, -12 - _sway.x});
+  }
+
+  Vec3 _lastPosition{0};
+  Vec2 _sway{0};
 };
 
 /// A sunny road ahead, through the windscreen.
@@ -95,6 +122,7 @@ Object& AddCloth(Object& level, SteeringWheelMinigameManager& game, ClothInputMa
     look._castsShadow = false;
     game._tools.push_back(look.GetObject().SetLocalEulerAngles({0, 0, -12}).SetLocalScale(.82f).SetActive(tool == 0));
   }
+  object.Add<ClothSway>()._looks = game._tools;
   cloth._paintObject = object.AddInactiveChild("Painter", {0, 0, .42f});
   auto& wipe = cloth._paintObject->Add<Painter>();
   wipe._targets = {grime};
@@ -121,7 +149,7 @@ MiniGameManager& BuildSteeringWheelGame(Object& root) {
   framing._view.target = Vec3(0);
   framing._hero = kWheel - kView.target;
   framing._heroRadius = kHeroRadius;
-  level.Add<LevelWithRange>()._camera = game.Camera;
+  level.Add<LevelWithRange>()._framing = framing;
 
   Model wheel = SteeringWheel({0x3A3F7A, .55f}, {0x5A62A8, .8f});
   Model dash = Dashboard({0xC9B8F0, .35f}, {0x4A56C4, .8f});
