@@ -2,6 +2,7 @@
 
 #include "game/core/progress/game_data_manager.h"
 #include "game/minigames/window/window_game.h"
+#include "tests/game/minigames/two_coats.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -11,7 +12,7 @@ using namespace TierCleaning;
 using GlassCleaning::GlassCleaningInputManager;
 using GlassCleaning::GlassCleaningMiniGameManager;
 
-constexpr int kBroad = 1000;  // texels of the broad coat: the wipe waits for more than this
+constexpr int kBroad = testing_support::TwoCoats::kBroad;  // the wipe waits for more than this
 
 /// The window's two stages with nothing drawn. Both counters count the same two coats, one of 1000 texels and one of a
 /// single texel, so that a test can set any count near the thresholds.
@@ -28,15 +29,12 @@ class WindowTest : public testing_support::EngineTest {
     _play = root.AddChild("Play").Add<GlassCleaningGamePlay>();
     _game->_currentGamePlay = _play;
     _play->_dirtyGlass = _play->GetObject().AddChild("Dirt");
-    _broad = _play->_dirtyGlass->AddChild("Broad").Add<Paintable>();
-    _broad->MapPlanar({40, 25}, {1, 1}, 1);
-    _speck = _play->_dirtyGlass->AddChild("Speck").Add<Paintable>();
-    _speck->MapPlanar({1, 1}, {1, 1}, 1);
+    _coats.Make(*_play->_dirtyGlass);
     for (const char* name : {"Spray", "Wipe"}) {
       Object& stage = _play->GetObject().AddChild(name);
       _play->_stages.push_back(stage.Add<GlassCleaningStageBehaviour>());
       _play->_counters.push_back(stage.Add<ChangeCounter>());
-      _play->_counters.back()->_surfaces = {_broad, _speck};
+      _play->_counters.back()->_surfaces = {_coats.broad, _coats.speck};
     }
     _play->FoamingCompleteValue = 1500;
     _play->WateringCompleteValue = 1;
@@ -76,11 +74,7 @@ class WindowTest : public testing_support::EngineTest {
     RunFrames();
   }
 
-  /// Sets the count that both counters read from the next frame on: 1000 for the broad coat, 1 for the speck.
-  void Coat(bool broad, bool speck) {
-    _broad->Fill(broad ? 1.f : 0.f);
-    _speck->Fill(speck ? 1.f : 0.f);
-  }
+  void Coat(bool broad, bool speck) const { _coats.Set(broad, speck); }
 
   bool IsOn(int stage) const { return _play->_stages[stage]->GetObject().IsActive(); }
   bool IsBursting() const { return _bottle->_painter->IsActive() && _bottle->_fisfisParticles->_isEmissionOn; }
@@ -99,7 +93,7 @@ class WindowTest : public testing_support::EngineTest {
   Ref<GlassCleaningInstrumentController> _instrument;
   Ref<GlassCleaning_FisfisController> _bottle;
   Ref<GlassCleaning_CekcekController> _squeegee;
-  Ref<Paintable> _broad, _speck;
+  testing_support::TwoCoats _coats;
   std::vector<int> _scores;
   double _finishedAt = -1;
 };
