@@ -58,6 +58,22 @@ Model WindowFrame(Paint frame, Paint shutters) {
   return model;
 }
 
+Model Awning(Paint stripe, Paint ground) {
+  constexpr int kStripes = 9;
+  constexpr float kHalfWidth = kGlassHalf.x + kBar + .2f;
+  constexpr float kStripeHalf = kHalfWidth / kStripes;
+  Model awning;
+  for (int i = 0; i < kStripes; ++i) {
+    const float x = -kHalfWidth + kStripeHalf * static_cast<float>(2 * i + 1);
+    const Paint paint = i % 2 ? ground : stripe;
+    // A sloping canvas that drops to a scalloped hem.
+    awning.Add(RoundBox({kStripeHalf, .36f, .025f}, .02f), paint, At(x, 0, 0) * TurnX(-50));
+    awning.Add(Sphere(kStripeHalf, 14), paint, At(x, -.24f, -.29f) * Size(1, .7f, .25f));
+  }
+  awning.Add(Tube({{-kHalfWidth - .05f, .22f, .24f}, {kHalfWidth + .05f, .22f, .24f}}, .04f), paint::kChrome);
+  return awning;
+}
+
 Model GlassPane() {
   return Model().Add(
       Sheet({-kGlassHalf.x, kGlassHalf.y, 0}, {2 * kGlassHalf.x, 0, 0}, {0, -2 * kGlassHalf.y, 0}, {8, 10}),

@@ -10,6 +10,8 @@ inline constexpr engine::Vec2 kGlassHalf{1.1f, 1.45f};
 
 /// The frame round the glass, its sill, and a shutter on each side.
 art::Model WindowFrame(art::Paint frame, art::Paint shutters);
+/// A striped canvas awning whose top edge runs along x just above the origin, sloping out toward the viewer.
+art::Model Awning(art::Paint stripe, art::Paint ground);
 /// The glass itself, a sheet whose uv spans it once.
 art::Model GlassPane();
 

@@ -103,6 +103,7 @@ MeshRenderer& AddSet(Object& root) {
   const float sill = -kGlassHalf.y - .13f;
   props.Add(PottedPlant(paint::kTangerine), At(-.95f, sill, -.3f) * Size(.7f));
   props.Add(PottedPlant(paint::kCandyfloss), At(1.0f, sill, -.32f) * TurnY(40) * Size(.62f));
+  props.Add(Awning(paint::kCandyfloss, paint::kMilk), At(0, kGlassHalf.y + .72f, -.22f));
   props.Add(RubberDuck(), At(.55f, sill, -.4f) * TurnY(-150) * Size(.3f));
   Model wall = Wall({{-5, -6}, {5, 6}}, .14f, 1.4f);
   Model glass = GlassPane();
@@ -243,6 +244,7 @@ MiniGameManager& BuildWindowGame(Object& root) {
   framing._view.target = Vec3(0);
   framing._hero = kHeroCentre - kView.target;
   framing._heroRadius = kHeroRadius;
+  framing._heightInBand = .45f;  // the awning and the wall above fill a tall screen's top
 
   auto& carrier = level.AddChild("Carrier", kHome).Add<GlassCleaningInstrumentController>();
   play._instrument = carrier;
