@@ -15,10 +15,12 @@
 #include "game/minigames/pool/pool_game.h"
 #include "game/minigames/roller/roller_game.h"
 #include "game/minigames/shirt_soak/shirt_soak_game.h"
+#include "game/minigames/steering_wheel/steering_wheel_game.h"
 #include "game/minigames/sticker_peel/sticker_peel_game.h"
 #include "game/minigames/tunnel_wash/tunnel_wash_game.h"
 #include "game/minigames/tyre/tyre_game.h"
 #include "game/minigames/vase/vase_game.h"
+#include "game/minigames/window/window_game.h"
 
 namespace app {
 
@@ -29,6 +31,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::CarpetGame, 2, Minigame::CarpetGame::BuildCarpetGame},
       {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
       {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame},
+      {MiniGameTypes::GlassCleaning, 1, GlassCleaning::BuildWindowGame},
       {MiniGameTypes::HandheldCleaner, 2, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::BuildHandVacuumGame},
       {MiniGameTypes::KeyboardCleaning, 1, Minigame::KeyboardCleaning::BuildKeyboardSlimeGame},
       {MiniGameTypes::LitterBox, 1, MiniGame::LitterBox_Minigame::LitterBox_Scripts::BuildLitterBoxGame},
@@ -38,6 +41,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::PoolCleaning, 1, MiniGame::PoolCleaning::PoolCleaning_Scripts::BuildPoolGame},
       {MiniGameTypes::RefrigeratorCleaning, 2, MiniGame::RefrigeratorCleaning_Minigame::RefrigeratorCleaning_Scripts::BuildFridgeGame},
       {MiniGameTypes::RollAndClean, 2, MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::BuildRollerGame},
+      {MiniGameTypes::SteerWheelClean, 1, MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts::BuildSteeringWheelGame},
       {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame},
       {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame},
       {MiniGameTypes::TunnelWashing, 1, MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts::BuildTunnelWashGame},

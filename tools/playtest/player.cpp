@@ -12,6 +12,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayFan;
     case MiniGameTypes::FitInTheDishwasher:
       return PlayDishwasher;
+    case MiniGameTypes::GlassCleaning:
+      return PlayWindow;
     case MiniGameTypes::HandheldCleaner:
       return PlayHandVacuum;
     case MiniGameTypes::KeyboardCleaning:
@@ -30,6 +32,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayFridge;
     case MiniGameTypes::RollAndClean:
       return PlayRoller;
+    case MiniGameTypes::SteerWheelClean:
+      return PlaySteeringWheel;
     case MiniGameTypes::StickerPeelAndClean:
       return PlayStickerPeel;
     case MiniGameTypes::TirvoSpotlume:

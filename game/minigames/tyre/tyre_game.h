@@ -3,33 +3,19 @@
 
 #include <vector>
 
-#include "engine/paint/counters.h"
-#include "game/core/mini_game_manager.h"
 #include "game/core/toolbox/tool_set_handler.h"
+#include "game/minigames/shared/staged_game_play.h"
 #include "game/minigames/tyre/tyre_hoses.h"
 
 namespace TierCleaning {
 
-class TierCleaningGamePlay;
+class TierCleaningStageBehaviour : public StageBehaviour {};
 
-class TierCleaningStageBehaviour : public engine::Component {
- public:
-  void InitializeStage(TierCleaningGamePlay& gamePlay);
-  void FinishCurrentStage();
-
- private:
-  engine::Ref<TierCleaningGamePlay> _gamePlay;
-};
-
-/// One level: its stages, and what ends each.
-class TierCleaningGamePlay : public engine::Component {
+/// One level: the wheel, the hose, and what ends each stage.
+class TierCleaningGamePlay : public StagedGamePlay {
  public:
   // Set by the scene.
-  std::vector<engine::Ref<TierCleaningStageBehaviour>> _stages;  ///< Foam, then rinse.
-  std::vector<engine::Ref<engine::ChangeCounter>> _counters;     ///< Likewise.
   engine::Ref<TierCleaningHoseController> _hose;
-  int FoamingCompleteValue = 0;
-  int WateringCompleteValue = 0;
   engine::Ref<engine::Object> _finishCleanParticle;
   engine::Ref<engine::Object> _dirtyTyre;
   engine::Ref<engine::Animator> _levelCompleteObjectAnim;  ///< Optional.
@@ -37,16 +23,12 @@ class TierCleaningGamePlay : public engine::Component {
   std::vector<engine::Ref<engine::Object>> Items0, Items1, Items2;
 
   void InitializeGamePlay(TierCleaningInputManager& input);
-  void SetNewStage();
-  void FinishGamePlay();
-  void SetCurrentStage(TierCleaningStageBehaviour& stage);
 
  private:
-  void OnFrame() override;
-
-  int _currentStageIndex = -1;
-  bool _stageInitialized = false;
-  bool _washingPartStarts = false;
+  bool IsFirstStageDone() override { return _counters[0]->Count() > FoamingCompleteValue; }
+  void SetToolType(int stageIndex) override { _hose->SetHoseType(stageIndex); }
+  void FinishGamePlay() override;
+  GameMechBehaviours::MiniGames::MiniGameManager& Host() const override;
 };
 
 class TierCleaningMiniGameManager : public GameMechBehaviours::MiniGames::MiniGameManager {

@@ -1,6 +1,7 @@
 #include "game/minigames/tyre/tyre_hoses.h"
 
 #include "game/core/haptics/vibration_manager.h"
+#include "game/minigames/shared/stage_tools.h"
 
 namespace TierCleaning {
 
@@ -64,12 +65,7 @@ void TierCleaningHoseController::InitializeHose(TierCleaningInputManager& input)
 }
 
 void TierCleaningHoseController::SetHoseType(int stageIndex) {
-  if (_currentHose) {
-    _currentHose->StopWorking();
-    _currentHose->Deactivate();
-  }
-  _currentHose = _hoses.at(stageIndex);
-  _currentHose->Activate();
+  SwitchStageTool(_currentHose, _hoses, stageIndex);
   if (stageIndex == 0) {
     _currentHose->StopWorking();
   } else if (_isHoseWorking) {

@@ -2,6 +2,7 @@
 
 #include "game/core/progress/game_data_manager.h"
 #include "game/minigames/tyre/tyre_game.h"
+#include "tests/game/minigames/two_coats.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -10,7 +11,7 @@ using namespace engine;
 using namespace TierCleaning;
 
 constexpr int kTemplates = 3;
-constexpr int kBroad = 1000;  // texels of the broad coat: the rinse waits for more than this
+constexpr int kBroad = testing_support::TwoCoats::kBroad;  // the rinse waits for more than this
 
 /// Three templates of the two stages, with nothing drawn. Both counters count the same two coats, one of 1000 texels
 /// and one of a single texel, so that a test can set any count near the thresholds.
@@ -35,16 +36,13 @@ class TyreTest : public testing_support::EngineTest {
     _variant = variant;
     auto& play = level.Add<TierCleaningGamePlay>();
     play._dirtyTyre = level.AddChild("Dirt");
-    _broad = play._dirtyTyre->AddChild("Broad").Add<Paintable>();
-    _broad->MapPlanar({40, 25}, {1, 1}, 1);
-    _speck = play._dirtyTyre->AddChild("Speck").Add<Paintable>();
-    _speck->MapPlanar({1, 1}, {1, 1}, 1);
+    _coats.Make(*play._dirtyTyre);
     Coat(0, 0);
     for (const char* name : {"Foam", "Rinse"}) {
       Object& stage = level.AddChild(name);
       play._stages.push_back(stage.Add<TierCleaningStageBehaviour>());
       play._counters.push_back(stage.Add<ChangeCounter>());
-      play._counters.back()->_surfaces = {_broad, _speck};
+      play._counters.back()->_surfaces = {_coats.broad, _coats.speck};
     }
     play.FoamingCompleteValue = kBroad;
     play.WateringCompleteValue = 1;
@@ -76,11 +74,7 @@ class TyreTest : public testing_support::EngineTest {
     RunFrames();
   }
 
-  /// Sets the count that both counters read from the next frame on: 1000 for the broad coat, 1 for the speck.
-  void Coat(bool broad, bool speck) {
-    _broad->Fill(broad ? 1.f : 0.f);
-    _speck->Fill(speck ? 1.f : 0.f);
-  }
+  void Coat(bool broad, bool speck) const { _coats.Set(broad, speck); }
 
   bool IsOn(int stage) const { return _play->_stages[stage]->GetObject().IsActive(); }
   HoseBehaviourBase& Hose(int stage) const { return *_play->_hose->_hoses[stage]; }
@@ -90,7 +84,7 @@ class TyreTest : public testing_support::EngineTest {
 
   Ref<TierCleaningMiniGameManager> _game;
   Ref<TierCleaningGamePlay> _play;
-  Ref<Paintable> _broad, _speck;
+  testing_support::TwoCoats _coats;
   int _variant = -1;
   std::vector<int> _scores;
   double _finishedAt = -1;

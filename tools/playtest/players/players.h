@@ -18,9 +18,11 @@ engine::Routine PlayPhonePort(Hand& hand);
 engine::Routine PlayPool(Hand& hand);
 engine::Routine PlayRoller(Hand& hand);
 engine::Routine PlayShirtSoak(Hand& hand);
+engine::Routine PlaySteeringWheel(Hand& hand);
 engine::Routine PlayStickerPeel(Hand& hand);
 engine::Routine PlayTunnelWash(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
 engine::Routine PlayVase(Hand& hand);
+engine::Routine PlayWindow(Hand& hand);
 
 }  // namespace playtest

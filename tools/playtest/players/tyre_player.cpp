@@ -2,6 +2,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "tools/playtest/players/players.h"
+#include "tools/playtest/players/stick_strokes.h"
 
 namespace playtest {
 
@@ -12,8 +13,6 @@ using namespace engine;
 // clean rubber all at once.
 Routine PlayTyre(Hand& hand) {
   constexpr double kMidwaySeconds = 7.9;
-  constexpr float kReach = 205;
-  constexpr float kRows[] = {.85f, .5f, .15f, -.2f, -.55f, -.85f};
   Rng rng(static_cast<uint64_t>(Random().Range(0, 1e9f)));
   const Vec2 middle = Screen::Size() / 2.f + rng.InCircle() * 60.f;
   co_await hand.Press(middle);
@@ -21,18 +20,12 @@ Routine PlayTyre(Hand& hand) {
   bool isMarked = false;
   float side = 1;
   for (int pass = 0;; ++pass) {
-    for (const float row : kRows) {
-      const float wobble = rng.Range(-.06f, .06f);
-      const Vec2 end =
-          Vec2(std::sqrt(1 - row * row), (pass % 2 ? -row : row) + wobble) * rng.Range(.93f, 1.07f) * kReach;
-      co_await hand.MoveTo(middle + end * Vec2(side, 1), rng.Range(480, 720));
-      side = -side;
-      co_await hand.MoveTo(middle + end * Vec2(side, 1), rng.Range(480, 720));
+    co_await SweepRows(hand, middle, rng, pass, side, [&] {
       if (!isMarked && Time::Now() - start > kMidwaySeconds) {
         isMarked = true;
         hand.MarkMidway();
       }
-    }
+    });
   }
 }
 

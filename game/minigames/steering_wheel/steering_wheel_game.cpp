@@ -1,0 +1,52 @@
+#include "game/minigames/steering_wheel/steering_wheel_game.h"
+
+#include "game/core/haptics/vibration_manager.h"
+#include "game/core/toolbox/rewarded_object_manager.h"
+
+namespace MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts {
+
+using namespace engine;
+using Managers::VibrationManager;
+
+namespace {
+
+constexpr int kScore = 140;
+constexpr float kShowDelay = 2;
+constexpr float kEndDelay = 3;
+
+}  // namespace
+
+void SteeringWheelMinigameManager::OnJustBeforeMiniGameActivated(int) {
+  Instance = this;
+  ToolSetHandler->Initialize(*this);
+}
+
+void SteeringWheelMinigameManager::HandleRewardedObject() {
+  for (const auto& tool : _tools) tool->SetActive(false);
+  const int chosen = Managers::RewardedObjectManager::GetSelectedItem(MiniGameTypes::SteerWheelClean);
+  _tools.at(static_cast<size_t>(chosen) % _tools.size())->SetActive(true);
+}
+
+void SteeringWheelMinigameManager::OnJustBeforeMiniGameDeActivated() {
+  VibrationManager::StopContinuousHaptic();
+  VibrationManager::StopAllHaptics();
+  ToolSetHandler->OnMiniGameDeActivated();
+}
+
+void SteeringWheelMinigameManager::FinishGame() {
+  if (_isFinishing) return;
+  _isFinishing = true;
+  After(kShowDelay, [this] {
+    Score();
+    _finishParticle->SetActive(true);
+    _finishAnimator->SetEnabled(true);
+  });
+  After(kEndDelay, [this] {
+    VibrationManager::Vibrate(HapticType::Success);
+    FinishMiniGame(true);
+  });
+}
+
+void SteeringWheelMinigameManager::Score() { GainScore(kScore, UI::Panels::FeedbackType::SmallFeedback); }
+
+}  // namespace MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts
