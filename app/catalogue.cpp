@@ -9,6 +9,7 @@
 #include "game/minigames/phone_port/phone_port_game.h"
 #include "game/minigames/roller/roller_game.h"
 #include "game/minigames/shirt_soak/shirt_soak_game.h"
+#include "game/minigames/sink/sink_game.h"
 #include "game/minigames/sticker_peel/sticker_peel_game.h"
 #include "game/minigames/tunnel_wash/tunnel_wash_game.h"
 #include "game/minigames/tyre/tyre_game.h"
@@ -26,6 +27,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::LitterBox, 1, MiniGame::LitterBox_Minigame::LitterBox_Scripts::BuildLitterBoxGame},
       {MiniGameTypes::MallCleaning, 1, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::BuildMallGame},
       {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame},
+      {MiniGameTypes::PumpTheSink, 1, PumpTheSink::BuildSinkGame},
       {MiniGameTypes::RollAndClean, 2, MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::BuildRollerGame},
       {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame},
       {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame},

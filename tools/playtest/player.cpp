@@ -18,6 +18,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayMall;
     case MiniGameTypes::PhoneCleaning:
       return PlayPhonePort;
+    case MiniGameTypes::PumpTheSink:
+      return PlaySink;
     case MiniGameTypes::RollAndClean:
       return PlayRoller;
     case MiniGameTypes::StickerPeelAndClean:

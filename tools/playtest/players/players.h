@@ -12,6 +12,7 @@ engine::Routine PlayMall(Hand& hand);
 engine::Routine PlayPhonePort(Hand& hand);
 engine::Routine PlayRoller(Hand& hand);
 engine::Routine PlayShirtSoak(Hand& hand);
+engine::Routine PlaySink(Hand& hand);
 engine::Routine PlayStickerPeel(Hand& hand);
 engine::Routine PlayTunnelWash(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
