@@ -11,6 +11,7 @@
 #include "game/minigames/shirt_soak/shirt_soak_game.h"
 #include "game/minigames/sink/sink_game.h"
 #include "game/minigames/sticker_peel/sticker_peel_game.h"
+#include "game/minigames/toilet/toilet_game.h"
 #include "game/minigames/tunnel_wash/tunnel_wash_game.h"
 #include "game/minigames/tyre/tyre_game.h"
 #include "game/minigames/vase/vase_game.h"
@@ -31,6 +32,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::RollAndClean, 2, MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::BuildRollerGame},
       {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame},
       {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame},
+      {MiniGameTypes::ToiletCleaning, 1, MiniGame::ToiletCleaning_MiniGame::ToiletCleaning_Scripts::BuildToiletGame},
       {MiniGameTypes::TunnelWashing, 1, MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts::BuildTunnelWashGame},
       {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame},
       {MiniGameTypes::VaseClean, 1, VaseClean::BuildVaseGame},

@@ -26,6 +26,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayStickerPeel;
     case MiniGameTypes::TirvoSpotlume:
       return PlayShirtSoak;
+    case MiniGameTypes::ToiletCleaning:
+      return PlayToilet;
     case MiniGameTypes::TunnelWashing:
       return PlayTunnelWash;
     case MiniGameTypes::TyreCleaning:

@@ -14,6 +14,7 @@ engine::Routine PlayRoller(Hand& hand);
 engine::Routine PlayShirtSoak(Hand& hand);
 engine::Routine PlaySink(Hand& hand);
 engine::Routine PlayStickerPeel(Hand& hand);
+engine::Routine PlayToilet(Hand& hand);
 engine::Routine PlayTunnelWash(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
 engine::Routine PlayVase(Hand& hand);
