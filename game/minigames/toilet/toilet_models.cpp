@@ -76,34 +76,35 @@ Model GelBottle(int tool) {
       break;
   }
   // A label on the front.
-  bottle.Add(RoundBox({.22f, .28f, .02f}, .02f), {0xFFFFFF, .5f, 0, .2f}, tilt * At(0, -.6f, -.34f));
+  bottle.Add(RoundBox({.2f, .24f, .02f}, .02f), {0xFFFFFF, .5f, 0, .2f}, tilt * At(0, .6f, -.37f));
   return bottle;
 }
 
 Model ToiletBrush(int tool) {
-  const Vec3 grip{0, 1.1f, -.35f};
+  const Vec3 grip{0, 1.5f, -.55f};
   const Vec3 neck = kBrushHead + Vec3(0, .25f, -.1f);
   const Paint handle = tool == 0 ? paint::kSunny : tool == 1 ? paint::kGrape : paint::kLagoon;
-  Model brush = Painted(Tube({neck, grip}, .06f, 12), handle);
-  brush.Add(Sphere(.11f, 12), handle, At(grip));
+  Model brush = Painted(Tube({neck, grip}, .085f, 12), handle);
+  brush.Add(Sphere(.15f, 12), handle, At(grip));
+  brush.Add(Torus(.1f, .04f, 16, 6), paint::kMilk, At(neck + Vec3(0, .1f, -.05f)));
   switch (tool) {
     case 0: {  // a round head of bristles
       std::vector<Ball> tufts;
       for (int i = 0; i < 14; ++i) {
         const float a = static_cast<float>(i) * 2.4f, y = static_cast<float>(i) / 13 - .5f;
-        tufts.push_back({kBrushHead + Vec3(std::cos(a) * .15f, y * .35f, std::sin(a) * .15f), .12f});
+        tufts.push_back({kBrushHead + Vec3(std::cos(a) * .2f, y * .45f, std::sin(a) * .2f), .16f});
       }
       brush.Add(Blobs(tufts, .05f, .025f, 2000), {0xFFFFFF, .3f, 0, .1f});
       break;
     }
     case 1:  // a flat silicone head
-      brush.Add(Puck(.24f, .06f, .05f, 24), {0xFF7F1F, .7f, 0, .1f}, At(kBrushHead) * TurnX(90));
+      brush.Add(Puck(.32f, .07f, .05f, 24), {0xFF7F1F, .7f, 0, .1f}, At(kBrushHead) * TurnX(90));
       for (int i = -2; i <= 2; ++i) {
         brush.Add(RoundBox({.2f, .015f, .015f}, .01f), {0xFFB36B, .6f}, At(kBrushHead + Vec3(0, i * .07f, -.07f)));
       }
       break;
     default:  // a loop head
-      brush.Add(Torus(.2f, .06f, 24, 8), {0xFFCE1F, .85f, 0, .12f}, At(kBrushHead) * TurnZ(90));
+      brush.Add(Torus(.28f, .08f, 24, 8), {0xFFCE1F, .85f, 0, .12f}, At(kBrushHead) * TurnZ(90));
       break;
   }
   return brush;
