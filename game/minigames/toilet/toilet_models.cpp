@@ -59,9 +59,9 @@ Model GelBottle(int tool) {
   const Paint cap{0xFFF9F2, .8f, 0, .12f};
   Model bottle;
   // The bent neck from the shoulder down to the nozzle.
-  bottle.Add(BentTube({{0, 0, 0}, {0, .5f, 0}, {0, .8f, .35f}}, .2f, .09f, 12), cap);
+  bottle.Add(BentTube({{0, 0, 0}, {0, .55f, 0}, {0, .95f, .5f}}, .2f, .09f, 12), cap);
   bottle.Add(Lathe({{0, -.06f}, {.05f, -.06f}, {.09f, .04f}, {0, .04f}}, .02f, 12), cap);
-  const Mat4 tilt = At(0, 1.0f, .55f) * TurnX(28);
+  const Mat4 tilt = At(0, .95f, .5f) * TurnX(58);
   switch (tool) {
     case 0:  // tall and slim
       bottle.Add(Lathe({{0, 0}, {.32f, 0}, {.36f, .9f}, {.28f, 1.25f}, {.12f, 1.4f}, {0, 1.4f}}, .08f, 32), body,

@@ -40,7 +40,7 @@ constexpr IVec2 kGelTexels{512, 512};
 // the grime left.
 constexpr IVec2 kGrimeTexels{600, 600};
 
-constexpr float kBottleHeight = 1.2f;  // of its nozzle above the rim
+constexpr float kBottleHeight = 1.0f;  // of its nozzle above the rim
 constexpr float kAwayX = 10;
 constexpr float kOutroSeconds = 1.2f;
 
@@ -94,7 +94,7 @@ ScrubvelController& AddBottle(ToiletCleaningMiniGameManager& game, Object& level
   Object& nozzle = carrier.AddChild("Nozzle", {0, 0, kBowl.z});
   for (int tool = 0; tool < 3; ++tool) {
     Object& look = nozzle.AddChild("Look");
-    AddModel(look, "Bottle", SelfShaded(GelBottle(tool)));
+    AddModel(look, "Bottle", SelfShaded(GelBottle(tool))).GetObject().SetLocalScale(Vec3(.8f));
     game._tools.push_back({look, nullptr});
   }
   Object& jet = nozzle.AddChild("Squirt", {0, -.08f, 0}).SetLocalEulerAngles({90, 0, 0});
@@ -202,7 +202,7 @@ MiniGameManager& BuildToiletGame(Object& root) {
   Object& level = root.AddChild("Bathroom");
   AddRoom(level);
   Paintable& grime = AddCoat(
-      level, "Grime", {.kind = CoatLook::Kind::Mud, .dark = Rgb(0x6B4A1E), .light = Rgb(0xB28A3A), .grain = 1.4f},
+      level, "Grime", {.kind = CoatLook::Kind::Stain, .dark = Rgb(0x7A5418), .light = Rgb(0xC29A40), .grain = 1.4f},
       kGrimeTexels);
   grime.Restrict([](Vec3 p) { return IsInBowl(Vec2(p)); });
   grime.Fill([](Vec3 p) {
