@@ -1,6 +1,7 @@
 #include "art/sets/hero_framing.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 
 namespace art {
 
@@ -30,5 +31,15 @@ Vec3 HeroFraming::EyeFor(float screenHeight) const {
 }
 
 void HeroFraming::Place() { GetObject().SetLocalPosition(EyeFor(Screen::Height())); }
+
+HeroFraming& AddFramedCamera(Object& parent, const Viewpoint& view, Vec3 hero, float heroRadius) {
+  Object& pivot = parent.AddChild("CameraPivot", view.target);
+  auto& framing = AddCamera(pivot, view).GetObject().Add<HeroFraming>();
+  framing._view = view;
+  framing._view.target = Vec3(0);
+  framing._hero = hero - view.target;
+  framing._heroRadius = heroRadius;
+  return framing;
+}
 
 }  // namespace art

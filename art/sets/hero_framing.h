@@ -30,4 +30,8 @@ class HeroFraming : public engine::Component {
   void Place();
 };
 
+/// A pivot at the view's target under `parent`, a camera on it, and a framing that keeps a ball of `heroRadius` about
+/// `hero` (in `parent`'s space) in view.
+HeroFraming& AddFramedCamera(engine::Object& parent, const Viewpoint& view, engine::Vec3 hero, float heroRadius);
+
 }  // namespace art

@@ -6,6 +6,7 @@
 #include "art/shapes/primitives.h"
 #include "art/ui/tool_icon.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/sink/sink_game.h"
 #include "game/minigames/sink/sink_models.h"
@@ -163,13 +164,7 @@ MiniGameManager& BuildSinkGame(Object& root) {
   game._customSun = AddSun(root, {0, .5f, 0}, 4.5f, {-.45f, .95f, -.5f});
   game._customSkyBox = WarmSky();
   game._input = AddTouchSurface(game).Add<PumpTheSinkInput>();
-  Object& pivot = root.AddChild("CameraPivot", kView.target);
-  game._camera = AddCamera(pivot, kView);
-  auto& framing = game._camera->GetObject().Add<HeroFraming>();
-  framing._view = kView;
-  framing._view.target = Vec3(0);
-  framing._hero = kHeroCentre - kView.target;
-  framing._heroRadius = kHeroRadius;
+  game._camera = AddFramedCamera(root, kView, kHeroCentre, kHeroRadius).GetObject().Get<Camera>();
 
   Object& level = root.AddChild("Bathroom");
   AddRoom(level);

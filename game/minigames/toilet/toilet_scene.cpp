@@ -8,6 +8,7 @@
 #include "art/shapes/primitives.h"
 #include "art/ui/tool_icon.h"
 #include "engine/paint/painter.h"
+#include "engine/render/camera.h"
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/toilet/toilet_game.h"
 #include "game/minigames/toilet/toilet_models.h"
@@ -183,13 +184,7 @@ MiniGameManager& BuildToiletGame(Object& root) {
   auto& game = root.Add<ToiletCleaningMiniGameManager>();
   game._customSun = AddSun(root, kBowl, 5, {-.45f, .95f, -.5f});
   game._customSkyBox = WarmSky();
-  Object& pivot = root.AddChild("CameraPivot", kView.target);
-  game._camera = AddCamera(pivot, kView);
-  auto& framing = game._camera->GetObject().Add<HeroFraming>();
-  framing._view = kView;
-  framing._view.target = Vec3(0);
-  framing._hero = kHeroCentre - kView.target;
-  framing._heroRadius = kHeroRadius;
+  game._camera = AddFramedCamera(root, kView, kHeroCentre, kHeroRadius).GetObject().Get<Camera>();
 
   Object& bottleInput = AddTouchSurface(game);
   auto& hose = bottleInput.Add<HoseInputManager>();
