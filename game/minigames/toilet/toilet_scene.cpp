@@ -131,11 +131,11 @@ ToiletBrushController& AddBrush(ToiletCleaningMiniGameManager& game, Object& lev
   // From the middle of the bowl out past its rim, so one turn reaches all of it.
   Object& painter = pivot.AddChild("Scrub", {0, -1.5f, .55f});
   auto& scrub = painter.Add<Painter>();
-  // The gel goes with the grime. Strong enough that one pass of the rim, the fastest part, takes most of it off.
+  // The gel goes with the grime, a little at each pass.
   scrub._targets = {grime, gel};
   scrub._radius = .3f;
   scrub._reach = {0, 0, .65f};
-  scrub._strength = 10;
+  scrub._strength = .8f;
   brush._painter = painter;
   auto& counter = pivot.Add<ChangeCounter>();
   counter._surfaces = {grime};
@@ -158,9 +158,11 @@ class Froth : public Component {
   }
 };
 
-/// The toilet bounces and flushes, and confetti flies.
+/// The toilet bounces and flushes the last of the grime and gel away, and confetti flies.
 void AddOutro(Object& root, Object& level) {
   Object& toilet = *level.FindChild("Toilet");
+  Object& grime = *level.FindChild("Grime");
+  Object& gel = *level.FindChild("Gel");
   Object& shine = AddCleanShine(level, kBowl + Vec3(0, .4f, -.6f), 1.6f);
   shine.SetActive(false);
   Object& party = AddConfetti(level.AddChild("Party", kBowl + Vec3(0, 2, 0)), 1.6f);
@@ -174,6 +176,8 @@ void AddOutro(Object& root, Object& level) {
           .Scale3(toilet,
                   {{0, Vec3(1)}, {.15f, Vec3(1.06f, .94f, 1.06f)}, {.4f, Vec3(.97f, 1.04f, .97f)}, {.7f, Vec3(1)}})
           .Active(swirl, {{0, true}})
+          .Active(grime, {{.3f, false}})
+          .Active(gel, {{.3f, false}})
           .Active(shine, {{.2f, true}})
           .Active(party, {{.35f, true}}));
 }
@@ -201,10 +205,10 @@ MiniGameManager& BuildToiletGame(Object& root) {
       kGrimeTexels);
   grime.Restrict([](Vec3 p) { return IsInBowl(Vec2(p)); });
   grime.Fill([](Vec3 p) {
-    // Thickest in a ring under the rim and round the water line, never below the coated level.
+    // The brush's outer end sweeps fastest, so the grime thins toward the rim and one pass takes as much there as
+    // near the middle; a few strokes clear the bowl evenly. Never below the coated level, so every texel counts.
     const float r = glm::length(Vec2(p) / kBowlHalf);
-    const float rings = std::max(SmoothStep(.6f, .95f, r), SmoothStep(.45f, .1f, std::abs(r - .55f)));
-    return .56f + .14f * rings + .1f * Mottle(Vec2(p) * 2.f, 7);
+    return std::max(.56f, .54f + .3f * (1 - r) + .1f * Mottle(Vec2(p) * 2.f, 7));
   });
   Paintable& gel =
       AddCoat(level, "Gel", {.kind = CoatLook::Kind::Gel, .dark = Rgb(0x1F7BFF), .light = Rgb(0x7FD0FF)}, kGelTexels);
