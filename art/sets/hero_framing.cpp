@@ -1,7 +1,6 @@
 #include "art/sets/hero_framing.h"
 
 #include "engine/platform/screen.h"
-#include "engine/render/camera.h"
 
 namespace art {
 

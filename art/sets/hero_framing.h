@@ -30,8 +30,8 @@ class HeroFraming : public engine::Component {
   void Place();
 };
 
-/// A pivot at the view's target under `parent`, a camera on it, and a framing that keeps a ball of `heroRadius` about
-/// `hero` (in `parent`'s space) in view.
+/// A camera on a pivot named "CameraPivot" at the view's target, kept framed on a ball round `hero` (in the world) of
+/// that radius. Tune the framing's other fields on the result.
 HeroFraming& AddFramedCamera(engine::Object& parent, const Viewpoint& view, engine::Vec3 hero, float heroRadius);
 
 }  // namespace art
