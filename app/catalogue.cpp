@@ -15,8 +15,10 @@
 #include "game/minigames/pool/pool_game.h"
 #include "game/minigames/roller/roller_game.h"
 #include "game/minigames/shirt_soak/shirt_soak_game.h"
+#include "game/minigames/sink/sink_game.h"
 #include "game/minigames/steering_wheel/steering_wheel_game.h"
 #include "game/minigames/sticker_peel/sticker_peel_game.h"
+#include "game/minigames/toilet/toilet_game.h"
 #include "game/minigames/tunnel_wash/tunnel_wash_game.h"
 #include "game/minigames/tyre/tyre_game.h"
 #include "game/minigames/vase/vase_game.h"
@@ -39,11 +41,13 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::MopUp, 1, MopUp::BuildMoppingGame},
       {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame},
       {MiniGameTypes::PoolCleaning, 1, MiniGame::PoolCleaning::PoolCleaning_Scripts::BuildPoolGame},
+      {MiniGameTypes::PumpTheSink, 1, PumpTheSink::BuildSinkGame},
       {MiniGameTypes::RefrigeratorCleaning, 2, MiniGame::RefrigeratorCleaning_Minigame::RefrigeratorCleaning_Scripts::BuildFridgeGame},
       {MiniGameTypes::RollAndClean, 2, MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::BuildRollerGame},
       {MiniGameTypes::SteerWheelClean, 1, MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts::BuildSteeringWheelGame},
       {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame},
       {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame},
+      {MiniGameTypes::ToiletCleaning, 1, MiniGame::ToiletCleaning_MiniGame::ToiletCleaning_Scripts::BuildToiletGame},
       {MiniGameTypes::TunnelWashing, 1, MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts::BuildTunnelWashGame},
       {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame},
       {MiniGameTypes::VaseClean, 1, VaseClean::BuildVaseGame},

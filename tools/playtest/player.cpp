@@ -28,6 +28,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayPhonePort;
     case MiniGameTypes::PoolCleaning:
       return PlayPool;
+    case MiniGameTypes::PumpTheSink:
+      return PlaySink;
     case MiniGameTypes::RefrigeratorCleaning:
       return PlayFridge;
     case MiniGameTypes::RollAndClean:
@@ -38,6 +40,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayStickerPeel;
     case MiniGameTypes::TirvoSpotlume:
       return PlayShirtSoak;
+    case MiniGameTypes::ToiletCleaning:
+      return PlayToilet;
     case MiniGameTypes::TunnelWashing:
       return PlayTunnelWash;
     case MiniGameTypes::TyreCleaning:
