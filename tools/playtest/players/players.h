@@ -4,6 +4,7 @@
 
 namespace playtest {
 
+engine::Routine PlayDeskErasing(Hand& hand);
 engine::Routine PlayDishwasher(Hand& hand);
 engine::Routine PlayFan(Hand& hand);
 engine::Routine PlayHandVacuum(Hand& hand);
