@@ -3,6 +3,7 @@
 #include "art/effects/effects.h"
 #include "art/noise.h"
 #include "art/props/props.h"
+#include "art/sets/coat_fit.h"
 #include "art/sets/patterns.h"
 #include "art/sets/stage.h"
 #include "art/shapes/occlusion.h"
@@ -81,36 +82,6 @@ class EraserFeel : public Component {
   float _press = 0;
   float _wobble = 0;
 };
-
-/// One coat of scribbles over a writing surface.
-struct CoatRecipe {
-  std::string name;
-  CoatLook look;
-  Paintable::Pattern pattern;
-};
-
-/// Maps the coats over a surface of `half` size at the density that starts them with `kCoatedAtStart` texels coated.
-std::vector<Ref<Paintable>> AddScribbles(Object& surface, Vec2 half, float depth, std::vector<CoatRecipe> recipes) {
-  std::vector<Ref<Paintable>> coats;
-  for (CoatRecipe& recipe : recipes) {
-    auto& coat = surface.AddChild(recipe.name).Add<Paintable>();
-    coat._look = recipe.look;
-    coats.push_back(coat);
-  }
-  const auto paint = [&](float perUnit) {
-    int coated = 0;
-    for (size_t i = 0; i < coats.size(); ++i) {
-      coats[i]->MapPlanar(IVec2(glm::round(half * 2.f * perUnit)), half * 2.f, depth);
-      coats[i]->Fill(recipes[i].pattern);
-      coated += coats[i]->CoatedTexels();
-    }
-    return coated;
-  };
-  const float trial = 120;
-  const float coated = static_cast<float>(std::max(paint(trial), 1));
-  paint(trial * std::sqrt(kCoatedAtStart / coated));
-  return coats;
-}
 
 /// A haze of rubbed-in marks, with clear patches where the noise opens holes.
 Paintable::Pattern Haze(Vec2 half, int seed, float level) {
@@ -240,7 +211,7 @@ EraseDeskLevelManager& BuildDesk(Object& level, const std::array<MeshPtr, 3>& sk
 
   Object& surface = desk.AddChild("Scribbles");
   surface.SetLocalEulerAngles({90, 0, 0});
-  manager._paintables = AddScribbles(
+  manager._paintables = AddFittedCoats(
       surface, kDeskTop, .1f,
       {{"Smudge",
         {.kind = CoatLook::Kind::Stain, .dark = Rgb(0x6E6790), .light = Rgb(0x9A8FB8), .opacity = .45f, .grain = 1.2f},
@@ -248,7 +219,8 @@ EraseDeskLevelManager& BuildDesk(Object& level, const std::array<MeshPtr, 3>& sk
        // Pencil and crayon in one coat, the noise turning it from graphite to pink along the lines.
        {"Doodles",
         {.kind = CoatLook::Kind::Stain, .dark = Rgb(0x3A3472), .light = Rgb(0xFF4F8B), .opacity = .92f, .grain = .45f},
-        Lines(DeskDoodles())}});
+        Lines(DeskDoodles())}},
+      kCoatedAtStart);
   top._coats = manager._paintables;
 
   auto& eraser = AddDeskEraser(level, skins, manager._paintables, close);
@@ -320,14 +292,15 @@ EraseDeskLevelManager& BuildBoard(Object& level, const MeshPtr& boardEraser) {
 
   Object& surface = board.AddChild("Scribbles");
   surface.SetLocalEulerAngles({0, 180, 0});  // the mask faces the viewer, unmirrored
-  manager._paintables = AddScribbles(
+  manager._paintables = AddFittedCoats(
       surface, kBoardFace, .08f,
       {{"Haze",
         {.kind = CoatLook::Kind::Dust, .dark = Rgb(0xC9E0D6), .light = Rgb(0xF4FFF8), .opacity = .5f},
         Haze(kBoardFace, 5, .6f)},
        {"Chalk",
         {.kind = CoatLook::Kind::Dust, .dark = Rgb(0xFFFFFF), .light = Rgb(0xFFF6C2), .opacity = 1, .grain = .45f},
-        Lines(BoardDoodles())}});
+        Lines(BoardDoodles())}},
+      kCoatedAtStart);
   face._coats = manager._paintables;
 
   Object& root = level.AddChild("Eraser", {.75f, kBoardMiddle - kBoardFace.y - .14f, -.05f});
