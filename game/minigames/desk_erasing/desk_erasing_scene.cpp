@@ -10,13 +10,13 @@
 #include "art/shapes/placement.h"
 #include "art/shapes/primitives.h"
 #include "art/ui/tool_icon.h"
-#include "engine/core/time.h"
 #include "engine/paint/painter.h"
 #include "engine/platform/screen.h"
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/desk_erasing/desk_erasing_game.h"
 #include "game/minigames/desk_erasing/desk_erasing_models.h"
 #include "game/minigames/desk_erasing/desk_erasing_strokes.h"
+#include "game/minigames/shared/tool_feel.h"
 
 namespace MiniGame::EraseDesk_MiniGame::EraseDesk_Scripts {
 
@@ -49,39 +49,6 @@ Viewpoint Fitted(Viewpoint view) {
 float WorldPerScreenUnit(const Viewpoint& view) {
   return 2 * view.range * std::tan(glm::radians(view.fieldOfView / 2)) / Screen::Height();
 }
-
-/// Leans the eraser with its motion and squashes it while pressed.
-class EraserFeel : public Component {
- public:
-  // Set by the scene.
-  Ref<EraseDeskEraserBehaviour> _eraser;
-  Ref<Object> _model;
-  Vec3 _across{1, 0, 0};  ///< World directions of the eraser's own x and z on its surface.
-  Vec3 _along{0, 0, 1};
-
- private:
-  void OnEnable() override { _last = GetObject().Position(); }
-
-  void OnAfterFrame() override {
-    const Vec3 position = GetObject().Position();
-    const Vec3 moved = position - _last;
-    _last = position;
-    const float dt = std::max(Time::Delta(), 1e-4f);
-    const Vec2 velocity(glm::dot(moved, _across) / dt, glm::dot(moved, _along) / dt);
-    _lean = glm::mix(_lean, glm::clamp(velocity * 5.f, -12.f, 12.f), .2f);
-    _press = glm::mix(_press, _eraser->IsPressed() ? 1.f : 0.f, .3f);
-    _wobble += dt * glm::length(velocity) * 9;
-    const float wobble = std::sin(_wobble) * std::min(glm::length(velocity), 2.f) * 1.5f;
-    _model->SetLocalPosition({0, (1 - _press) * .05f, 0});
-    _model->SetLocalEulerAngles({_lean.y, wobble, -_lean.x});
-    _model->SetLocalScale(Vec3(1 + .05f * _press, 1 - .16f * _press, 1 + .05f * _press));
-  }
-
-  Vec3 _last{0};
-  Vec2 _lean{0};
-  float _press = 0;
-  float _wobble = 0;
-};
 
 /// A haze of rubbed-in marks, with clear patches where the noise opens holes.
 Paintable::Pattern Haze(Vec2 half, int seed, float level) {
@@ -193,8 +160,9 @@ EraseDeskEraserBehaviour& AddDeskEraser(Object& level, const std::array<MeshPtr,
       AddCrumbs(root.AddChild("Crumbs", {-.1f, .05f, -.1f}), {Rgb(0xFF8FB4), Rgb(0xFFB3CB), Rgb(0x8C86AE)})};
   eraser._particles[0]->GetObject().SetLocalEulerAngles({-70, 0, 0});
 
-  auto& feel = root.Add<EraserFeel>();
-  feel._eraser = eraser, feel._model = model;
+  auto& feel = root.Add<ToolFeel>();
+  feel._model = model;
+  feel._isPressed = [&eraser] { return eraser.IsPressed(); };
   return eraser;
 }
 
@@ -314,8 +282,7 @@ EraseDeskLevelManager& BuildBoard(Object& level, const MeshPtr& boardEraser) {
   eraser._targetBoardEraserLocation = level.AddChild("EraserPlace", {.3f, kBoardMiddle - .5f, .1f});
   eraser._targetBoardEraserLocation->SetLocalEulerAngles({-90, 0, 0});
   Object& model = root.AddChild("Look");
-  model.SetLocalScale(1.35f);
-  AddModel(model, "Body", boardEraser)._castsShadow = true;
+  AddModel(model.AddChild("Grown").SetLocalScale(1.35f), "Body", boardEraser)._castsShadow = true;
   eraser._painter = root.AddInactiveChild("Rub");
   auto& painter = eraser._painter->Add<Painter>();
   painter._targets = manager._paintables;
@@ -328,8 +295,9 @@ EraseDeskLevelManager& BuildBoard(Object& level, const MeshPtr& boardEraser) {
   dust._acceleration = {0, -1.2f, 0};
   dust.GetObject().SetActive(false);
   eraser._particles = {dust};
-  auto& feel = root.Add<EraserFeel>();
-  feel._eraser = eraser, feel._model = model, feel._along = kUp;
+  auto& feel = root.Add<ToolFeel>();
+  feel._model = model, feel._along = kUp;
+  feel._isPressed = [&eraser] { return eraser.IsPressed(); };
   manager._eraser = eraser;
 
   auto& counter = level.Add<ChangeCounter>();

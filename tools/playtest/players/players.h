@@ -5,6 +5,7 @@
 namespace playtest {
 
 engine::Routine PlayDeskErasing(Hand& hand);
+engine::Routine PlayDishBrushing(Hand& hand);
 engine::Routine PlayDishwasher(Hand& hand);
 engine::Routine PlayFan(Hand& hand);
 engine::Routine PlayHandVacuum(Hand& hand);
