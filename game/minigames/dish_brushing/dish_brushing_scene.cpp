@@ -37,7 +37,7 @@ Viewpoint FittedView() {
   Viewpoint view = kView;
   const float drawnBack = std::max(1.f, 9.f / 16 / (Screen::Width() / Screen::Height()));
   view.range *= drawnBack;
-  view.target.z += (drawnBack - 1) * 2.4f;  // the taller frame's spare room goes above the sink, not below
+  view.target.z += (drawnBack - 1) * 6;  // the taller frame's spare room goes above the sink, not below
   return view;
 }
 
