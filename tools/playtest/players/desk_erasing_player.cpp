@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/players/players.h"
+#include "tools/playtest/players/push.h"
 #include "tools/playtest/players/sight.h"
 
 namespace playtest {
@@ -40,13 +41,7 @@ Routine PlayDeskErasing(Hand& hand) {
         const float v = (pass % 2 ? -row : row) * half.y;
         const Vec3 goal = middle + across * side * (pass % 2 ? -1.f : 1.f) * half.x + along * v;
         const Vec2 step = ToScreen(goal) - ToScreen(eraser.Position());
-        Vec2 finger = hand.Position() + step;
-        if (glm::any(glm::lessThan(finger, Vec2(60))) || glm::any(glm::greaterThan(finger, Screen::Size() - 60.f))) {
-          co_await hand.Lift();
-          co_await hand.Press(screenMiddle);
-          finger = screenMiddle + step;
-        }
-        co_await hand.MoveTo(finger, kStrokeSpeed);
+        co_await Push(hand, step, screenMiddle, kStrokeSpeed);
         if (pass == 0 && row > 0) hand.MarkMidway();
       }
     }

@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/players/players.h"
+#include "tools/playtest/players/push.h"
 #include "tools/playtest/players/sight.h"
 
 namespace playtest {
@@ -39,13 +40,7 @@ Routine PlayDishBrushing(Hand& hand) {
         // brush has stopped short.
         for (int push = 0; push < 3 && glm::distance(brush.Position(), goal) > .2f; ++push) {
           const Vec2 step = (ToScreen(goal) - ToScreen(brush.Position())) * 1.3f;
-          Vec2 finger = hand.Position() + step;
-          if (glm::any(glm::lessThan(finger, Vec2(60))) || glm::any(glm::greaterThan(finger, Screen::Size() - 60.f))) {
-            co_await hand.Lift();
-            co_await hand.Press(screenMiddle);
-            finger = screenMiddle + step;
-          }
-          co_await hand.MoveTo(finger, kStrokeSpeed);
+          co_await Push(hand, step, screenMiddle, kStrokeSpeed);
         }
         if (pass == 0 && row > 0) hand.MarkMidway();
       }
