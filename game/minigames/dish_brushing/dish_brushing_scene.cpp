@@ -169,9 +169,16 @@ BrushController& AddBrush(Object& level, const std::array<MeshPtr, 3>& skins, co
   painter._radius = .38f;
   painter._strength = 8;  // a few strokes over each spot
 
-  brush._brushingEffect = root.AddInactiveChild("Lather", {0, .05f, 0});
-  auto& suds = AddBubbles(*brush._brushingEffect, .35f);
+  brush._brushingEffect = root.AddInactiveChild("Lather", {0, .3f, 0});
+  auto& suds = AddBubbles(*brush._brushingEffect, .8f);
   suds._isEmissionOn = true;
+  suds._rate *= 2;
+  auto& foam = AddStream(*brush._brushingEffect, "Foam", ParticleSprite::Puff, 40);
+  foam._isEmissionOn = true;
+  foam._shape = {.kind = EmitterShape::Kind::Sphere, .radius = .4f};
+  foam._speed = {.05f, .2f};
+  foam._size = {.12f, .26f};
+  foam._lifetime = {.6f, 1.2f};
   auto& splash = AddSplash(*brush._brushingEffect, .3f);
   splash._isEmissionOn = true;
   splash._rate *= .5f;
