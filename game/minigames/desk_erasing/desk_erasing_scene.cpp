@@ -323,12 +323,17 @@ MiniGameManager& BuildDeskErasingGame(Object& root) {
   game.ToolSetHandler = AddToolBox(game, kToolPrice, {icon(0), icon(1), icon(2)});
   game._inputManager = AddTouchSurface(game).Add<EraseDeskInputManager>();
   game._camera = AddCamera(root, kDeskShots.wide);
+  // Each level opens on its own wide shot.
+  const auto opening = [camera = game._camera](const Viewpoint& wide) {
+    camera->GetObject().SetPosition(wide.Eye()).SetLocalRotation(wide.Rotation());
+  };
   game._levelPrefabs = {
-      [skins](Object& level) -> EraseDeskLevelManager& { return BuildDesk(level, skins); },
-      [boardEraser, camera = game._camera](Object& level) -> EraseDeskLevelManager& {
-        // The board opens on its own wide shot.
-        const Viewpoint wide = kBoardShots.wide;
-        camera->GetObject().SetPosition(wide.Eye()).SetLocalRotation(wide.Rotation());
+      [skins, opening](Object& level) -> EraseDeskLevelManager& {
+        opening(kDeskShots.wide);
+        return BuildDesk(level, skins);
+      },
+      [boardEraser, opening](Object& level) -> EraseDeskLevelManager& {
+        opening(kBoardShots.wide);
         return BuildBoard(level, boardEraser);
       },
   };
