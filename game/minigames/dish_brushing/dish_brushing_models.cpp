@@ -68,7 +68,7 @@ Model Sink(Paint worktop) {
   sink.Add(RoundBox({(outer - half) / 2, .1f, half}, .04f), worktop, At(-(outer + half) / 2, .55f, 0));
   sink.Add(RoundBox({(outer - half) / 2, .1f, half}, .04f), worktop, At((outer + half) / 2, .55f, 0));
   // The basin: a floor and four walls of brushed steel, with a rolled lip.
-  const Paint steel{0xC9D4F0, .8f, .7f};
+  const Paint steel{0xE3ECFF, .85f, .5f, .04f};
   sink.Add(RoundBox({half, .03f, half}, .02f), steel, At(0, -.03f, 0));
   for (const float side : {-1.f, 1.f}) {
     sink.Add(RoundBox({half, .3f, .03f}, .02f), steel, At(0, .3f, side * half));
