@@ -2,6 +2,8 @@
 
 // One include and one line for each game, both in alphabetical order.
 #include "game/minigames/carpet/carpet_game.h"
+#include "game/minigames/desk_erasing/desk_erasing_game.h"
+#include "game/minigames/dish_brushing/dish_brushing_game.h"
 #include "game/minigames/dish_washing/dish_washing_game.h"
 #include "game/minigames/dishwasher/dishwasher_game.h"
 #include "game/minigames/fan/fan_game.h"
@@ -30,7 +32,9 @@ Managers::Catalogue MakeCatalogue() {
   // The type, its number of variants, and the function that builds it.
   // clang-format off
   return {
+      {MiniGameTypes::BrushingDishes, 2, MiniGame::BrushingDishes_Minigame::BrushingDishes_Scripts::BuildDishBrushingGame},
       {MiniGameTypes::CarpetGame, 2, Minigame::CarpetGame::BuildCarpetGame},
+      {MiniGameTypes::CleanClassroom, 2, MiniGame::EraseDesk_MiniGame::EraseDesk_Scripts::BuildDeskErasingGame},
       {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
       {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame},
       {MiniGameTypes::GlassCleaning, 1, GlassCleaning::BuildWindowGame},

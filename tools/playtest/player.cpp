@@ -6,8 +6,12 @@ namespace playtest {
 
 Player PlayerFor(MiniGameTypes type) {
   switch (type) {
+    case MiniGameTypes::BrushingDishes:
+      return PlayDishBrushing;
     case MiniGameTypes::CarpetGame:
       return PlayCarpet;
+    case MiniGameTypes::CleanClassroom:
+      return PlayDeskErasing;
     case MiniGameTypes::FanCleaning:
       return PlayFan;
     case MiniGameTypes::FitInTheDishwasher:

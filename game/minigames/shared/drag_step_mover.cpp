@@ -20,3 +20,8 @@ Vec3 DragStepMover::Approach() const {
   const float share = std::clamp(Time::Delta() * _smooth, 0.f, 1.f);
   return position + (_targetMovementPosition - position) * share;
 }
+
+void DampedDragStepMover::DampedStep(Vec3 goal, float smoothTime) {
+  _finalPosition = SmoothDamp(Approach(), goal, velocity, smoothTime, Time::Delta());
+  GetObject().SetPosition(_finalPosition);
+}

@@ -46,3 +46,41 @@ class PaintedDragStepMover : public DragStepMover {
  protected:
   bool IsBelowPaintBias() const { return _counter->IsMeasured() && _counter->Count() < _paintBias; }
 };
+
+/// A member whose finger's vertical movement drives world y or world z, as the surface stands up or lies flat, and
+/// which closes on its target once a frame rather than at each drag.
+class FramedDragStepMover : public PaintedDragStepMover {
+ public:
+  enum class Axis { Y, Z };
+
+  // Set by the scene.
+  float MinYZ = -1;  ///< World y or z, as the axis says.
+  float MaxYZ = 1;
+
+ protected:
+  virtual Axis SecondAxisChoice() const = 0;
+
+ private:
+  int SecondAxis() const override { return SecondAxisChoice() == Axis::Y ? 1 : 2; }
+  engine::Vec2 SecondRange() const override { return {MinYZ, MaxYZ}; }
+};
+
+/// A member that moves only at a drag, and then eases the rest of the way with critically damped smoothing.
+class DampedDragStepMover : public PaintedDragStepMover {
+ public:
+  // Set by the scene.
+  float MinZ = -1;  ///< World z of the clamp box.
+  float MaxZ = 1;
+  float _smoothDampTime = .075f;  ///< Seconds.
+
+ protected:
+  /// Moves the tool one drag's way: the share toward the target, then a damped step toward `goal` over `smoothTime`.
+  void DampedStep(engine::Vec3 goal, float smoothTime);
+
+  engine::Vec3 _finalPosition{0};
+  engine::Vec3 velocity{0};
+
+ private:
+  int SecondAxis() const override { return 2; }
+  engine::Vec2 SecondRange() const override { return {MinZ, MaxZ}; }
+};

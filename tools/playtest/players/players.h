@@ -5,6 +5,8 @@
 namespace playtest {
 
 engine::Routine PlayCarpet(Hand& hand);
+engine::Routine PlayDeskErasing(Hand& hand);
+engine::Routine PlayDishBrushing(Hand& hand);
 engine::Routine PlayDishWashing(Hand& hand);
 engine::Routine PlayDishwasher(Hand& hand);
 engine::Routine PlayFan(Hand& hand);

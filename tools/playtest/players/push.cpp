@@ -1,0 +1,25 @@
+#include "tools/playtest/players/push.h"
+
+#include "engine/platform/screen.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kEdge = 60;
+
+}  // namespace
+
+Routine Push(Hand& hand, Vec2 step, Vec2 restart, float speed) {
+  Vec2 finger = hand.Position() + step;
+  if (glm::any(glm::lessThan(finger, Vec2(kEdge))) || glm::any(glm::greaterThan(finger, Screen::Size() - kEdge))) {
+    co_await hand.Lift();
+    co_await hand.Press(restart);
+    finger = restart + step;
+  }
+  co_await hand.MoveTo(finger, speed);
+}
+
+}  // namespace playtest
