@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "game/core/haptics/vibration_manager.h"
+#include "game/minigames/shared/magnet.h"
 
 using namespace engine;
 using Managers::VibrationManager;
@@ -130,3 +131,44 @@ void HummingMover::OnVelocitySet(float speed) {
   const float m = std::min(speed, kTopHumSpeed);
   VibrationManager::UpdateContinuousHaptic(.41f, m > 0 ? m / kTopHumSpeed : .025f, 0, true);
 }
+
+namespace CollectGarbage {
+
+void CollectLeavesBroomMover::Initialize() {
+  Dispose();
+  _collectHairsInputManager->PointerDownInput.Add(this, &CollectLeavesBroomMover::OnObjectSelected);
+  _collectHairsInputManager->DragInput.Add(this, &CollectLeavesBroomMover::OnObjectDragged);
+  _collectHairsInputManager->PointerUpInput.Add(this, &CollectLeavesBroomMover::OnObjectReleased);
+}
+
+void CollectLeavesBroomMover::Dispose() {
+  if (!_collectHairsInputManager) return;
+  _collectHairsInputManager->PointerDownInput.RemoveAll(this);
+  _collectHairsInputManager->DragInput.RemoveAll(this);
+  _collectHairsInputManager->PointerUpInput.RemoveAll(this);
+}
+
+void CollectLeavesBroomMover::OnObjectSelected(const Pointer& pointer) {
+  VibrationManager::Vibrate();
+  Move(pointer.position);
+  if (_baseMagnet) _baseMagnet->_enable = true;
+}
+
+void CollectLeavesBroomMover::OnObjectDragged(const Pointer& pointer) {
+  if (_playHairParticle && _particleSystem3) _particleSystem3->Emit(20);
+  if (!_vibrating) {
+    _vibrating = true;
+    if (_playHairParticle) {
+      VibrationManager::Vibrate(HapticType::MediumImpact);
+    } else {
+      VibrationManager::Vibrate();
+    }
+    _vibrateWaitTween = After(kVibrateWait, [this] { _vibrating = false; });
+  }
+  for (const auto& puffs : {_particleSystem1, _particleSystem2}) {
+    if (puffs) puffs->Emit(5);
+  }
+  Move(pointer.position);
+}
+
+}  // namespace CollectGarbage
