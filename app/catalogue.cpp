@@ -4,6 +4,7 @@
 #include "game/minigames/dishwasher/dishwasher_game.h"
 #include "game/minigames/fan/fan_game.h"
 #include "game/minigames/hand_vacuum/hand_vacuum_game.h"
+#include "game/minigames/leaf_sweeping/leaf_sweeping_game.h"
 #include "game/minigames/litter_box/litter_box_game.h"
 #include "game/minigames/mall/mall_game.h"
 #include "game/minigames/phone_port/phone_port_game.h"
@@ -20,6 +21,7 @@ Managers::Catalogue MakeCatalogue() {
   // The type, its number of variants, and the function that builds it.
   // clang-format off
   return {
+      {MiniGameTypes::CollectGarbage, 2, CollectGarbage::BuildLeafSweepingGame},
       {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
       {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame},
       {MiniGameTypes::HandheldCleaner, 2, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::BuildHandVacuumGame},

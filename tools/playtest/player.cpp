@@ -6,6 +6,8 @@ namespace playtest {
 
 Player PlayerFor(MiniGameTypes type) {
   switch (type) {
+    case MiniGameTypes::CollectGarbage:
+      return PlayLeafSweeping;
     case MiniGameTypes::FanCleaning:
       return PlayFan;
     case MiniGameTypes::FitInTheDishwasher:

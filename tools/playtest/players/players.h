@@ -7,6 +7,7 @@ namespace playtest {
 engine::Routine PlayDishwasher(Hand& hand);
 engine::Routine PlayFan(Hand& hand);
 engine::Routine PlayHandVacuum(Hand& hand);
+engine::Routine PlayLeafSweeping(Hand& hand);
 engine::Routine PlayLitterBox(Hand& hand);
 engine::Routine PlayMall(Hand& hand);
 engine::Routine PlayPhonePort(Hand& hand);
