@@ -36,7 +36,7 @@ constexpr float kBroomPull = 3.2f;
 /// How far the yard's cut corners stand in from the corner points, along the diagonal.
 constexpr float kCornerCut = 1.1f;
 constexpr Vec2 kBroomStart{-1.3f, -2.1f};
-constexpr float kLeafSize = 1.05f;
+constexpr float kLeafSize = 1.2f;
 /// Light enough that the broom's magnet all but floats a leaf to it, and the bin's throws it in.
 constexpr float kLeafMass = 1.1f;
 
@@ -46,8 +46,8 @@ constexpr Viewpoint kView{.target = {0, kFloorY, 1.1f}, .pitch = 56, .range = 26
 Viewpoint ViewFor(float screenHeight) {
   const float squat = Clamp01(1 - screenHeight / (Screen::kWidth * 16 / 9));
   Viewpoint view = kView;
-  view.range += 9 * squat;
-  view.target.z -= 1.2f * squat;
+  view.range += 4 * squat;
+  view.target.z -= .6f * squat;
   return view;
 }
 
@@ -94,8 +94,8 @@ std::vector<Vec2> Scatter(int count, Rng& rng) {
   std::vector<Vec2> spots;
   for (int tries = 0; tries < count * 200 && std::ssize(spots) < count; ++tries) {
     const Vec2 p{rng.Range(kYard.min.x + .6f, kYard.max.x - .6f), rng.Range(kYard.min.y + .6f, kYard.max.y - .8f)};
-    if (glm::distance(p, kBinAt) < kBinPull + 1.2f || glm::distance(p, kBroomStart) < kBroomPull + .2f) continue;
-    if (std::ranges::any_of(spots, [&](Vec2 q) { return glm::distance(p, q) < 1.1f; })) continue;
+    if (glm::distance(p, kBinAt) < kBinPull + 1.1f || glm::distance(p, kBroomStart) < kBroomPull + .2f) continue;
+    if (std::ranges::any_of(spots, [&](Vec2 q) { return glm::distance(p, q) < .95f; })) continue;
     spots.push_back(p);
   }
   return spots;
@@ -174,6 +174,11 @@ Object& BuildLevel(Object& root, int index, const Kit& kit) {
   set.Add(Pumpkin(.9f), At(-1.9f, kFloorY, backZ - .2f) * TurnY(-40));
   set.Add(PottedPlant(theme.isDeck ? paint::kAzure : paint::kTangerine), At(.2f, kFloorY, backZ - .1f) * Size(1.3f));
   set.Add(Pail(theme.isDeck ? paint::kSunny : paint::kLilac), At(-.8f, kFloorY, backZ - .1f) * TurnY(30) * Size(1.1f));
+  // A flower bed before the yard, low enough to hide none of it.
+  set.Add(Hedge(14, theme.isDeck ? Paint(0xFF5C9E, .3f) : Paint(0xC4A0FF, .3f), theme.seed + 1),
+          At(0, kFloorY - .25f, kYard.min.y - 2.3f) * Size(1, .8f, .8f));
+  for (const float x : {-2.4f, 1.6f}) set.Add(Pumpkin(1.1f), At(x, kFloorY, kYard.min.y - 1.3f) * TurnY(x * 20));
+  set.Add(PottedPlant(paint::kSunny), At(-.4f, kFloorY, kYard.min.y - 1.4f) * Size(1.1f));
   // Out beyond the logs, seen on wider screens.
   set.Add(Pumpkin(1), At(-4.6f, kFloorY, -1.5f));
   set.Add(PottedPlant(paint::kCandyfloss), At(4.6f, kFloorY, .5f) * Size(1.2f));
