@@ -94,7 +94,7 @@ std::vector<Vec2> Scatter(int count, Rng& rng) {
   std::vector<Vec2> spots;
   for (int tries = 0; tries < count * 200 && std::ssize(spots) < count; ++tries) {
     const Vec2 p{rng.Range(kYard.min.x + .6f, kYard.max.x - .6f), rng.Range(kYard.min.y + .6f, kYard.max.y - .8f)};
-    if (glm::distance(p, kBinAt) < kBinPull + 1.1f || glm::distance(p, kBroomStart) < kBroomPull + .2f) continue;
+    if (glm::distance(p, kBinAt) < kBinPull + 1.1f || glm::distance(p, kBroomStart) < 2.3f) continue;
     if (std::ranges::any_of(spots, [&](Vec2 q) { return glm::distance(p, q) < .95f; })) continue;
     spots.push_back(p);
   }
