@@ -171,6 +171,22 @@ Model LeafBin() {
   return bin;
 }
 
+namespace {
+
+/// Painted with light and dark patches of `scale` per unit, so that a mass of foliage reads as leaves.
+Model Mottled(const MeshData& shape, Paint paint, float scale, int seed) {
+  Model model = Painted(shape, paint);
+  model.PaintBy([paint, scale, seed](Vec3 p) {
+    Paint varied = paint;
+    const float shade = .82f + .33f * Noise(p * scale, seed);
+    varied.color = paint.color * Color{shade, shade, shade, 1};
+    return varied;
+  });
+  return model;
+}
+
+}  // namespace
+
 Model Fence(float width, Paint paint) {
   Model fence;
   const int pickets = static_cast<int>(width / .42f);
@@ -189,15 +205,7 @@ Model Hedge(float width, Paint paint, int seed) {
   for (float x = -width / 2; x <= width / 2; x += .45f) {
     balls.push_back({{x, rng.Range(.55f, .8f), rng.Range(-.1f, .1f)}, rng.Range(.45f, .6f)});
   }
-  Model hedge = Painted(Blobs(balls, .25f, .06f, 3000), paint);
-  // Noise in the paint, so that it reads as leaves.
-  hedge.PaintBy([paint](Vec3 p) {
-    Paint varied = paint;
-    const float shade = .85f + .3f * Noise(p * 4.f, 5);
-    varied.color = paint.color * Color{shade, shade, shade, 1};
-    return varied;
-  });
-  return hedge;
+  return Mottled(Blobs(balls, .25f, .06f, 3000), paint, 4, 5);
 }
 
 Model Tree(Paint crown) {
@@ -210,14 +218,7 @@ Model Tree(Paint crown) {
                           {{.8f, 2.8f, -.1f}, .85f},
                           {{.2f, 3.8f, .1f}, .75f},
                           {{-.4f, 3.5f, -.4f}, .7f}};
-  Model leaves = Painted(Blobs(balls, .3f, .08f, 2500), crown);
-  leaves.PaintBy([crown](Vec3 p) {
-    Paint varied = crown;
-    const float shade = .8f + .35f * Noise(p * 3.f, 9);
-    varied.color = crown.color * Color{shade, shade, shade, 1};
-    return varied;
-  });
-  return std::move(tree.Add(leaves));
+  return std::move(tree.Add(Mottled(Blobs(balls, .3f, .08f, 2500), crown, 3, 9)));
 }
 
 Model Pumpkin(float size) {

@@ -208,7 +208,7 @@ void AddWalls(Object& parent) {
   wall({middle.x, kYard.min.y - kThick / 2}, {size.x + 2 * kThick, kThick});
   wall({middle.x, kYard.max.y + kThick / 2}, {size.x + 2 * kThick, kThick});
   // The corners are cut, so that a leaf pushed along an edge slides out of them again.
-  for (const Vec2 corner : {kYard.min, kYard.max, Vec2(kYard.min.x, kYard.max.y), Vec2(kYard.max.x, kYard.min.y)}) {
+  for (const Vec2& corner : {kYard.min, kYard.max, Vec2(kYard.min.x, kYard.max.y), Vec2(kYard.max.x, kYard.min.y)}) {
     const Vec2 inward = kYard.Center() - corner;
     const Vec2 diagonal = Normalize(Vec2(glm::sign(inward.x), glm::sign(inward.y)));
     const Vec2 at = corner + diagonal * (kCornerCut - kThick / 2);

@@ -125,9 +125,21 @@ void CollectLeavesBaseMagnet::CheckCounters(Collectibles& leaf) {
   }
 }
 
-void CollectLeavesBroomMagnet::Initialize() {
+void BroomCarriedMagnet::Initialize() {
   _collectHairsBroomMover = GetObject().Get<CollectLeavesBroomMover>();
   _enable = true;
+}
+
+void BroomCarriedMagnet::OnTriggerEnter(Collider& other) {
+  auto* leaf = EntryOf<Collectibles>(other);
+  if (leaf && Takes(other.GetObject())) Add(*leaf);
+}
+void BroomCarriedMagnet::OnTriggerExit(Collider& other) {
+  if (auto* leaf = EntryOf<Collectibles>(other)) RemoveFirst(*leaf);
+}
+
+bool CollectLeavesBroomMagnet::Takes(const Object& leaf) const {
+  return glm::distance(Centre(), leaf.Position()) > kNearest;
 }
 
 bool CollectLeavesBroomMagnet::Visit(MagnetEntry& entry) {
@@ -141,19 +153,6 @@ void CollectLeavesBroomMagnet::AfterPass() {
   if (!_currentCollectibles.empty() && _collectHairsBroomMover) _collectHairsBroomMover->_playHairParticle = true;
 }
 
-void CollectLeavesBroomMagnet::OnTriggerEnter(Collider& other) {
-  auto* leaf = EntryOf<Collectibles>(other);
-  if (leaf && glm::distance(Centre(), other.GetObject().Position()) > kNearest) Add(*leaf);
-}
-void CollectLeavesBroomMagnet::OnTriggerExit(Collider& other) {
-  if (auto* leaf = EntryOf<Collectibles>(other)) RemoveFirst(*leaf);
-}
-
-void LeafBlowerMagnet::Initialize() {
-  _collectHairsBroomMover = GetObject().Get<CollectLeavesBroomMover>();
-  _enable = true;
-}
-
 bool LeafBlowerMagnet::Visit(MagnetEntry& entry) {
   if (!entry.Rigidbody()._isKinematic) AttractOrRepel(entry, Centre());
   return true;
@@ -161,13 +160,6 @@ bool LeafBlowerMagnet::Visit(MagnetEntry& entry) {
 
 void LeafBlowerMagnet::AfterPass() {
   if (_collectHairsBroomMover) _collectHairsBroomMover->_playHairParticle = !_currentCollectibles.empty();
-}
-
-void LeafBlowerMagnet::OnTriggerEnter(Collider& other) {
-  if (auto* leaf = EntryOf<Collectibles>(other)) Add(*leaf);
-}
-void LeafBlowerMagnet::OnTriggerExit(Collider& other) {
-  if (auto* leaf = EntryOf<Collectibles>(other)) RemoveFirst(*leaf);
 }
 
 }  // namespace CollectGarbage

@@ -146,46 +146,55 @@ class CollectLeavesBaseMagnet : public Magnet {
   int _allCount = 0;
 };
 
+/// A magnet that the broom carries: it takes the broom's mover from its own object, and holds the leaves that come into
+/// its trigger until they leave it.
+class BroomCarriedMagnet : public Magnet {
+ public:
+  /// Takes the broom on this object and switches on.
+  void Initialize();
+  void RemoveHairFromList(const MagnetEntry& entry) { RemoveFirst(entry); }
+
+ protected:
+  using Magnet::Magnet;
+
+  /// Whether a leaf that has come into the trigger is taken.
+  virtual bool Takes(const engine::Object& /*leaf*/) const { return true; }
+
+  engine::Ref<CollectLeavesBroomMover> _collectHairsBroomMover;
+
+ private:
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+};
+
 /// On the broom: drags along the leaves that come near it, to sweep them into the bin.
-class CollectLeavesBroomMagnet : public Magnet {
+class CollectLeavesBroomMagnet : public BroomCarriedMagnet {
  public:
   /// Leaves nearer than this are neither taken nor kept: they are already being swept.
   static constexpr float kNearest = 2;
 
   CollectLeavesBroomMagnet()
-      : Magnet({.force = 50, .innerRadius = .75f, .outerRadius = 1.9f, .attract = true, .enable = false}) {}
+      : BroomCarriedMagnet({.force = 50, .innerRadius = .75f, .outerRadius = 1.9f, .attract = true, .enable = false}) {}
 
-  /// Takes the broom on this object and switches on.
-  void Initialize();
-  void RemoveHairFromList(const MagnetEntry& entry) { RemoveFirst(entry); }
   /// Kept for the last leaves, which are swept as the others.
   void EmpowerMagnet() {}
 
  private:
+  bool Takes(const engine::Object& leaf) const override;
   bool Visit(MagnetEntry& entry) override;
   void AfterPass() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void OnTriggerExit(engine::Collider& other) override;
-
-  engine::Ref<CollectLeavesBroomMover> _collectHairsBroomMover;
 };
 
 /// Blows away the leaves in its trigger, and lets the broom sparkle while it does.
-class LeafBlowerMagnet : public Magnet {
+class LeafBlowerMagnet : public BroomCarriedMagnet {
  public:
   LeafBlowerMagnet()
-      : Magnet({.force = 1500, .innerRadius = .75f, .outerRadius = 1.9f, .attract = false, .enable = false}) {}
-
-  void Initialize();
-  void RemoveHairFromList(const MagnetEntry& entry) { RemoveFirst(entry); }
+      : BroomCarriedMagnet(
+            {.force = 1500, .innerRadius = .75f, .outerRadius = 1.9f, .attract = false, .enable = false}) {}
 
  private:
   bool Visit(MagnetEntry& entry) override;
   void AfterPass() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void OnTriggerExit(engine::Collider& other) override;
-
-  engine::Ref<CollectLeavesBroomMover> _collectHairsBroomMover;
 };
 
 }  // namespace CollectGarbage
