@@ -78,4 +78,7 @@ class BlowCleanMiniGameManager : public GameMechBehaviours::MiniGames::MiniGameM
   bool _gameFinished = false;
 };
 
+/// Level Da.
+GameMechBehaviours::MiniGames::MiniGameManager& BuildDustBlowingGame(engine::Object& root);
+
 }  // namespace BlowClean
