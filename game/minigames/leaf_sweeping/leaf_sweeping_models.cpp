@@ -161,7 +161,7 @@ Model LeafBin() {
   // The leaves already in it, heaped over the rim.
   Rng rng(11);
   constexpr Paint kHeap[] = {{0xFF7F1F, .5f}, {0xFFCE1F, .5f}, {0xE8432E, .5f}, {0xC86A2A, .5f}};
-  bin.Add(Blobs({{{0, 0, 0}, r * .9f}}, 0, .08f, 400), Paint(0xC86A2A, .3f), At(0, h - .1f, 0) * Size(1, .3f, 1));
+  bin.Add(Sphere(r * .9f, 24), Paint(0xC86A2A, .3f), At(0, h - .1f, 0) * Size(1, .3f, 1));
   for (int i = 0; i < 14; ++i) {
     const float a = rng.Range(0.f, 360.f), d = rng.Range(0.f, r * .75f);
     const Vec3 at = Vec3(TurnY(a) * Vec4(0, h + .12f + .1f * (1 - d / r), d, 1));
