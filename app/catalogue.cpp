@@ -10,6 +10,7 @@
 #include "game/minigames/fridge/fridge_game.h"
 #include "game/minigames/hand_vacuum/hand_vacuum_game.h"
 #include "game/minigames/keyboard_slime/keyboard_slime_game.h"
+#include "game/minigames/leaf_sweeping/leaf_sweeping_game.h"
 #include "game/minigames/litter_box/litter_box_game.h"
 #include "game/minigames/mall/mall_game.h"
 #include "game/minigames/mopping/mopping_game.h"
@@ -35,6 +36,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::BrushingDishes, 2, MiniGame::BrushingDishes_Minigame::BrushingDishes_Scripts::BuildDishBrushingGame},
       {MiniGameTypes::CarpetGame, 2, Minigame::CarpetGame::BuildCarpetGame},
       {MiniGameTypes::CleanClassroom, 2, MiniGame::EraseDesk_MiniGame::EraseDesk_Scripts::BuildDeskErasingGame},
+      {MiniGameTypes::CollectGarbage, 2, CollectGarbage::BuildLeafSweepingGame},
       {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
       {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame},
       {MiniGameTypes::GlassCleaning, 1, GlassCleaning::BuildWindowGame},

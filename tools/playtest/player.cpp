@@ -12,6 +12,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayCarpet;
     case MiniGameTypes::CleanClassroom:
       return PlayDeskErasing;
+    case MiniGameTypes::CollectGarbage:
+      return PlayLeafSweeping;
     case MiniGameTypes::FanCleaning:
       return PlayFan;
     case MiniGameTypes::FitInTheDishwasher:

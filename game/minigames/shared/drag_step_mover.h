@@ -2,6 +2,7 @@
 
 #include "engine/paint/counters.h"
 #include "engine/scene/component.h"
+#include "game/core/input/pass_through_input.h"
 
 /// A tool that relative finger movement pushes about a plane of the scene. Each drag sets a hidden target one step
 /// beyond where the tool stands (so a fast swipe never runs far ahead of it), clamped to a box; the tool then closes on
@@ -84,3 +85,40 @@ class DampedDragStepMover : public PaintedDragStepMover {
   int SecondAxis() const override { return 2; }
   engine::Vec2 SecondRange() const override { return {MinZ, MaxZ}; }
 };
+
+namespace BlowClean {
+
+class DustBlowerMagnet;
+
+/// The air blower: jumps a frame's way on each drag, and glides after its target with critically damped smoothing
+/// every frame. A press blows (its particles, a hum, and its magnet on); a release stops.
+class DustBlowerMover : public DragStepMover {
+ public:
+  // Set by the scene.
+  float MinZ = -1;  ///< World z of the clamp box.
+  float MaxZ = 1;
+  float _smoothDampTime = .075f;                ///< Seconds.
+  engine::Ref<engine::Object> _particleObject;  ///< The air, shown while pressed.
+
+  /// Listens to `input`, pushes with `magnet`, and puts the target where the blower stands.
+  void Initialize(PassThroughInput& input, DustBlowerMagnet& magnet);
+  /// Stops listening; the air goes off.
+  void Dispose();
+
+ private:
+  int SecondAxis() const override { return 2; }
+  engine::Vec2 SecondRange() const override { return {MinZ, MaxZ}; }
+  void OnFrame() override;
+
+  void OnObjectDragged(engine::Vec3 movement);
+  void OnObjectSelected(const engine::Pointer& pointer);
+  void OnObjectReleased(const engine::Pointer& pointer);
+
+  engine::Ref<PassThroughInput> _input;
+  engine::Ref<DustBlowerMagnet> _magnet;
+  engine::Vec3 _finalPosition{0};
+  engine::Vec3 velocity{0};
+  bool _isAttached = false;
+};
+
+}  // namespace BlowClean

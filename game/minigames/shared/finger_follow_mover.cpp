@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "game/core/haptics/vibration_manager.h"
+#include "game/minigames/shared/magnet.h"
 
 using namespace engine;
 using Managers::VibrationManager;
@@ -181,3 +182,44 @@ void CollectorLeanController::OnObjectReleased(const Pointer& pointer) {
   _onClick = false;
   VibrationManager::Vibrate(HapticType::SoftImpact);
 }
+
+namespace CollectGarbage {
+
+void CollectLeavesBroomMover::Initialize() {
+  Dispose();
+  _collectHairsInputManager->PointerDownInput.Add(this, &CollectLeavesBroomMover::OnObjectSelected);
+  _collectHairsInputManager->DragInput.Add(this, &CollectLeavesBroomMover::OnObjectDragged);
+  _collectHairsInputManager->PointerUpInput.Add(this, &CollectLeavesBroomMover::OnObjectReleased);
+}
+
+void CollectLeavesBroomMover::Dispose() {
+  if (!_collectHairsInputManager) return;
+  _collectHairsInputManager->PointerDownInput.RemoveAll(this);
+  _collectHairsInputManager->DragInput.RemoveAll(this);
+  _collectHairsInputManager->PointerUpInput.RemoveAll(this);
+}
+
+void CollectLeavesBroomMover::OnObjectSelected(const Pointer& pointer) {
+  VibrationManager::Vibrate();
+  Move(pointer.position);
+  if (_baseMagnet) _baseMagnet->_enable = true;
+}
+
+void CollectLeavesBroomMover::OnObjectDragged(const Pointer& pointer) {
+  if (_playHairParticle && _particleSystem3) _particleSystem3->Emit(20);
+  if (!_vibrating) {
+    _vibrating = true;
+    if (_playHairParticle) {
+      VibrationManager::Vibrate(HapticType::MediumImpact);
+    } else {
+      VibrationManager::Vibrate();
+    }
+    _vibrateWaitTween = After(kVibrateWait, [this] { _vibrating = false; });
+  }
+  for (const auto& puffs : {_particleSystem1, _particleSystem2}) {
+    if (puffs) puffs->Emit(5);
+  }
+  Move(pointer.position);
+}
+
+}  // namespace CollectGarbage

@@ -4,6 +4,8 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "game/core/input/pass_through_input.h"
 #include "game/minigames/shared/finger_follow_input.h"
 
 /// A tool that is a physics body chasing the finger over the floor. The finger's screen point is taken to a level
@@ -140,3 +142,42 @@ class CollectorLeanController : public PointerFollowMover {
   bool _onClick = false;
   engine::Tween _heightTween;
 };
+
+namespace CollectGarbage {
+
+class CollectLeavesBaseMagnet;
+
+/// The broom: it steps on the press and on every drag, throws up bits as it sweeps, and switches the bin on at its
+/// first press.
+class CollectLeavesBroomMover : public FingerFollowMover {
+ public:
+  /// Seconds between two of the haptics that sweeping plays.
+  static constexpr float kVibrateWait = .5f;
+
+  CollectLeavesBroomMover() : FingerFollowMover({.maxVelocity = 1500, .forcedDampening = 10}) {}
+
+  // Set by the scene.
+  engine::Ref<GameMechBehaviours::GameItems::DragInputHandler> _collectHairsInputManager;
+  engine::Ref<engine::Particles> _particleSystem1;  ///< Two puffs at every drag.
+  engine::Ref<engine::Particles> _particleSystem2;
+  engine::Ref<engine::Particles> _particleSystem3;  ///< Leaf bits, while the broom's magnet holds leaves.
+  engine::Ref<CollectLeavesBaseMagnet> _baseMagnet;
+
+  /// Set by the broom's magnet once it holds a leaf.
+  bool _playHairParticle = false;
+
+  /// Starts listening to the input.
+  void Initialize();
+  /// Stops listening, and so stops following.
+  void Dispose();
+
+ private:
+  void OnObjectSelected(const engine::Pointer& pointer);
+  void OnObjectDragged(const engine::Pointer& pointer);
+  void OnObjectReleased(const engine::Pointer&) { _centerTaken = false; }
+
+  bool _vibrating = false;
+  engine::Tween _vibrateWaitTween;
+};
+
+}  // namespace CollectGarbage

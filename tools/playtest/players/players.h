@@ -13,6 +13,7 @@ engine::Routine PlayFan(Hand& hand);
 engine::Routine PlayFridge(Hand& hand);
 engine::Routine PlayHandVacuum(Hand& hand);
 engine::Routine PlayKeyboardSlime(Hand& hand);
+engine::Routine PlayLeafSweeping(Hand& hand);
 engine::Routine PlayLitterBox(Hand& hand);
 engine::Routine PlayMall(Hand& hand);
 engine::Routine PlayMopping(Hand& hand);

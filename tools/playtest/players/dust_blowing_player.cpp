@@ -1,0 +1,69 @@
+#include "engine/input/input.h"
+#include "engine/motion/routine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/minigames/dust_blowing/dust_blowing_game.h"
+#include "tools/playtest/players/players.h"
+
+namespace playtest {
+
+using namespace engine;
+using namespace BlowClean;
+
+namespace {
+
+Vec2 OnScreen(Vec3 world) { return Vec2(Camera::Main()->WorldToScreen(world)); }
+
+/// The dust still lying on the table, as a player sees it: not yet shrinking.
+std::vector<const Object*> DustLeft() {
+  std::vector<const Object*> left;
+  for (const Dust* dust : Scene::FindAll<Dust>()) {
+    if (!dust->IsDisappearing()) left.push_back(&dust->GetObject());
+  }
+  return left;
+}
+
+}  // namespace
+
+// Presses by the blower and drags it over the dust in rough rows from the front of the table to the back, then goes
+// after the pieces it sees left.
+Routine PlayDustBlowing(Hand& hand) {
+  const Object& blower = Scene::Find<DustBlowerMover>()->GetObject();
+  co_await wait::Seconds(.3f);  // a moment to look
+  std::vector<const Object*> dust = DustLeft();
+  Vec2 low(1e9f), high(-1e9f);
+  for (const Object* piece : dust) {
+    low = glm::min(low, OnScreen(piece->Position()));
+    high = glm::max(high, OnScreen(piece->Position()));
+  }
+  Vec2 finger = OnScreen(blower.Position() + Vec3(0, -1, 0));
+  while (!Input::HandlerAt(finger) || !Input::HandlerAt(finger)->Get<DustBlowerInputManager>()) {
+    co_await wait::NextFrame();
+  }
+  co_await hand.Press(finger);
+  // The blower moves as far as the finger does: steer it by where it stands now.
+  const auto toward = [&](Vec2 place) { return finger + (place - OnScreen(blower.Position() + Vec3(0, -1, 0))); };
+  constexpr int kRows = 7;
+  for (int row = 0; row <= kRows; ++row) {
+    const float y = Lerp(low.y, high.y, static_cast<float>(row) / kRows);
+    const bool toRight = row % 2 == 0;
+    finger = toward({toRight ? high.x : low.x, y + (row % 3 == 0 ? 12.f : -10.f)});
+    co_await hand.MoveTo(finger, 900);
+    if (row == kRows / 2) hand.MarkMidway();
+  }
+  for (;;) {
+    dust = DustLeft();
+    if (dust.empty()) {
+      co_await wait::Seconds(.2f);
+      continue;
+    }
+    const Vec2 at = OnScreen(blower.Position() + Vec3(0, -1, 0));
+    const Object* nearest = *std::ranges::min_element(
+        dust, {}, [&](const Object* piece) { return glm::distance(OnScreen(piece->Position()), at); });
+    finger = toward(OnScreen(nearest->Position()));
+    co_await hand.MoveTo(finger, 800);
+    co_await wait::Seconds(.15f);
+  }
+}
+
+}  // namespace playtest
