@@ -142,13 +142,8 @@ MiniGameManager& BuildSteeringWheelGame(Object& root) {
   game.ToolSetHandler = AddToolBox(game, kToolPrice, icons);
 
   Object& level = root.AddChild("Car");
-  Object& pivot = level.AddChild("CameraPivot", kView.target);
-  game.Camera = AddCamera(pivot, kView);
-  auto& framing = game.Camera->GetObject().Add<HeroFraming>();
-  framing._view = kView;
-  framing._view.target = Vec3(0);
-  framing._hero = kWheel - kView.target;
-  framing._heroRadius = kHeroRadius;
+  auto& framing = AddFramedCamera(level, kView, kWheel, kHeroRadius);
+  game.Camera = framing.GetObject().Get<Camera>();
   level.Add<LevelWithRange>()._framing = framing;
 
   Model wheel = SteeringWheel({0x3A3F7A, .55f}, {0x5A62A8, .8f});

@@ -279,13 +279,9 @@ TierCleaningGamePlay& BuildLevel(Object& level, const Theme& theme, const Spraye
   play.FoamingCompleteValue = foam.SurfaceTexels() * 88 / 100;
   play.WateringCompleteValue = foam.SurfaceTexels() * 8 / 100;
 
-  Object& pivot = level.AddChild("CameraPivot", kView.target);
-  play._levelCamera = AddCamera(pivot, kView);
-  auto& framing = play._levelCamera->GetObject().Add<HeroFraming>();
-  framing._view = kView;
-  framing._view.target = Vec3(0);
-  framing._hero = kHeroCentre - kView.target;
-  framing._heroRadius = kHeroRadius;
+  auto& framing = AddFramedCamera(level, kView, kHeroCentre, kHeroRadius);
+  play._levelCamera = framing.GetObject().Get<Camera>();
+  Object& pivot = *framing.GetObject().Parent();
   framing._clearTop = 450;  // the clods on top of the tyre stay clear of the title too
   play._hose = level.AddChild("HoseCarrier", kHub + Vec3(0, -.1f, theme.faceDepth)).Add<TierCleaningHoseController>();
   play._hose->_box = {Vec2(kHub) - .98f, Vec2(kHub) + .98f};

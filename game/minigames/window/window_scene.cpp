@@ -237,13 +237,9 @@ MiniGameManager& BuildWindowGame(Object& root) {
   play.FoamingCompleteValue = texels * 60 / 100;
   play.WateringCompleteValue = texels * 2 * 9 / 100;
 
-  Object& pivot = level.AddChild("CameraPivot", kView.target);
-  game._camera = AddCamera(pivot, kView);
-  auto& framing = game._camera->GetObject().Add<HeroFraming>();
-  framing._view = kView;
-  framing._view.target = Vec3(0);
-  framing._hero = kHeroCentre - kView.target;
-  framing._heroRadius = kHeroRadius;
+  auto& framing = AddFramedCamera(level, kView, kHeroCentre, kHeroRadius);
+  game._camera = framing.GetObject().Get<Camera>();
+  Object& pivot = *framing.GetObject().Parent();
   framing._heightInBand = .45f;  // the awning and the wall above fill a tall screen's top
 
   auto& carrier = level.AddChild("Carrier", kHome).Add<GlassCleaningInstrumentController>();
