@@ -157,20 +157,20 @@ Model Blower(int tool) {
 Model DeskSet() {
   constexpr float kDeskY = kBaseY;
   constexpr Paint kDesk{0xE9A85F, .35f, 0, .06f};
-  Model set = Painted(RoundBox({4.6f, .14f, 4.2f}, .1f, 3), kDesk, At(0, kDeskY - .14f, 1.2f));
+  Model set = Painted(RoundBox({4.6f, .14f, 4.6f}, .1f, 3), kDesk, At(0, kDeskY - .14f, .8f));
   // A mug of cocoa, a plant, books and a duck around the laptop.
   Model mug = Painted(Lathe({{0, 0}, {.36f, 0}, {.38f, .8f}, {.32f, .8f}, {.3f, .08f}, {0, .08f}}, .03f, 28),
                       paint::kCandyfloss);
   mug.Add(Torus(.2f, .05f, 20, 8), paint::kCandyfloss, At(.42f, .42f, 0) * TurnX(90));
   mug.Add(Puck(.31f, .01f, .005f, 24), Paint(0x7A4A2A, .9f), At(0, .68f, 0));
-  set.Add(mug, At(3.15f, kDeskY, -1.4f));
+  set.Add(mug, At(1.9f, kDeskY, -2.75f) * TurnY(200));
   set.Add(PottedPlant(paint::kTangerine), At(-3.3f, kDeskY, 3.3f) * Size(1.3f));
   set.Add(RoundBox({.6f, .13f, .42f}, .03f), paint::kCherry, At(3.3f, kDeskY + .13f, 3.2f) * TurnY(-8));
   set.Add(RoundBox({.55f, .11f, .4f}, .03f), paint::kLagoon, At(3.3f, kDeskY + .37f, 3.2f) * TurnY(6));
-  set.Add(RubberDuck(), At(-3.2f, kDeskY, -1.2f) * TurnY(30) * Size(.9f));
+  set.Add(RubberDuck(), At(-1.9f, kDeskY, -2.8f) * TurnY(200) * Size(.9f));
   // A pencil lying by the laptop.
   set.Add(TaperedTube({{0, 0, 0}, {1.1f, 0, 0}}, .06f, .055f, 6), paint::kSunny,
-          At(-3.4f, kDeskY + .06f, .9f) * TurnY(70));
+          At(-.4f, kDeskY + .06f, -2.6f) * TurnY(-8));
   return set;
 }
 
