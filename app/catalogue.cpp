@@ -6,6 +6,7 @@
 #include "game/minigames/dish_brushing/dish_brushing_game.h"
 #include "game/minigames/dish_washing/dish_washing_game.h"
 #include "game/minigames/dishwasher/dishwasher_game.h"
+#include "game/minigames/dust_blowing/dust_blowing_game.h"
 #include "game/minigames/fan/fan_game.h"
 #include "game/minigames/fridge/fridge_game.h"
 #include "game/minigames/hand_vacuum/hand_vacuum_game.h"
@@ -33,6 +34,7 @@ Managers::Catalogue MakeCatalogue() {
   // The type, its number of variants, and the function that builds it.
   // clang-format off
   return {
+      {MiniGameTypes::BlowClean, 1, BlowClean::BuildDustBlowingGame},
       {MiniGameTypes::BrushingDishes, 2, MiniGame::BrushingDishes_Minigame::BrushingDishes_Scripts::BuildDishBrushingGame},
       {MiniGameTypes::CarpetGame, 2, Minigame::CarpetGame::BuildCarpetGame},
       {MiniGameTypes::CleanClassroom, 2, MiniGame::EraseDesk_MiniGame::EraseDesk_Scripts::BuildDeskErasingGame},

@@ -6,6 +6,8 @@ namespace playtest {
 
 Player PlayerFor(MiniGameTypes type) {
   switch (type) {
+    case MiniGameTypes::BlowClean:
+      return PlayDustBlowing;
     case MiniGameTypes::BrushingDishes:
       return PlayDishBrushing;
     case MiniGameTypes::CarpetGame:

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/motion/routine.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/minigames/dust_blowing/dust_blowing_game.h"
@@ -51,6 +52,8 @@ Routine PlayDustBlowing(Hand& hand) {
     co_await hand.MoveTo(finger, 900);
     if (row == kRows / 2) hand.MarkMidway();
   }
+  // A finger that has pushed the blower against its stops has slid away from it: pick it up and start again by it.
+  co_await hand.Lift();
   for (;;) {
     dust = DustLeft();
     if (dust.empty()) {
@@ -60,9 +63,20 @@ Routine PlayDustBlowing(Hand& hand) {
     const Vec2 at = OnScreen(blower.Position() + Vec3(0, -1, 0));
     const Object* nearest = *std::ranges::min_element(
         dust, {}, [&](const Object* piece) { return glm::distance(OnScreen(piece->Position()), at); });
-    finger = toward(OnScreen(nearest->Position()));
+    const Vec2 screen = Screen::Size();
+    // Press by the blower, or a little aside where a floating reward or a button covers it.
+    for (const Vec2& shift : {Vec2(0), Vec2(0, 160), Vec2(0, -160), Vec2(160, 0), Vec2(-160, 0), Vec2(0, 320)}) {
+      finger = glm::clamp(at + shift, Vec2(60), screen - Vec2(60));
+      const Object* handler = Input::HandlerAt(finger);
+      if (handler && handler->Get<DustBlowerInputManager>()) break;
+    }
+    co_await hand.Press(finger);
+    // A little past the piece, as a rough stroke goes.
+    const Vec2 to = OnScreen(nearest->Position());
+    finger = toward(to + (to - at) * .15f);
     co_await hand.MoveTo(finger, 800);
     co_await wait::Seconds(.15f);
+    co_await hand.Lift();
   }
 }
 

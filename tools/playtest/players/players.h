@@ -9,6 +9,7 @@ engine::Routine PlayDeskErasing(Hand& hand);
 engine::Routine PlayDishBrushing(Hand& hand);
 engine::Routine PlayDishWashing(Hand& hand);
 engine::Routine PlayDishwasher(Hand& hand);
+engine::Routine PlayDustBlowing(Hand& hand);
 engine::Routine PlayFan(Hand& hand);
 engine::Routine PlayFridge(Hand& hand);
 engine::Routine PlayHandVacuum(Hand& hand);
