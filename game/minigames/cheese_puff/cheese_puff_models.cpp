@@ -36,15 +36,18 @@ Model TableFrame() {
 }
 
 Model CheesePuff(int seed) {
-  Model puff = Painted(Sphere(.1f, 10), kPuff);
-  const float curl = .4f + .1f * static_cast<float>(seed % 3);
-  puff.Warp([seed, curl](Vec3 p) {
-    const float knobs = 1 + .16f * std::sin(p.x * 90 + static_cast<float>(seed)) * std::sin(p.z * 80 + p.y * 70);
-    Vec3 q = p * Vec3(1.15f, .6f, .6f) * knobs;
-    q.z += curl * q.x * q.x * 4;
+  // A capsule, bent into a curl and covered in knobs.
+  Model puff = Painted(RoundBox({.085f, .042f, .042f}, .04f, 4), kPuff);
+  const float curl = 2.5f + .8f * static_cast<float>(seed % 3);
+  const auto phase = static_cast<float>(seed) * 1.7f;
+  puff.Warp([curl, phase](Vec3 p) {
+    const float knobs = 1 + .14f * std::sin(p.x * 110 + phase) * std::sin(p.y * 95 + phase) * std::sin(p.z * 100);
+    const Vec3 centre{p.x, 0, 0};
+    Vec3 q = centre + (p - centre) * knobs;
+    q.z += curl * q.x * q.x;
     return q;
   });
-  puff.PaintBy([](Vec3 p) { return p.y > .02f ? kPuffDust : kPuff; });
+  puff.PaintBy([](Vec3 p) { return p.y > .025f ? kPuffDust : kPuff; });
   return puff;
 }
 
@@ -81,9 +84,11 @@ Model StickVacuum() {
   tool.Add(RoundBox({.45f, .07f, .16f}, .06f, 3), body, At(0, .08f, 0));
   tool.Add(RoundBox({.42f, .02f, .04f}, .015f), {0x363C72, .6f}, At(0, .015f, -.1f));
   tool.Add(Puck(.07f, .07f, .02f, 16), {0x363C72, .6f}, At(0, .18f, .04f) * TurnX(-60));
-  tool.Add(Tube({{0, .2f, 0}, {0, 1.3f, -1}, {0, 2.4f, -2}}, .045f, 12), paint::kChrome);
-  tool.Add(RoundBox({.12f, .2f, .14f}, .09f, 3), body, At(0, 1.3f, -1) * TurnX(-42));
-  tool.Add(Puck(.11f, .17f, .04f, 20), paint::kGlass, At(0, 1.05f, -.72f) * TurnX(-42));
+  // The wand leans right and toward the viewer, so that the head stays in sight.
+  tool.Add(Tube({{0, .2f, 0}, {.35f, 1.3f, -1}, {.7f, 2.4f, -2}}, .045f, 12), paint::kChrome);
+  tool.Add(RoundBox({.12f, .2f, .14f}, .09f, 3), body, At(.35f, 1.3f, -1) * TurnZ(-18) * TurnX(-42));
+  tool.Add(Puck(.11f, .17f, .04f, 20), paint::kGlass, At(.26f, 1.05f, -.72f) * TurnZ(-18) * TurnX(-42));
+  tool.Add(BentTube({{.7f, 2.4f, -2}, {.78f, 2.7f, -2.2f}, {.9f, 2.6f, -2.45f}}, .1f, .06f), {0x363C72, .6f});
   return tool;
 }
 
