@@ -24,28 +24,8 @@ void CheesePuffCollector::SetCollectedItem(int value) {
 void CheesePuffCollectorController::Animate(bool isOpening) { SetOpen(_animator.Get(), isOpening); }
 
 void CheesePuffCollectorController::OnStart() {
-  Attach();
+  SwitchedCollectorTool::OnStart();
   Animate(true);
-  SetRunning(false);
-}
-
-void CheesePuffCollectorController::OnObjectSelected() {
-  SetRunning(true);
-  VibrationManager::Vibrate(HapticType::HeavyImpact);
-}
-
-void CheesePuffCollectorController::OnObjectRelease() { SetRunning(false); }
-
-void CheesePuffCollectorController::SetRunning(bool isRunning) {
-  _cheesePuffCollector->Collider->SetEnabled(isRunning);
-  _meshRenderer->_material.color = isRunning ? SwitchButtonColors::On : SwitchButtonColors::Off;
-}
-
-void CheesePuffCollectorController::AfterFollow() {
-  const float x = CharacterModel->Position().x;
-  if (x <= kYawFromX) return;
-  _currentEulerAngles = {0, YawAt(x), 0};
-  HandheldCleaner->SetLocalEulerAngles(_currentEulerAngles);
 }
 
 void CheeseVacuumController::Animate(bool isOpening) { SetOpen(_animator.Get(), isOpening); }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/motion/animator.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/minigames/shared/humming_lagged_tool.h"
 #include "game/minigames/shared/scene_flagged_mini_game.h"
 #include "game/minigames/shared/suction_collector.h"
+#include "game/minigames/shared/switched_collector_tool.h"
 
 namespace MiniGame::CheesyPuff_Minigame::CheesyPuff_Scripts {
 
@@ -39,38 +39,25 @@ class CheesePuffCollector : public SuctionCollector {
 };
 
 /// The first tool: follows the finger by steps and turns its body as it goes right.
-class CheesePuffCollectorController : public LaggedToolController {
+class CheesePuffCollectorController : public SwitchedCollectorTool {
  public:
-  struct SwitchButtonColors {
-    static constexpr engine::Color On{0, 1, 0, 1};
-    static constexpr engine::Color Off{1, 0, 0, 1};
-  };
   /// The body turns only right of this world x.
   static constexpr float kYawFromX = -.7f;
 
-  CheesePuffCollectorController() : LaggedToolController({}) {}
+  CheesePuffCollectorController() : SwitchedCollectorTool(kYawFromX) {}
 
   // Set by the scene.
   engine::Ref<CheesePuffCollector> _cheesePuffCollector;
-  engine::Ref<engine::MeshRenderer> _meshRenderer;  ///< Its colour shows whether the collector runs.
-  engine::Ref<engine::Object> HandheldCleaner;      ///< The body that turns.
 
-  /// Degrees of yaw for the body when the model stands at world x.
-  static float YawAt(float x) { return x / 2.75f * 45 - 135; }
   /// Sets the animator's "Open" or "Close".
   void Animate(bool isOpening);
 
  private:
   void OnCreate() override { _animator = GetObject().Get<engine::Animator>(); }
   void OnStart() override;
-  void OnObjectSelected() override;
-  void OnObjectRelease() override;
-  void AfterFollow() override;
-
-  void SetRunning(bool isRunning);
+  SuctionCollector& Nozzle() const override { return *_cheesePuffCollector; }
 
   engine::Ref<engine::Animator> _animator;
-  engine::Vec3 _currentEulerAngles{0};
 };
 
 /// The second tool: its painter lifts the dust from the first press on, and it hums while held.
