@@ -205,8 +205,12 @@ MiniGameManager& BuildCheesePuffGame(Object& root) {
   watcher.Counter = counter;
   watcher._trend = Trend::Descending;
   watcher.PaintValue = kDustLeftToFinish * static_cast<float>(dust.CoatedTexels());
+  // The table sparkles when the last puff is in, and again when it is clean.
+  Object& sparkle = level.AddChild("Sparkle");
+  Object& shine = AddCleanShine(sparkle, {0, kTableTop + .4f, 0}, 1.6f);
+  game._particleAnimator = sparkle.Add<Animator>().AddTriggeredState(
+      "Start", Clip(1.5f).Active(shine, {{0, false}, {.02f, true}, {1.5f, false}}));
   Object& clean = level.AddInactiveChild("Clean");
-  AddCleanShine(clean, {0, kTableTop + .4f, 0}, 1.6f).SetActive(true);
   AddConfetti(clean.AddChild("Party", {0, kTableTop + 2, 0}), 2).SetActive(true);
   watcher._onPaintEnd.Add(&game, [&game, &clean, &dust] {
     game.FinishGame();
