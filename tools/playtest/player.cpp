@@ -12,6 +12,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayDishBrushing;
     case MiniGameTypes::CarpetGame:
       return PlayCarpet;
+    case MiniGameTypes::CheesyPuff:
+      return PlayCheesePuff;
     case MiniGameTypes::CleanClassroom:
       return PlayDeskErasing;
     case MiniGameTypes::CollectGarbage:

@@ -20,28 +20,6 @@ void HandheldVacuumCleaner::OnArrived() {
   if (HandheldCleanerMinigameManager::Instance) HandheldCleanerMinigameManager::Instance->IncreaseCollected();
 }
 
-void HandheldCleanerController::OnStart() {
-  Attach();
-  SetRunning(false);
-}
-
-void HandheldCleanerController::OnObjectSelected() {
-  SetRunning(true);
-  VibrationManager::Vibrate(HapticType::HeavyImpact);
-}
-
-void HandheldCleanerController::OnObjectRelease() { SetRunning(false); }
-
-void HandheldCleanerController::SetRunning(bool isRunning) {
-  _handheldCleaner->Collider->SetEnabled(isRunning);
-  _meshRenderer->_material.color = isRunning ? SwitchButtonColors::On : SwitchButtonColors::Off;
-}
-
-void HandheldCleanerController::AfterFollow() {
-  const float x = CharacterModel->Position().x;
-  if (x > 0) HandheldCleaner->SetLocalEulerAngles({0, YawAt(x), 0});
-}
-
 void HandheldCleanerMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
   const int count = static_cast<int>(HandheldLevelBehaviours.size());
   _levelIndex = (minigameLevelIndex % count + count) % count;

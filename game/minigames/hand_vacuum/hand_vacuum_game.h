@@ -5,9 +5,9 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "game/core/toolbox/tool_set_handler.h"
-#include "game/minigames/shared/lagged_tool.h"
 #include "game/minigames/shared/scene_flagged_mini_game.h"
 #include "game/minigames/shared/suction_collector.h"
+#include "game/minigames/shared/switched_collector_tool.h"
 
 namespace MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts {
 
@@ -17,31 +17,16 @@ class HandheldVacuumCleaner : public SuctionCollector {
   void OnArrived() override;
 };
 
-/// Follows the finger by steps, and turns the body a little as it goes right.
-class HandheldCleanerController : public LaggedToolController {
+/// Follows the finger by steps, and turns the body a little as it goes right of the middle.
+class HandheldCleanerController : public SwitchedCollectorTool {
  public:
-  struct SwitchButtonColors {
-    static constexpr engine::Color On{0, 1, 0, 1};
-    static constexpr engine::Color Off{1, 0, 0, 1};
-  };
-
-  HandheldCleanerController() : LaggedToolController({}) {}
+  HandheldCleanerController() : SwitchedCollectorTool(0) {}
 
   // Set by the scene.
   engine::Ref<HandheldVacuumCleaner> _handheldCleaner;
-  engine::Ref<engine::MeshRenderer> _meshRenderer;  ///< Its colour shows whether the vacuum runs.
-  engine::Ref<engine::Object> HandheldCleaner;      ///< The body that turns.
-
-  /// Degrees of yaw for the body when the model stands at world x.
-  static float YawAt(float x) { return x / 2.75f * 45 - 135; }
 
  private:
-  void OnStart() override;
-  void OnObjectSelected() override;
-  void OnObjectRelease() override;
-  void AfterFollow() override;
-
-  void SetRunning(bool isRunning);
+  SuctionCollector& Nozzle() const override { return *_handheldCleaner; }
 };
 
 /// One level: what lies there to be collected, and the three looks of the vacuum in tool-box order.

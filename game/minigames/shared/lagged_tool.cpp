@@ -53,12 +53,14 @@ void LaggedToolController::MoveTargetWithLerp() {
 
 void LaggedToolController::OnFrame() {
   if (_rules.follow != Follow::Damped || !IsFollowing()) return;
+  BeforeFollow();
   MoveTargetWithLerp();
   AfterFollow();
 }
 
 void LaggedToolController::OnPhysicsStep() {
   if (_rules.follow != Follow::Linear || !IsFollowing()) return;
+  BeforeFollow();
   MoveTargetWithLerp();
   AfterFollow();
 }

@@ -55,6 +55,8 @@ class LaggedToolController : public engine::Component {
   virtual void Move(const engine::Pointer& pointer);
   virtual void OnObjectSelected() {}
   virtual void OnObjectRelease() {}
+  /// Before every follow step.
+  virtual void BeforeFollow() {}
   /// After every follow step.
   virtual void AfterFollow() {}
   /// Members that wait for a switch before following say so here.
