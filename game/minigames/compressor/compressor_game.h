@@ -217,4 +217,7 @@ class CompressorCleanerMiniGameManager : public GameMechBehaviours::MiniGames::M
   int _levelIndex = 0;
 };
 
+/// Level Pa.
+GameMechBehaviours::MiniGames::MiniGameManager& BuildCompressorGame(engine::Object& root);
+
 }  // namespace MiniGame::CompressorCleaner::CompressorCleaner_Scripts
