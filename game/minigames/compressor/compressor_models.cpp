@@ -82,7 +82,7 @@ Model DustClump(int seed) {
   Rng rng(static_cast<uint64_t>(seed));
   std::vector<Ball> balls;
   for (int i = 0; i < 7; ++i) balls.push_back({rng.InSphere() * Vec3(.2f, .14f, .1f), rng.Range(.1f, .17f)});
-  return Painted(Blobs(balls, .06f, .025f, 320), Paint(0x9C8A9E, .05f));
+  return Painted(Blobs(balls, .06f, .025f, 320), Paint(0xC2B4AA, .05f));
 }
 
 Model AirGun(int look) {

@@ -7,6 +7,7 @@
 #include "art/shapes/placement.h"
 #include "art/shapes/primitives.h"
 #include "art/ui/tool_icon.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
@@ -27,11 +28,11 @@ constexpr int kClumpLayer = 10;
 constexpr int kToolPrice = 250;
 constexpr float kNozzleZ = -1.6f;  ///< The plane the gun moves in, in front of the tower.
 constexpr Vec3 kAimCentre{0, 2, 0};
-constexpr Viewpoint kView{.target = {0, 2.05f, 0}, .yaw = -8, .pitch = 6, .range = 11.5f};
+constexpr Viewpoint kView{.target = {0, 2.05f, 0}, .yaw = -16, .pitch = 8, .range = 11.5f};
 constexpr Viewpoint kApproach{.target = {0, 2.05f, 0}, .yaw = -25, .pitch = 22, .range = 15};
 
 constexpr Paint kDesk{0xE9A85F, .35f, 0, .06f};
-constexpr Color kCoat{.74f, .66f, .58f, .88f};
+constexpr Color kCoat{.9f, .84f, .78f, 1};
 
 /// Where the clumps lie on the tower's parts, and how much air each takes.
 struct ClumpSpot {
@@ -53,6 +54,31 @@ Model Desk() {
   desk.Add(RoundBox({.5f, .1f, .35f}, .03f), paint::kCherry, At(2.3f, .1f, .6f));
   desk.Add(RoundBox({.45f, .08f, .32f}, .03f), paint::kSunny, At(2.28f, .28f, .6f) * TurnY(10));
   return desk;
+}
+
+/// Mottled fluff with grit and a few hairs, so the coat reads as dust rather than as tinted glass.
+TexturePtr DustTexture() {
+  return DrawTexture({256, 368}, [](Sketch& s) {
+    Rng rng(11);
+    s.Box({0, 0}, s.Size()).Fill(Color(1, 1, 1, .78f));
+    for (int i = 0; i < 160; ++i) {
+      const Vec2 at{rng.Range(0.f, 256.f), rng.Range(0.f, 368.f)};
+      const float shade = rng.Range(.72f, 1.f);
+      s.Circle(at, rng.Range(6.f, 22.f)).Fill(Color(shade, shade * .97f, shade * .94f, rng.Range(.1f, .3f)));
+    }
+    for (int i = 0; i < 26; ++i) {
+      const Vec2 at{rng.Range(0.f, 256.f), rng.Range(0.f, 368.f)};
+      const Vec2 to = at + Vec2(rng.Range(-30.f, 30.f), rng.Range(-30.f, 30.f));
+      s.MoveTo(at)
+          .CurveTo(at + Vec2(rng.Range(-20.f, 20.f)), to + Vec2(rng.Range(-20.f, 20.f)), to)
+          .Stroke(Color(.55f, .5f, .48f, .5f), 1.5f);
+    }
+    for (int i = 0; i < 500; ++i) {
+      const float shade = rng.Range(.35f, .6f);
+      s.Circle({rng.Range(0.f, 256.f), rng.Range(0.f, 368.f)}, rng.Range(.7f, 1.8f))
+          .Fill(Color(shade, shade, shade, .9f));
+    }
+  });
 }
 
 /// World units per screen unit of drag across the nozzle's plane.
@@ -150,8 +176,9 @@ CompressorCleanerLevel& BuildTower(Object& root, const std::array<MeshPtr, 3>& g
   AddModel(root, "Desk", std::move(desk));
   AddModel(root, "Tower", std::move(tower));
 
-  auto& coat = AddModel(root, "Coat", MakeMesh(DustCoat()),
-                        {.shading = Shading::Fabric, .blending = Blending::Transparent, .color = kCoat});
+  auto& coat = AddModel(
+      root, "Coat", MakeMesh(DustCoat()),
+      {.shading = Shading::Fabric, .blending = Blending::Transparent, .color = kCoat, .texture = DustTexture()});
   coat._castsShadow = false;
   auto& fader = coat.GetObject().Add<MatColorAlphaChanger>();
   fader._lerpTime = 2.5f;  // gone within a second or two of each step, so each clump shows
