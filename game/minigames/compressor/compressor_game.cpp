@@ -62,7 +62,7 @@ void ParticleTrigger::Hit() {
   if (_isProcessed) return;
   _isProcessed = true;
   --_health;
-  // Each hit takes one piece off, and the last leaves nothing; the two spare pieces make the early hits show.
+  // Each hit takes one piece off; the two spare pieces keep a clump in sight until its last hit takes the rest.
   const Vec3 to = _health <= 0 ? Vec3(0) : _scalePiecePercent * static_cast<float>(_health + 2);
   tween::Scale(*_particleModel, to, _scaleProcessTime);
   if (_health <= 0 && _cleanParticle) _cleanParticle->SetActive(true);
