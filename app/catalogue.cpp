@@ -3,6 +3,7 @@
 // One include and one line for each game, both in alphabetical order.
 #include "game/minigames/carpet/carpet_game.h"
 #include "game/minigames/cheese_puff/cheese_puff_game.h"
+#include "game/minigames/compressor/compressor_game.h"
 #include "game/minigames/desk_erasing/desk_erasing_game.h"
 #include "game/minigames/dish_brushing/dish_brushing_game.h"
 #include "game/minigames/dish_washing/dish_washing_game.h"
@@ -41,6 +42,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::CheesyPuff, 1, MiniGame::CheesyPuff_Minigame::CheesyPuff_Scripts::BuildCheesePuffGame},
       {MiniGameTypes::CleanClassroom, 2, MiniGame::EraseDesk_MiniGame::EraseDesk_Scripts::BuildDeskErasingGame},
       {MiniGameTypes::CollectGarbage, 2, CollectGarbage::BuildLeafSweepingGame},
+      {MiniGameTypes::CompressorCleaner, 1, MiniGame::CompressorCleaner::CompressorCleaner_Scripts::BuildCompressorGame},
       {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
       {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame},
       {MiniGameTypes::GlassCleaning, 1, GlassCleaning::BuildWindowGame},

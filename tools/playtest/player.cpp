@@ -18,6 +18,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayDeskErasing;
     case MiniGameTypes::CollectGarbage:
       return PlayLeafSweeping;
+    case MiniGameTypes::CompressorCleaner:
+      return PlayCompressor;
     case MiniGameTypes::FanCleaning:
       return PlayFan;
     case MiniGameTypes::FitInTheDishwasher:

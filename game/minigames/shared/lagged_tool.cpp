@@ -64,3 +64,34 @@ void LaggedToolController::OnPhysicsStep() {
   MoveTargetWithLerp();
   AfterFollow();
 }
+
+void AirNozzleController::AttachNozzle() {
+  DetachNozzle();
+  _attachedInput = _inputHandler;
+  _inputHandler->DragInput.Add(this, &AirNozzleController::ControlCharacter);
+  _inputHandler->PointerDownInput.Add(this, [this](const Pointer& pointer) { OnPressed(&pointer); });
+  _inputHandler->PointerUpInput.Add(this, [this](const Pointer& pointer) { OnReleased(&pointer); });
+}
+
+void AirNozzleController::DetachNozzle() {
+  if (!_attachedInput) return;
+  _attachedInput->DragInput.RemoveAll(this);
+  _attachedInput->PointerDownInput.RemoveAll(this);
+  _attachedInput->PointerUpInput.RemoveAll(this);
+  _attachedInput = {};
+}
+
+void AirNozzleController::OnPressed(const Pointer*) {
+  _isPressed = true;
+  OnPress();
+}
+
+void AirNozzleController::OnReleased(const Pointer*) {
+  _isPressed = false;
+  OnRelease();
+}
+
+void AirNozzleController::ControlCharacter(const Pointer& pointer) {
+  if (!_isPressed) OnPressed(&pointer);
+  Move(pointer);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/input/pass_through_input.h"
 #include "game/minigames/shared/tool_drag_input.h"
 
 /// Moves a vacuum-like tool over a work surface by relative finger movement. A drag moves a hidden target by its delta
@@ -71,4 +72,43 @@ class LaggedToolController : public engine::Component {
 
   const Rules _rules;
   engine::Ref<ToolDragInput> _attachedTo;
+};
+
+/// The air nozzle's member: fed by a pass-through drag input whose press, drags and release carry the pointer. It
+/// steps on x and y from its own last position, so its first drag starts near the target parent's origin, and it
+/// follows by plain interpolation every physics step, only between `AttachNozzle` and `DetachNozzle`. A drag without a
+/// press presses first, so blowing never depends on a pointer-down having been seen.
+class AirNozzleController : public LaggedToolController {
+ public:
+  // Set by the game before `AttachNozzle`.
+  engine::Ref<GameMechBehaviours::GameItems::DragInputHandler> _inputHandler;
+
+  bool IsPressed() const { return _isPressed; }
+
+  /// Listens to the press, drags and release, and starts following.
+  void AttachNozzle();
+  /// Stops listening and following.
+  void DetachNozzle();
+
+  /// The press and release reactions. Also run without a pointer, for a demonstration blow.
+  void OnPressed(const engine::Pointer* pointer = nullptr);
+  void OnReleased(const engine::Pointer* pointer = nullptr);
+  /// The drag step.
+  void ControlCharacter(const engine::Pointer& pointer);
+
+ protected:
+  AirNozzleController()
+      : LaggedToolController({.timeTerm = TimeTerm::PhysicsStep,
+                              .follow = Follow::Linear,
+                              .plane = Plane::XY,
+                              .stepsFromOwnPosition = true}) {}
+
+  virtual void OnPress() {}
+  virtual void OnRelease() {}
+
+ private:
+  bool IsFollowing() const override { return _attachedInput.Get() != nullptr; }
+
+  bool _isPressed = false;
+  engine::Ref<GameMechBehaviours::GameItems::DragInputHandler> _attachedInput;
 };

@@ -6,6 +6,7 @@ namespace playtest {
 
 engine::Routine PlayCarpet(Hand& hand);
 engine::Routine PlayCheesePuff(Hand& hand);
+engine::Routine PlayCompressor(Hand& hand);
 engine::Routine PlayDeskErasing(Hand& hand);
 engine::Routine PlayDishBrushing(Hand& hand);
 engine::Routine PlayDishWashing(Hand& hand);
