@@ -52,6 +52,7 @@ void LaggedToolController::MoveTargetWithLerp() {
 }
 
 void LaggedToolController::OnFrame() {
+  BeforeFollow();
   if (_rules.follow != Follow::Damped || !IsFollowing()) return;
   MoveTargetWithLerp();
   AfterFollow();
