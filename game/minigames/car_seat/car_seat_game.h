@@ -139,4 +139,7 @@ class GlimwashingMinigameManager : public GameMechBehaviours::MiniGames::MiniGam
   bool _isFinishing = false;
 };
 
+/// Levels Aa and Ab: a seat of its own for each.
+GameMechBehaviours::MiniGames::MiniGameManager& BuildCarSeatGame(engine::Object& root);
+
 }  // namespace MiniGame::Glimwasher_Minigame::Glimwasher_Scripts
