@@ -54,11 +54,14 @@ class HoseFoam : public Component {
   void OnFrame() override { _foam->_isEmissionOn = _foam->_rate > 0; }
 };
 
-/// Whirrs while held: the head shivers and dust is drawn in.
+/// Whirrs while held: the head shivers, dust is drawn in, and the foam it passes over shrinks away.
 class VacuumHum : public Component {
  public:
+  static constexpr float kReach = .32f;  ///< Of the foam it takes, about the painter's radius.
+
   Ref<VacuumInputManager> _input;
   Ref<Particles> _suction;
+  std::vector<Ref<Object>> _foam;
 
  private:
   void OnStart() override {
@@ -70,6 +73,17 @@ class VacuumHum : public Component {
     const auto t = static_cast<float>(Time::Now());
     const float shake = _isRunning ? 1.5f * std::sin(t * 67) : 0;
     GetObject().SetLocalEulerAngles({shake, 0, shake * .6f});
+    const Vec3 head = GetObject().Position();
+    for (const auto& foam : _foam) {
+      if (!foam->IsActive() ||
+          glm::distance(Vec2(foam->Position().x, foam->Position().z), Vec2(head.x, head.z)) > kReach)
+        continue;
+      const float size = foam->LocalScale().x - Time::Delta() * 4;
+      if (size <= 0)
+        foam->SetActive(false);
+      else
+        foam->SetLocalScale(size);
+    }
   }
   bool _isRunning = false;
 };
@@ -91,7 +105,7 @@ class FinishShine : public Component {
 Paintable& AddDirt(Object& root, const Theme& theme) {
   Object& dirt = root.AddChild("Dirt", {0, kCushionTop, 0}).SetLocalEulerAngles({90, 0, 0});
   auto& coat = dirt.Add<Paintable>();
-  coat._look = {.kind = CoatLook::Kind::Mud, .dark = Rgb(0x4A3220), .light = Rgb(0x8A6440), .grain = 1.1f};
+  coat._look = {.kind = CoatLook::Kind::Dust, .dark = Rgb(0x4E3A26), .light = Rgb(0x9C7E58), .grain = .9f};
   coat.MapPlanar(kDirtTexels, kDirtHalf * 2.f, .4f);
   // Never below the coated level, so the whole cushion starts dirty and every texel counts.
   coat.Fill([seed = theme.seed](Vec3 p) { return std::max(.56f, .5f + .4f * Mottle(Vec2(p) * 1.6f, seed)); });
