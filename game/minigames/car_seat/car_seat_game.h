@@ -12,6 +12,7 @@
 #include "game/minigames/shared/dpad_tool.h"
 #include "game/minigames/shared/hose_input.h"
 #include "game/minigames/shared/lagged_tool.h"
+#include "game/minigames/shared/scene_flagged_mini_game.h"
 
 /// The foam hose: the dpad steers it over the seat in a box of ±`MaxX` by ±`MaxZ` about its parent's origin, and it
 /// foams while held. Each foam spot it reaches counts once; from the fifth on, each raises `JobDone`.
@@ -98,7 +99,7 @@ struct Levels {
   engine::Material CleanedMaterial;
 };
 
-class GlimwashingMinigameManager : public GameMechBehaviours::MiniGames::MiniGameManager {
+class GlimwashingMinigameManager : public SceneFlaggedMiniGame {
  public:
   static constexpr int kScore = 100;
   static constexpr float kSwitchDelay = 2;
@@ -111,13 +112,6 @@ class GlimwashingMinigameManager : public GameMechBehaviours::MiniGames::MiniGam
   // Set by the scene.
   std::vector<Levels> _levels;
   engine::Ref<engine::TexelCounter> ColorCounter;  ///< Measures the running level's seat.
-  bool _hideRestartButton = false;
-  bool _hasOwnKeyCollectionImplementation = false;
-  bool _hasOwnRestartSystem = false;
-
-  bool HideRestartButton() const override { return _hideRestartButton; }
-  bool HasOwnKeyCollectionImplementation() const override { return _hasOwnKeyCollectionImplementation; }
-  bool HasOwnRestartSystem() const override { return _hasOwnRestartSystem; }
 
   /// Scores, shows the clean seat and finishes; only the first call counts.
   void FinishGame();
