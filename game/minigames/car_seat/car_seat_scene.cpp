@@ -107,8 +107,16 @@ Paintable& AddDirt(Object& root, const Theme& theme) {
   auto& coat = dirt.Add<Paintable>();
   coat._look = {.kind = CoatLook::Kind::Dust, .dark = Rgb(0x4E3A26), .light = Rgb(0x9C7E58), .grain = .9f};
   coat.MapPlanar(kDirtTexels, kDirtHalf * 2.f, .4f);
-  // Never below the coated level, so the whole cushion starts dirty and every texel counts.
-  coat.Fill([seed = theme.seed](Vec3 p) { return std::max(.56f, .5f + .4f * Mottle(Vec2(p) * 1.6f, seed)); });
+  // Never below the coated level, so the whole cushion starts dirty and every texel counts. The foam spots are the
+  // darkest stains, so a player sees where to foam.
+  coat.Fill([&theme](Vec3 p) {
+    float stain = 0;
+    for (const Vec2& spot : theme.spots) {
+      const Vec2 d = Vec2(p.x, -p.y) - spot;
+      stain = std::max(stain, std::exp(-glm::dot(d, d) * 40));
+    }
+    return std::min(1.f, std::max(.56f, .5f + .3f * Mottle(Vec2(p) * 1.6f, theme.seed)) + .45f * stain);
+  });
   return coat;
 }
 
