@@ -91,4 +91,14 @@ Model FoamHeap(int seed) {
   return heap;
 }
 
+Model StainBlob(int seed) {
+  Rng rng(seed);
+  Model blob;
+  for (int i = 0; i < 7; ++i) {
+    const float a = rng.Range(0, 2 * kPi), r = i == 0 ? 0 : rng.Range(.06f, .13f), size = rng.Range(.05f, .1f);
+    blob.Add(Sphere(size, 10), {0x3A2616, .55f}, At(r * std::cos(a), .005f, r * std::sin(a)) * Size(1, .12f, 1));
+  }
+  return blob;
+}
+
 }  // namespace MiniGame::Glimwasher_Minigame::Glimwasher_Scripts

@@ -24,4 +24,7 @@ art::Model UpholsteryVacuum();
 /// A dome of bubbles about .3 across, resting on the origin.
 art::Model FoamHeap(int seed);
 
+/// A flat splash of grime about .3 across, lying on the origin.
+art::Model StainBlob(int seed);
+
 }  // namespace MiniGame::Glimwasher_Minigame::Glimwasher_Scripts

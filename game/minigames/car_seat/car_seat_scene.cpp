@@ -44,14 +44,19 @@ const Theme kThemes[] = {
      9},
 };
 
-/// Foams while the hose is held, and flies away once its animator runs.
+/// Foams while the hose is held; a stain goes once foam covers it.
 class HoseFoam : public Component {
  public:
   Ref<Particles> _foam;
-  Ref<HoseInputManager> _input;
+  std::vector<Ref<Object>> _spots;  ///< Each with its foam first and its stain second.
 
  private:
-  void OnFrame() override { _foam->_isEmissionOn = _foam->_rate > 0; }
+  void OnFrame() override {
+    _foam->_isEmissionOn = _foam->_rate > 0;
+    for (const auto& spot : _spots) {
+      if (spot->Child(0).IsActive()) spot->Child(1).SetActive(false);
+    }
+  }
 };
 
 /// Whirrs while held: the head shivers, dust is drawn in, and the foam it passes over shrinks away.
@@ -155,15 +160,20 @@ HoseController& AddHose(Object& root, const Theme& theme, HoseInputManager& inpu
   hose._particleFoam = foam;
   auto& hum = look.Add<HoseFoam>();
   hum._foam = foam;
-  hum._input = input;
   auto& leave = hose.GetObject().Add<Animator>();
   leave.AddStartState("Leave", Clip(.7f).Position(look, {{0, Vec3(0, .15f, 0)}, {.7f, Vec3(3, 3, -1), Ease::InBack}}));
   leave.SetEnabled(false);
+  const MeshPtr stain = MakeMesh(StainBlob(theme.seed));
   for (int i = 0; i < std::ssize(theme.spots); ++i) {
     const Vec2 at = theme.spots[i];
     Object& spot = area.AddChild("Spot", {at.x, 0, at.y}).SetLayer(HoseController::kFoamSpotLayer);
     spot.Add<SphereCollider>(.14f)._isTrigger = true;
     AddModel(spot.AddInactiveChild("Foam"), "Heap", MakeMesh(FoamHeap(theme.seed * 10 + i)));
+    // On the cushion's plump middle, which rises toward its centre line.
+    Object& mark = spot.AddChild("Stain", {0, .06f * (1 - at.y * at.y) + .02f, 0});
+    mark.SetLocalEulerAngles({0, 53.f * static_cast<float>(i), 0}).SetLocalScale(1 + .12f * static_cast<float>(i % 3));
+    AddModel(mark, "Look", stain)._castsShadow = false;
+    hum._spots.push_back(spot);
   }
   return hose;
 }
