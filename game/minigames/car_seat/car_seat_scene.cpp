@@ -222,9 +222,14 @@ Levels BuildLevel(Object& root, const Theme& theme, HoseInputManager& hose, Vacu
   auto& shine = prefab.Add<FinishShine>();
   shine._shine = finish;
   shine._gone.push_back(dirt.GetObject());
+  auto& hum = *prefab.GetInChildren<VacuumHum>();
   for (Object* spot : prefab.FindChild("HoseArea")->Children()) {
-    if (spot->ChildCount() > 0 && spot->Layer() == HoseController::kFoamSpotLayer)
-      shine._gone.push_back(&spot->Child(0));
+    if (spot->Layer() != HoseController::kFoamSpotLayer) continue;
+    // Its foam, and its stain if it was never foamed, go under the vacuum and at the finish.
+    for (int part = 0; part < 2; ++part) {
+      shine._gone.push_back(&spot->Child(part));
+      hum._foam.push_back(&spot->Child(part));
+    }
   }
   return level;
 }
