@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 // One include and one line for each game, both in alphabetical order.
+#include "game/minigames/car_seat/car_seat_game.h"
 #include "game/minigames/carpet/carpet_game.h"
 #include "game/minigames/cheese_puff/cheese_puff_game.h"
 #include "game/minigames/compressor/compressor_game.h"
@@ -46,6 +47,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
       {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame},
       {MiniGameTypes::GlassCleaning, 1, GlassCleaning::BuildWindowGame},
+      {MiniGameTypes::Glimwashing, 2, MiniGame::Glimwasher_Minigame::Glimwasher_Scripts::BuildCarSeatGame},
       {MiniGameTypes::HandheldCleaner, 2, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::BuildHandVacuumGame},
       {MiniGameTypes::KeyboardCleaning, 1, Minigame::KeyboardCleaning::BuildKeyboardSlimeGame},
       {MiniGameTypes::LitterBox, 1, MiniGame::LitterBox_Minigame::LitterBox_Scripts::BuildLitterBoxGame},

@@ -26,6 +26,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayDishwasher;
     case MiniGameTypes::GlassCleaning:
       return PlayWindow;
+    case MiniGameTypes::Glimwashing:
+      return PlayCarSeat;
     case MiniGameTypes::HandheldCleaner:
       return PlayHandVacuum;
     case MiniGameTypes::KeyboardCleaning:

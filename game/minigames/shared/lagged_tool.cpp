@@ -52,6 +52,7 @@ void LaggedToolController::MoveTargetWithLerp() {
 }
 
 void LaggedToolController::OnFrame() {
+  EachFrame();
   if (_rules.follow != Follow::Damped || !IsFollowing()) return;
   BeforeFollow();
   MoveTargetWithLerp();

@@ -56,6 +56,8 @@ class LaggedToolController : public engine::Component {
   virtual void Move(const engine::Pointer& pointer);
   virtual void OnObjectSelected() {}
   virtual void OnObjectRelease() {}
+  /// Every frame, ahead of the follow step, whether it follows or not.
+  virtual void EachFrame() {}
   /// Before every follow step.
   virtual void BeforeFollow() {}
   /// After every follow step.

@@ -4,6 +4,7 @@
 
 namespace playtest {
 
+engine::Routine PlayCarSeat(Hand& hand);
 engine::Routine PlayCarpet(Hand& hand);
 engine::Routine PlayCheesePuff(Hand& hand);
 engine::Routine PlayCompressor(Hand& hand);
