@@ -1,6 +1,7 @@
 #include "game/minigames/shared/lagged_tool.h"
 
 #include "engine/core/time.h"
+#include "engine/platform/haptics.h"
 
 using namespace engine;
 
@@ -53,12 +54,31 @@ void LaggedToolController::MoveTargetWithLerp() {
 
 void LaggedToolController::OnFrame() {
   if (_rules.follow != Follow::Damped || !IsFollowing()) return;
+  BeforeFollow();
   MoveTargetWithLerp();
   AfterFollow();
 }
 
 void LaggedToolController::OnPhysicsStep() {
   if (_rules.follow != Follow::Linear || !IsFollowing()) return;
+  BeforeFollow();
   MoveTargetWithLerp();
   AfterFollow();
+}
+
+void HummingLaggedTool::OnInitialize(ToolDragInput& inputManager) {
+  _inputManager = inputManager;
+  Attach();
+  _enabled = true;
+}
+
+float HummingLaggedTool::HumDelta(float deltaX) {
+  const float d = std::min(std::abs(deltaX), kTopDeltaX);
+  return d > 0 ? d : 1;
+}
+
+void HummingLaggedTool::BeforeFollow() {
+  _deltaX = HumDelta(_inputManager->DeltaX);
+  // Straight to the motor: the running hum was started past the vibration switch's say.
+  if (_continuousPlaying) Haptics::UpdateContinuous(_intensity, _deltaX / kTopDeltaX);
 }

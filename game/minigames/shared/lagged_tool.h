@@ -55,6 +55,8 @@ class LaggedToolController : public engine::Component {
   virtual void Move(const engine::Pointer& pointer);
   virtual void OnObjectSelected() {}
   virtual void OnObjectRelease() {}
+  /// Before every follow step.
+  virtual void BeforeFollow() {}
   /// After every follow step.
   virtual void AfterFollow() {}
   /// Members that wait for a switch before following say so here.
@@ -69,4 +71,34 @@ class LaggedToolController : public engine::Component {
 
   const Rules _rules;
   engine::Ref<ToolDragInput> _attachedTo;
+};
+
+/// A tool that follows only once its game has switched it on, and whose running hum sharpens with the finger's
+/// sideways speed. Press and release say when the hum plays.
+class HummingLaggedTool : public LaggedToolController {
+ public:
+  static constexpr float kTopDeltaX = 40;  ///< Screen units of sideways drag that give the sharpest hum.
+
+  /// Listens to the input and starts following.
+  void OnInitialize(ToolDragInput& inputManager);
+
+  /// d of a drag's sideways movement: its size up to 40, and 1 where it is none.
+  static float HumDelta(float deltaX);
+
+  bool IsEnabled() const { return _enabled; }
+  bool IsHumming() const { return _continuousPlaying; }
+
+ protected:
+  /// `intensity` of the running hum, 0 to 1.
+  HummingLaggedTool(const Rules& rules, float intensity) : LaggedToolController(rules), _intensity(intensity) {}
+
+  void BeforeFollow() override;
+  bool IsFollowing() const override { return _enabled; }
+
+  bool _continuousPlaying = false;
+  float _deltaX = 0;
+
+ private:
+  const float _intensity;
+  bool _enabled = false;
 };
