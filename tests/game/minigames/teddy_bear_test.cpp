@@ -61,7 +61,7 @@ class TeddyBearTest : public testing_support::MiniGameTest<TeddyBearMinigameMana
     _game->Scored.Add(_game.Get(), [this](int, auto) { _scoredAt = Time::Now(); });
     _game->Finished.Add(_game.Get(), [this](bool, const auto&) { _endedAt = Time::Now(); });
     _game->_changeCounterBehaviour = watcher;
-    _game->LevelPrefabs.push_back([&input](Object & level) -> auto& { return BuildLevel(level, input); });
+    _game->LevelPrefabs.push_back([](Object & level) -> auto& { return BuildLevel(level); });
     Haptics::Requested.Add(_game.Get(), [this](const HapticRequest& request) {
       if (request.kind == HapticRequest::Kind::UpdateContinuous) _hums.push_back(request.sharpness);
     });
