@@ -115,7 +115,7 @@ class VacuumHum : public Component {
     _shiver = MoveTowards(_shiver, isOn ? 1.f : 0.f, Time::Delta() * 6);
     const auto t = static_cast<float>(Time::Now());
     const float shake = _shiver * (1.5f * std::sin(t * 67) + .8f * std::sin(t * 41));
-    GetObject().SetLocalEulerAngles({-40 + shake - _bob * 10, 0, shake * .6f});
+    GetObject().SetLocalEulerAngles({52 + shake - _bob * 10, 0, -14 + shake * .6f});
     GetObject().SetLocalPosition({0, -.12f * _bob, 0});
   }
 
@@ -131,9 +131,9 @@ SuckerToolController& AddVacuum(TeddyBearLevelManager& level, Object& root, Pain
   tool._xMin = kReach.min.x, tool._xMax = kReach.max.x;
   tool._yMin = kReach.min.y, tool._yMax = kReach.max.y;
 
-  Object& mouth = root.AddChild("Vacuum", {.35f, kMouthHeight, -.55f});
+  Object& mouth = root.AddChild("Vacuum", {.75f, kMouthHeight, -1.2f});
   tool.CharacterModel = mouth;
-  Object& body = mouth.AddChild("Body").SetLocalScale(1.6f);
+  Object& body = mouth.AddChild("Body").SetLocalScale(1.35f);
   for (int skin = 0; skin < 3; ++skin) {
     MeshRenderer& look = AddModel(body, "Skin", skins[skin]);
     look.GetObject().SetActive(skin == 0);

@@ -114,6 +114,7 @@ TEST_F(TeddyBearTest, CleansOnlyOnceHeldThenSwapsScoresAndEndsOnce) {
   RunSeconds(1);
   EXPECT_EQ(_game->_changeCounterBehaviour->Counter->Count(), 0) << "the idle vacuum cleans nothing";
   EXPECT_FALSE(Tool()._paintObject->IsActive());
+  EXPECT_LT(_calledAt, 0) << "nothing cleaned, nothing met";
 
   Sweep(8);
   EXPECT_TRUE(Tool()._paintObject->IsActive()) << "left on after the release";
