@@ -140,6 +140,26 @@ Model Pillow(Paint cover) {
   return pillow;
 }
 
+Model Headboard() {
+  Model board;
+  const Paint wood{0xF0B77A, .35f, 0, .06f}, deep{0xD99457, .35f, 0, .06f};
+  std::vector<Vec2> outline;
+  for (int i = 0; i <= 16; ++i) {
+    const float t = static_cast<float>(i) / 16, x = -1.6f + 3.2f * t;
+    outline.push_back({x, 1.35f + .3f * std::sin(t * kPi)});
+  }
+  outline.push_back({1.6f, .35f});
+  outline.push_back({-1.6f, .35f});
+  board.Add(Slab(RoundedPolygon(outline, .08f), .06f, .03f), wood);
+  board.Add(Slab(RoundedPolygon({{-1.25f, .6f}, {1.25f, .6f}, {1.25f, 1.3f}, {-1.25f, 1.3f}}, .12f), .02f, .01f), deep,
+            At(0, 0, -.07f));
+  for (const float side : {-1.f, 1.f}) {
+    board.Add(Lathe({{0, 0}, {.11f, 0}, {.11f, 1.6f}, {.14f, 1.65f}, {0, 1.66f}}, .02f), deep, At(side * 1.72f, 0, 0));
+    board.Add(Sphere(.15f, 16), wood, At(side * 1.72f, 1.8f, 0));
+  }
+  return board;
+}
+
 Model ToyBlock(Paint paint, Paint letter) {
   Model block = Painted(RoundBox({.22f, .22f, .22f}, .04f), paint, At(0, .22f, 0));
   block.Add(Slab(StarOutline(5, .12f, .06f, .02f), .01f, .008f), letter, At(0, .22f, -.225f));

@@ -30,6 +30,8 @@ art::Model SuckerTool(int tool);
 
 /// A quilted pillow, about 1.6 wide, lying flat.
 art::Model Pillow(art::Paint cover);
+/// The wooden head of a bed, 3.6 wide and about 1.9 high, standing on the origin and facing -z.
+art::Model Headboard();
 /// A toy block with a letter cut in each side, about .5 across.
 art::Model ToyBlock(art::Paint paint, art::Paint letter);
 

@@ -85,6 +85,7 @@ void AddRoom(Object& level, const Theme& theme) {
   Model wall = Wall({{-6, 0}, {6, 6}}, 3.2f, 1.4f);
   Model props;
   props.Add(Pillow(theme.pillow), At(0, 0, 1.35f) * Size(1.3f, 1, 1.2f));
+  props.Add(Headboard(), At(0, 0, 2.35f));
   props.Add(ToyBlock(paint::kSunny, paint::kCherry), At(-1.45f, 0, -1.25f) * TurnY(20));
   props.Add(ToyBlock(paint::kMint, paint::kMilk), At(-1.5f, 0, -.62f) * TurnY(-12));
   props.Add(ToyBlock(paint::kAzure, paint::kSunny), At(-1.47f, .45f, -.95f) * TurnY(40));
