@@ -39,7 +39,9 @@ void TeddyBearMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIn
   counter._reference = _currentLevelRule.Texture;
   _cleanedMaterial = _currentLevelRule.CleanedMaterial;
   _finishParticle = _currentLevelRule.FinishParticle;
-  _changeCounterBehaviour->PaintValue = GetPaintBias(minigameLevelIndex);
+  // An index without a threshold of its own would arm the watcher with 0 and win untouched: the stand-in's is used.
+  const float bias = GetPaintBias(minigameLevelIndex);
+  _changeCounterBehaviour->PaintValue = bias > 0 ? bias : GetPaintBias(index);
   Instance = this;
 }
 

@@ -101,6 +101,15 @@ TEST_F(TeddyBearTest, EachLevelIndexArmsTheWatcherWithItsOwnThreshold) {
   EXPECT_EQ(TeddyBearMinigameManager::Instance.Get(), _game.Get());
 }
 
+TEST_F(TeddyBearTest, AnIndexWithoutALevelPlaysTheLastOneAndNeverWinsUntouched) {
+  Activate(9);
+  ASSERT_NE(_game->CurrentLevel(), nullptr);
+  EXPECT_EQ(_game->_changeCounterBehaviour->PaintValue, 70000);
+  RunSeconds(2);
+  EXPECT_TRUE(_scores.empty());
+  EXPECT_EQ(_finishes, 0);
+}
+
 TEST_F(TeddyBearTest, TheCameraIsTheTemplatesUntilTheLevelStarts) {
   Camera* templateCamera = _game->MiniGameCamera();
   Activate(0);
