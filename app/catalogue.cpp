@@ -25,6 +25,7 @@
 #include "game/minigames/sink/sink_game.h"
 #include "game/minigames/steering_wheel/steering_wheel_game.h"
 #include "game/minigames/sticker_peel/sticker_peel_game.h"
+#include "game/minigames/teddy_bear/teddy_bear_game.h"
 #include "game/minigames/toilet/toilet_game.h"
 #include "game/minigames/tunnel_wash/tunnel_wash_game.h"
 #include "game/minigames/tyre/tyre_game.h"
@@ -60,6 +61,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::RollAndClean, 2, MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::BuildRollerGame},
       {MiniGameTypes::SteerWheelClean, 1, MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts::BuildSteeringWheelGame},
       {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame},
+      {MiniGameTypes::TeddyBear, 1, MiniGame::TeddyBear_Minigame::TeddyBear_Scripts::BuildTeddyBearGame},
       {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame},
       {MiniGameTypes::ToiletCleaning, 1, MiniGame::ToiletCleaning_MiniGame::ToiletCleaning_Scripts::BuildToiletGame},
       {MiniGameTypes::TunnelWashing, 1, MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts::BuildTunnelWashGame},

@@ -52,6 +52,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlaySteeringWheel;
     case MiniGameTypes::StickerPeelAndClean:
       return PlayStickerPeel;
+    case MiniGameTypes::TeddyBear:
+      return PlayTeddyBear;
     case MiniGameTypes::TirvoSpotlume:
       return PlayShirtSoak;
     case MiniGameTypes::ToiletCleaning:

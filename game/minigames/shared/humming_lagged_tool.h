@@ -17,10 +17,20 @@ class HummingLaggedTool : public LaggedToolController {
   }
 
   float DeltaX() const { return _deltaX; }
+  bool IsEnabled() const { return _enabled; }
+  bool IsHumming() const { return _continuousPlaying; }
+
+  /// Listens to the input and starts following.
+  void OnInitialize(ToolDragInput& inputManager) {
+    _inputManager = inputManager;
+    Attach();
+    _enabled = true;
+  }
 
  protected:
   /// `intensity` runs from 0 to 1.
-  explicit HummingLaggedTool(float intensity) : LaggedToolController({}), _intensity(intensity) {}
+  explicit HummingLaggedTool(float intensity, const Rules& rules = {})
+      : LaggedToolController(rules), _intensity(intensity) {}
 
   bool _enabled = false;            ///< Set when the tool starts; it follows only then.
   bool _continuousPlaying = false;  ///< Set while it is held.

@@ -28,6 +28,7 @@ engine::Routine PlayShirtSoak(Hand& hand);
 engine::Routine PlaySink(Hand& hand);
 engine::Routine PlaySteeringWheel(Hand& hand);
 engine::Routine PlayStickerPeel(Hand& hand);
+engine::Routine PlayTeddyBear(Hand& hand);
 engine::Routine PlayToilet(Hand& hand);
 engine::Routine PlayTunnelWash(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
