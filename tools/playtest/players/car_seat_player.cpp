@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/players/players.h"
+#include "tools/playtest/players/push.h"
 
 namespace playtest {
 
@@ -68,14 +69,7 @@ Routine PlayCarSeat(Hand& hand) {
         const std::optional<Vec2> head = HeadOnScreen(*car);
         if (!head) co_return;
         const Vec2 way = OnScreen(*car, {x, kCushionTop, z}) - *head;
-        Vec2 goal = hand.Position() + way;
-        if (goal != glm::clamp(goal, low, high)) {
-          co_await hand.Lift();
-          co_await wait::Seconds(.15f);
-          co_await hand.Press(grip);
-          goal = glm::clamp(grip + way, low, high);
-        }
-        co_await hand.MoveTo(goal, 800);
+        co_await Regrip(hand, way, {low, high, grip}, 800);
       }
     }
   }

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/players/players.h"
+#include "tools/playtest/players/push.h"
 
 namespace playtest {
 
@@ -45,16 +46,7 @@ std::optional<View> Look() {
 Routine PlayCheesePuff(Hand& hand) {
   const Vec2 grip = Screen::Size() * Vec2(.5f, .5f);
   const Vec2 low = Screen::Size() * Vec2(.1f, .2f), high = Screen::Size() * Vec2(.9f, .85f);
-  const auto steer = [&](Vec2 way) -> Routine {
-    Vec2 goal = hand.Position() + way;
-    if (goal != glm::clamp(goal, low, high)) {
-      co_await hand.Lift();
-      co_await wait::Seconds(.15f);
-      co_await hand.Press(grip);
-      goal = glm::clamp(grip + way, low, high);
-    }
-    co_await hand.MoveTo(goal, 700);
-  };
+  const auto steer = [&](Vec2 way) -> Routine { co_await Regrip(hand, way, {low, high, grip}, 700); };
   co_await hand.Press(grip);
   bool saidMidway = false;
   int row = 0;

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/players/players.h"
+#include "tools/playtest/players/push.h"
 
 namespace playtest {
 
@@ -64,14 +65,7 @@ Routine PlayCompressor(Hand& hand) {
         view->aimAndClump, {}, [](const auto& pair) { return glm::distance(pair.first, pair.second); });
     wobble = -wobble;
     const Vec2 way = nearest->second - nearest->first + Vec2(wobble * 18, 0);
-    Vec2 goal = hand.Position() + way;
-    if (goal != glm::clamp(goal, low, high)) {
-      co_await hand.Lift();
-      co_await wait::Seconds(.15f);
-      co_await hand.Press(grip);
-      goal = glm::clamp(grip + way, low, high);
-    }
-    co_await hand.MoveTo(goal, 700);
+    co_await Regrip(hand, way, {low, high, grip}, 700);
     co_await wait::Seconds(.25f);
   }
 }

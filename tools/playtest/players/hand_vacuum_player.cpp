@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/players/players.h"
+#include "tools/playtest/players/push.h"
 
 namespace playtest {
 
@@ -56,14 +57,7 @@ Routine PlayHandVacuum(Hand& hand) {
     const auto nearest =
         std::ranges::min_element(view->snacks, {}, [&](Vec2 snack) { return glm::distance(snack, view->mouth); });
     const Vec2 way = (*nearest - view->mouth) * 1.2f;
-    Vec2 goal = hand.Position() + way;
-    if (goal != glm::clamp(goal, low, high)) {
-      co_await hand.Lift();
-      co_await wait::Seconds(.15f);
-      co_await hand.Press(grip);
-      goal = glm::clamp(grip + way, low, high);
-    }
-    co_await hand.MoveTo(goal, 650);
+    co_await Regrip(hand, way, {low, high, grip}, 650);
     co_await wait::Seconds(.2f);  // a glance for the next one
   }
 }

@@ -22,4 +22,15 @@ Routine Push(Hand& hand, Vec2 step, Vec2 restart, float speed) {
   co_await hand.MoveTo(finger, speed);
 }
 
+Routine Regrip(Hand& hand, Vec2 step, const Reach& reach, float speed) {
+  Vec2 goal = hand.Position() + step;
+  if (goal != glm::clamp(goal, reach.low, reach.high)) {
+    co_await hand.Lift();
+    co_await wait::Seconds(reach.pauseSeconds);
+    co_await hand.Press(reach.grip);
+    goal = glm::clamp(reach.grip + step, reach.low, reach.high);
+  }
+  co_await hand.MoveTo(goal, speed);
+}
+
 }  // namespace playtest

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/players/players.h"
+#include "tools/playtest/players/push.h"
 
 namespace playtest {
 
@@ -45,14 +46,7 @@ Routine PlayTeddyBear(Hand& hand) {
         if (!view) co_return;
         const Vec3 spot{x * (1 - .35f * std::abs(z) / 1.3f), view->mouth.y, z};
         const Vec2 way = view->OnScreen(spot) - view->OnScreen(view->mouth);
-        Vec2 goal = hand.Position() + way;
-        if (goal != glm::clamp(goal, low, high)) {
-          co_await hand.Lift();
-          co_await wait::Seconds(.12f);
-          co_await hand.Press(grip);
-          goal = glm::clamp(grip + way, low, high);
-        }
-        co_await hand.MoveTo(goal, 900);
+        co_await Regrip(hand, way, {low, high, grip, .12f}, 900);
         co_await wait::Seconds(.08f);
       }
     }
