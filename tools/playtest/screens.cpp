@@ -8,6 +8,7 @@
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/rate_us/android_rate_us.h"
 #include "game/core/rewarded_keys_manager.h"
+#include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/screens/offers/rewarded_popups.h"
 #include "game/screens/screens_scene.h"
 #include "game/screens/tutorial/tutorial_manager.h"
@@ -133,6 +134,17 @@ void OpenChestRoom(Driver& driver) {
   Over(driver, [] { GameManager::RewardedKeysManager().OpenChestGame(); });
 }
 
+/// Three keys spent on the two lower steps, so that the open lids stand in front of the chests behind them.
+void OpenChestRoomWithChestsOpened(Driver& driver) {
+  OpenChestRoom(driver);
+  const auto& chests = GameManager::RewardedKeysManager().ChestOpeningMetaMiniGameManager()->_chests;
+  for (const size_t chest : {1, 2, 4}) {
+    chests.at(chest)->OnPointerClick({});
+    driver.Wait(.6);
+  }
+  driver.Wait(kSettleSeconds);
+}
+
 template <UIManager::TransitionParticleTypes Type>
 void OpenTransition(Driver& driver) {
   Over(
@@ -157,6 +169,7 @@ constexpr NamedScreen kScreens[] = {
     {"item-acquired", OpenItemAcquired},
     {"no-connection", OpenNoConnection},
     {"chest-room", OpenChestRoom},
+    {"chest-room-opened", OpenChestRoomWithChestsOpened},
     {"level-selection", OpenLevelSelection},
     {"rate-us", OpenRateUs},
     {"tutorial-hand", OpenTutorialHand},
