@@ -22,7 +22,7 @@ const char kUsage[] = R"(Drives the real game on a virtual clock.
                                   wait S | tap X Y | tap TEXT | drag X1 Y1 X2 Y2 S | down X Y | move X Y S | up
                                   win | background S | offline | online | texts | shot FILE
   playtest monkey --frames N    acts at random, then must still be able to win a level
-  playtest show [NAME]          lists the screens, or opens one in a window
+  playtest show [NAME [SETTING]] lists the screens, or opens one in a window; the saga map takes its stage
       --shots DIR               writes NAME.png instead
 
 With any of them:
@@ -44,7 +44,7 @@ const std::map<std::string, Grammar> kCommands = {
     {"levels", {0, SIZE_MAX, {"--shots", "--draw", "--idle", "--report"}}},
     {"script", {1, 1, {}}},
     {"monkey", {0, 0, {"--frames"}}},
-    {"show", {0, 1, {"--shots"}}},
+    {"show", {0, 2, {"--shots"}}},
 };
 constexpr std::string_view kCommonOptions[] = {"--data", "--resources", "--seed", "--size"};
 

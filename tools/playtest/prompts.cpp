@@ -82,6 +82,7 @@ std::optional<Vec2> FindAnswer() {
   if (ui::Alert::IsShowing()) return FindControl("Continue");
   if (IsAdShowing()) return FindControlContaining("Close");
   if (const std::optional<Vec2> decline = FindControlContaining("No thanks")) return decline;
+  if (const std::optional<Vec2> onward = FindControl("Tap to continue")) return onward;
   return FindClosedChest();
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/rate_us/android_rate_us.h"
 #include "game/core/rewarded_keys_manager.h"
+#include "game/meta/saga_map/saga_map_manager.h"
 #include "game/screens/offers/rewarded_popups.h"
 #include "game/screens/screens_scene.h"
 #include "game/screens/tutorial/tutorial_manager.h"
@@ -133,6 +134,15 @@ void OpenChestRoom(Driver& driver) {
   Over(driver, [] { GameManager::RewardedKeysManager().OpenChestGame(); });
 }
 
+/// At the stage given after the name, counted from 1; the third if none is.
+void OpenSagaMap(Driver& driver) {
+  const int stage = ScreenSettings().empty() ? 3 : std::stoi(ScreenSettings().front());
+  Over(
+      driver,
+      [stage] { SagaMapManager::Instance()->CheckAndOpenSagaMap(stage * SagaMapManager::STAGE_COUNT_ON_SAGAMAP, {}); },
+      3);
+}
+
 template <UIManager::TransitionParticleTypes Type>
 void OpenTransition(Driver& driver) {
   Over(
@@ -157,6 +167,7 @@ constexpr NamedScreen kScreens[] = {
     {"item-acquired", OpenItemAcquired},
     {"no-connection", OpenNoConnection},
     {"chest-room", OpenChestRoom},
+    {"saga-map", OpenSagaMap},
     {"level-selection", OpenLevelSelection},
     {"rate-us", OpenRateUs},
     {"tutorial-hand", OpenTutorialHand},
@@ -180,5 +191,10 @@ constexpr NamedScreen kScreens[] = {
 }  // namespace
 
 std::span<const NamedScreen> AllScreens() { return kScreens; }
+
+std::vector<std::string>& ScreenSettings() {
+  static std::vector<std::string> settings;
+  return settings;
+}
 
 }  // namespace playtest
