@@ -11,6 +11,7 @@
 #include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/meta/saga_map/saga_map_manager.h"
 #include "game/meta/scratch_card/scratch_card_scene.h"
+#include "game/minigames/cotton_candy/cotton_candy_scene.h"
 #include "game/screens/offers/rewarded_popups.h"
 #include "game/screens/screens_scene.h"
 #include "game/screens/tutorial/tutorial_manager.h"
@@ -178,6 +179,25 @@ void OpenScratchCard(Driver& driver) {
   });
 }
 
+/// Grown whole.
+void OpenCottonCandy(Driver& driver) {
+  CottonCandy* candy = nullptr;
+  AloneWith(driver,
+            [&](engine::Object& root) { (candy = &CottonCandyScene::BuildCottonCandyCloud(root))->Processing = true; });
+  driver.WaitUntil([&] { return candy->IsFinished(); }, 30);
+  driver.Wait(kSettleSeconds);
+}
+
+/// With the slider pushed from its left end three quarters of the way along its track, 720 wide, by a finger.
+void OpenCottonCandyMachine(Driver& driver) {
+  AloneWith(driver, [](engine::Object& root) { CottonCandyScene::BuildCottonCandyMachine(root); });
+  const engine::Vec2 middle = FindControl("SugarSlider").value(), half(360, 0);
+  driver.Press(middle - half);
+  driver.MoveTo(middle + half * .5f, 3);
+  driver.Lift();
+  driver.Wait(2 * kSettleSeconds);
+}
+
 template <UIManager::TransitionParticleTypes Type>
 void OpenTransition(Driver& driver) {
   Over(
@@ -205,6 +225,8 @@ constexpr NamedScreen kScreens[] = {
     {"chest-room-opened", OpenChestRoomWithChestsOpened},
     {"saga-map", OpenSagaMap},
     {"scratch-card", OpenScratchCard},
+    {"cotton-candy", OpenCottonCandy},
+    {"cotton-candy-machine", OpenCottonCandyMachine},
     {"level-selection", OpenLevelSelection},
     {"rate-us", OpenRateUs},
     {"tutorial-hand", OpenTutorialHand},
