@@ -10,6 +10,7 @@
 #include "engine/paint/painter.h"
 #include "engine/render/sketch.h"
 #include "game/core/mini_game_scene.h"
+#include "game/minigames/shared/dpad_stick.h"
 #include "game/minigames/window/window_game.h"
 #include "game/minigames/window/window_models.h"
 
@@ -213,6 +214,7 @@ MiniGameManager& BuildWindowGame(Object& root) {
   auto& game = root.Add<GlassCleaningMiniGameManager>();
   game._customSun = AddSun(root, {0, 0, 0});
   auto& input = AddTouchSurface(game).Add<GlassCleaningInputManager>();
+  AddDpadStick(game, input);
   const auto icon = [&](int tool) { return ToolIcon(bottles[tool], TurnY(-60) * TurnZ(-10)); };
   ToolSetHandler& tools = AddToolBox(game, kToolPrice, {icon(0), icon(1), icon(2)});
   game.ToolSetHandler = tools;
