@@ -32,8 +32,8 @@ constexpr Vec3 kHeroCentre{0, -.12f, -.1f};
 constexpr float kHeroRadius = 1.62f;
 constexpr int kToolPrice = 250;
 constexpr int kTools = 3;
-// Where the tools rest between strokes: low on the glass, clear of the sill's plants.
-constexpr Vec3 kHome{0, -.85f, 0};
+// Where the tools rest between strokes: on the lower glass, the bottle clear of the sill's plants and of the tool tray.
+constexpr Vec3 kHome{0, -.1f, 0};
 constexpr ClampDatas kSprayBox{-1.05f, 1.05f, 1.35f, -1.35f};
 // The squeegee's box reaches past the glass's edges, so that its ellipse and blade take the corners too.
 constexpr ClampDatas kWipeBox{-1.32f, 1.32f, 1.72f, -1.72f};
