@@ -97,7 +97,8 @@ Routine PlayLitterBox(Hand& hand) {
   }
   for (;;) {
     const std::vector<Vec3> clumps = box->Clumps();
-    if (clumps.empty()) {
+    if (clumps.empty()) {  // the last ones ride in the scoop: to the front with them
+      co_await steer({box->scoop->Position().x, binLine}, 25);
       co_await wait::Seconds(.2f);
       continue;
     }
