@@ -85,6 +85,7 @@ std::optional<Vec2> FindAnswer() {
   // A person closes a page or a popup left open, such as the settings over a level, before anything else.
   if (const std::optional<Vec2> close = FindControlContaining("Close")) return close;
   if (const std::optional<Vec2> back = FindControlContaining("Back")) return back;
+  if (const std::optional<Vec2> onward = FindControl("Tap to continue")) return onward;
   return FindClosedChest();
 }
 
