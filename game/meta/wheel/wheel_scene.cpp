@@ -224,10 +224,6 @@ RewardedWheel& BuildMegaWheel(Object& root, const Kit& kit, bool hasTools, Objec
   AddModel(hub.GetObject(), "Star", Slab(StarOutline(5, .2f, .09f, .02f), .03f, .02f, 1), {.color = Rgb(0xFFCA1F)})
       .GetObject()
       .SetLocalPosition({0, 0, -.18f});
-  // The plate at its foot that names it.
-  Object& plate = wheel.GetObject().AddChild("NamePlate", {0, -kWheelRadius - .12f, -.3f});
-  AddModel(plate, "Plate", ButtonPill({.62f, .2f}, {0x8348F0, .9f}, {0x5829BE, .9f}));
-  AddLabel(plate, "MEGA", .3f, {0, .02f, -.14f}, Rgb(0x5829BE));
   return wheel;
 }
 
@@ -349,6 +345,7 @@ GameMechBehaviours::MiniGames::MiniGameManager& BuildWheelOfFortuneGame(Object& 
   auto& framing = AddFramedCamera(root, kView, kHeroCentre, kHeroRadius);
   framing._clearBottom = kBannerHeight + 40;
   framing._widthShare = .98f;  // a round wheel leaves the ball's sides empty
+  framing._heightInBand = .5f;
   game._camera = framing.GetObject().Get<Camera>();
   AddSet(root);
   game.currentLevel = BuildLevel(root);
