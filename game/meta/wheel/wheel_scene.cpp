@@ -61,8 +61,8 @@ const WheelLook kFreeLook{.wedges = {Paint(0xFF5C9E, .9f), Paint(0xFFCE1F, .9f, 
                                      Paint(0x3FDD96, .85f), Paint(0xFF7F1F, .9f), Paint(0x8A55F0, .85f)},
                           .rim = paint::kMilk,
                           .peg = paint::kGold};
-const WheelLook kMegaLook{.wedges = {Paint(0xB0124E, .95f), Paint(0xFFCA1F, 1, .4f, .3f), Paint(0x5A1FC8, .95f),
-                                     Paint(0xFFCA1F, 1, .4f, .3f), Paint(0xD9263C, .95f), Paint(0xFFCA1F, 1, .4f, .3f)},
+const WheelLook kMegaLook{.wedges = {Paint(0xC8164E, .95f), Paint(0x5A1FC8, .95f), Paint(0xE0357A, .95f),
+                                     Paint(0x2A4BD8, .95f), Paint(0xB0124E, .95f), Paint(0x7A2FE0, .95f)},
                           .rim = paint::kGold,
                           .peg = paint::kMilk};
 
