@@ -254,7 +254,6 @@ Wheel3DButton& AddButton(Object& level, const ButtonLook& look, Vec3 at) {
       .AddState("Click", Clip(.5f)
                              .Scale3(body, {{0, rest}, {.08f, squash, Ease::OutQuad}, {.5f, rest, Ease::OutElastic}})
                              .Position(body, {{0, Vec3(0)}, {.08f, {0, 0, .08f}}, {.5f, Vec3(0), Ease::OutBack}}));
-  button.OnTurnClicked.Add(&button, &Wheel3DButton::ButtonClicked);
   return button;
 }
 
@@ -277,6 +276,7 @@ void AddButtons(WheelOfFortuneLevelManager& level) {
   badge.SetLocalPosition({1.05f, .3f, -.2f}).SetLocalScale(1.1f);
   Pulse(badge, .08f, .8f);
   level.rewardedButton = mega;
+  mega.OnTurnClicked.Add(&mega, &Wheel3DButton::ButtonClicked);  // the spin button's bounce is the manager's to play
   level.noThanksButton = AddButton(root,
                                    {"NoThanksButton",
                                     "No thanks",
@@ -285,6 +285,7 @@ void AddButtons(WheelOfFortuneLevelManager& level) {
                                     Paint(candy::kCream.lip, .6f),
                                     candy::kCream.outline},
                                    kNoThanksSpot);
+  level.noThanksButton->OnTurnClicked.Add(level.noThanksButton.Get(), &Wheel3DButton::ButtonClicked);
 }
 
 void AddSet(Object& root) {
