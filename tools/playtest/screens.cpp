@@ -8,6 +8,9 @@
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/rate_us/android_rate_us.h"
 #include "game/core/rewarded_keys_manager.h"
+#include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
+#include "game/meta/saga_map/saga_map_manager.h"
+#include "game/meta/scratch_card/scratch_card_scene.h"
 #include "game/screens/offers/rewarded_popups.h"
 #include "game/screens/screens_scene.h"
 #include "game/screens/tutorial/tutorial_manager.h"
@@ -152,6 +155,48 @@ void OpenWheelOffer(Driver& driver) {
   driver.Wait(kSettleSeconds);
 }
 
+/// Three keys spent on the two lower steps, so that the open lids stand in front of the chests behind them.
+void OpenChestRoomWithChestsOpened(Driver& driver) {
+  OpenChestRoom(driver);
+  const auto& chests = GameManager::RewardedKeysManager().ChestOpeningMetaMiniGameManager()->_chests;
+  for (const size_t chest : {1, 2, 4}) {
+    chests.at(chest)->OnPointerClick({});
+    driver.Wait(.6);
+  }
+  driver.Wait(kSettleSeconds);
+}
+
+/// At the stage given after the name, counted from 1; the third if none is.
+void OpenSagaMap(Driver& driver) {
+  const int stage = ScreenSettings().empty() ? 3 : std::stoi(ScreenSettings().front());
+  Over(
+      driver,
+      [stage] { SagaMapManager::Instance()->CheckAndOpenSagaMap(stage * SagaMapManager::STAGE_COUNT_ON_SAGAMAP, {}); },
+      3);
+}
+
+/// A scene that nothing in the game places: once the consent is given, the game is set aside and the scene is built in
+/// its place.
+void AloneWith(Driver& driver, const std::function<void(engine::Object&)>& build, double seconds = kSettleSeconds) {
+  ReachPlay(driver);
+  engine::Scene::Unload();
+  driver.Step();
+  build(engine::Scene::Root());
+  driver.Wait(seconds);
+}
+
+/// As a player who has scratched five cells, the three prizes among them, would see it.
+void OpenScratchCard(Driver& driver) {
+  AloneWith(driver, [&](engine::Object& root) {
+    auto& game = *Scratcher_Meta::BuildScratchCard(root)._gamePlay;
+    driver.Step();
+    int others = 2;
+    for (const auto& cell : game._scratchableCells) {
+      if (cell->isPrizeItem || others-- > 0) cell->_dirtyFace->SetActive(false);
+    }
+  });
+}
+
 template <UIManager::TransitionParticleTypes Type>
 void OpenTransition(Driver& driver) {
   Over(
@@ -176,6 +221,9 @@ constexpr NamedScreen kScreens[] = {
     {"item-acquired", OpenItemAcquired},
     {"no-connection", OpenNoConnection},
     {"chest-room", OpenChestRoom},
+    {"chest-room-opened", OpenChestRoomWithChestsOpened},
+    {"saga-map", OpenSagaMap},
+    {"scratch-card", OpenScratchCard},
     {"wheel", OpenWheel},
     {"wheel-offer", OpenWheelOffer},
     {"level-selection", OpenLevelSelection},
@@ -201,5 +249,10 @@ constexpr NamedScreen kScreens[] = {
 }  // namespace
 
 std::span<const NamedScreen> AllScreens() { return kScreens; }
+
+std::vector<std::string>& ScreenSettings() {
+  static std::vector<std::string> settings;
+  return settings;
+}
 
 }  // namespace playtest
