@@ -16,6 +16,7 @@
 #include "game/screens/screens_scene.h"
 #include "game/screens/tutorial/tutorial_manager.h"
 #include "tools/playtest/console_screens.h"
+#include "tools/playtest/players/sight.h"
 #include "tools/playtest/prompts.h"
 
 namespace playtest {
@@ -137,6 +138,24 @@ void OpenChestRoom(Driver& driver) {
   Over(driver, [] { GameManager::RewardedKeysManager().OpenChestGame(); });
 }
 
+/// The first wheel level of the order, reached by the console's jump.
+void OpenWheel(Driver& driver) {
+  ReachPlay(driver);
+  const int wheel = GameManager::LevelManager().FindLevelIndex(MakeLevelID(MiniGameTypes::WheelOfFortune, 0));
+  if (wheel < 0) throw std::runtime_error("The level order holds no wheel");
+  GameManager::OnOpenLevel(wheel);
+  ReachPlay(driver);
+  driver.Wait(kSettleSeconds);
+}
+
+/// The mega wheel, after the free spin.
+void OpenWheelOffer(Driver& driver) {
+  OpenWheel(driver);
+  driver.Tap(OnScreen(*FindShown("SpinButton")));
+  if (!driver.WaitUntil([] { return FindShown("MegaSpinButton"); }, 10)) throw std::runtime_error("No mega wheel came");
+  driver.Wait(kSettleSeconds);
+}
+
 /// Three keys spent on the two lower steps, so that the open lids stand in front of the chests behind them.
 void OpenChestRoomWithChestsOpened(Driver& driver) {
   OpenChestRoom(driver);
@@ -227,6 +246,8 @@ constexpr NamedScreen kScreens[] = {
     {"scratch-card", OpenScratchCard},
     {"cotton-candy", OpenCottonCandy},
     {"cotton-candy-machine", OpenCottonCandyMachine},
+    {"wheel", OpenWheel},
+    {"wheel-offer", OpenWheelOffer},
     {"level-selection", OpenLevelSelection},
     {"rate-us", OpenRateUs},
     {"tutorial-hand", OpenTutorialHand},
