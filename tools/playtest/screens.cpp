@@ -8,6 +8,8 @@
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/rate_us/android_rate_us.h"
 #include "game/core/rewarded_keys_manager.h"
+#include "game/meta/shop/shop_meta_manager.h"
+#include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/offers/rewarded_popups.h"
 #include "game/screens/screens_scene.h"
 #include "game/screens/tutorial/tutorial_manager.h"
@@ -133,6 +135,18 @@ void OpenChestRoom(Driver& driver) {
   Over(driver, [] { GameManager::RewardedKeysManager().OpenChestGame(); });
 }
 
+/// As the saved progress of `--data` has it; a fresh one is a first visit.
+template <bool Heaven>
+void OpenShop(Driver& driver) {
+  Over(
+      driver,
+      [] {
+        Hidden<UI::Panels::GamePanelUI>().OnShopOpening();
+        Hidden<ShopMeta::ShopMetaManager>().OpenShopMeta(Heaven);
+      },
+      2.5);
+}
+
 template <UIManager::TransitionParticleTypes Type>
 void OpenTransition(Driver& driver) {
   Over(
@@ -157,6 +171,8 @@ constexpr NamedScreen kScreens[] = {
     {"item-acquired", OpenItemAcquired},
     {"no-connection", OpenNoConnection},
     {"chest-room", OpenChestRoom},
+    {"shop-heaven", OpenShop<true>},
+    {"shop-hell", OpenShop<false>},
     {"level-selection", OpenLevelSelection},
     {"rate-us", OpenRateUs},
     {"tutorial-hand", OpenTutorialHand},
