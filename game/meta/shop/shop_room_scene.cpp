@@ -226,7 +226,7 @@ void AddChest(ShopMetaMinigame& room, Object& set, bool heaven) {
   Object& lid = AddModel(body, "Lid", models.lid).GetObject().SetLocalPosition(ChestOpening::kHinge);
   MeshRenderer& badge = AddModel(root, "Badge", ChestOpening::VideoBadge(), {.shading = Shading::Unlit});
   badge._castsShadow = false;
-  Pulse(badge.GetObject().SetLocalPosition({0, .4f, -.7f}).SetLocalEulerAngles({-kCameraPitch, 0, 0}), .12f);
+  Pulse(badge.GetObject().SetLocalPosition({0, .4f, -.7f}).SetLocalEulerAngles({kCameraPitch, 18, 0}), .12f);
 
   const Quat facing = Euler(kCameraPitch, 18, 0);
   Object& amount = root.AddInactiveChild("Amount", {0, 1.35f, -.3f}).SetLocalRotation(facing);
