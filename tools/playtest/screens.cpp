@@ -8,6 +8,7 @@
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/rate_us/android_rate_us.h"
 #include "game/core/rewarded_keys_manager.h"
+#include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/meta/shop/shop_meta_manager.h"
 #include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/offers/rewarded_popups.h"
@@ -135,6 +136,17 @@ void OpenChestRoom(Driver& driver) {
   Over(driver, [] { GameManager::RewardedKeysManager().OpenChestGame(); });
 }
 
+/// Three keys spent on the two lower steps, so that the open lids stand in front of the chests behind them.
+void OpenChestRoomWithChestsOpened(Driver& driver) {
+  OpenChestRoom(driver);
+  const auto& chests = GameManager::RewardedKeysManager().ChestOpeningMetaMiniGameManager()->_chests;
+  for (const size_t chest : {1, 2, 4}) {
+    chests.at(chest)->OnPointerClick({});
+    driver.Wait(.6);
+  }
+  driver.Wait(kSettleSeconds);
+}
+
 /// As the saved progress of `--data` has it; a fresh one is a first visit.
 template <bool Heaven>
 void OpenShop(Driver& driver) {
@@ -171,6 +183,7 @@ constexpr NamedScreen kScreens[] = {
     {"item-acquired", OpenItemAcquired},
     {"no-connection", OpenNoConnection},
     {"chest-room", OpenChestRoom},
+    {"chest-room-opened", OpenChestRoomWithChestsOpened},
     {"shop-heaven", OpenShop<true>},
     {"shop-hell", OpenShop<false>},
     {"level-selection", OpenLevelSelection},
