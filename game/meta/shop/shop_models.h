@@ -30,7 +30,8 @@ art::Model Throne(const RoomStyle& style);
 /// What crowns an epic piece `height` tall: a halo and wings in heaven, horns and flames in hell.
 art::Model EpicOrnament(const RoomStyle& style, float height);
 
-/// A lumpy puff about .2 across, of cloud in heaven and smoke in hell, so that the cloud group's open scale makes it cover a piece.
+/// A lumpy puff about .2 across, of cloud in heaven and smoke in hell: the cloud group's open scale makes it cover a
+/// piece.
 art::Model CloudPuff(const RoomStyle& style, int seed);
 /// The ground of the room, over x and z.
 art::Model Ground(const RoomStyle& style, const engine::Area& extent);
