@@ -209,7 +209,7 @@ Model CloudPuff(const RoomStyle& style, int seed) {
   Rng rng(static_cast<uint64_t>(seed) * 31 + 5);
   for (int i = 0; i < 6; ++i) {
     const Vec3 at = rng.InSphere() * Vec3(.09f, .03f, .06f) + Vec3(0, .04f, 0);
-    puff.Add(Sphere(.045f + .025f * rng.Value(), 12), i % 3 ? light : shade, At(at));
+    puff.Add(Sphere(.04f + .02f * rng.Value(), 12), i % 3 ? light : shade, At(at));
   }
   return puff;
 }
@@ -242,6 +242,13 @@ Model Scenery(const RoomStyle& style) {
     }
   }
   if (!style.isHeaven) {
+    // A river of lava winds across the back of the room.
+    scenery.Add(Surface({48, 2},
+                        [](Vec2 uv) {
+                          const float x = -5.5f + 10 * uv.x;
+                          return Vec3(x, .01f, 5.2f + .6f * std::sin(x * 1.1f) + (uv.y - .5f) * .5f);
+                        }),
+                kEmber);
     for (int i = 0; i < 8; ++i) {
       const float side = i % 2 ? 1.f : -1.f;
       const Vec3 at{side * (2.2f + rng.Value()) - .5f, .005f, 5.5f * rng.Value()};

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "art/effects/effects.h"
+#include "art/props/treasure.h"
 #include "art/ui/dialog.h"
 #include "art/ui/tool_icon.h"
 #include "engine/physics/collider.h"
@@ -13,6 +14,7 @@
 #include "game/meta/shop/shop_meta_rewarded_chest_behaviour.h"
 #include "game/meta/shop/shop_meta_ui_card_behaviour.h"
 #include "game/meta/shop/shop_models.h"
+#include "game/meta/shop/shop_money_text.h"
 #include "game/meta/shop/shop_scene.h"
 #include "game/screens/scene_helpers.h"
 
@@ -32,8 +34,8 @@ constexpr float kCameraFieldOfView = 46;
 /// Twice the distance to the ground over the screen's width: a finger's travel then pans the ground under it.
 constexpr float kMovementDepth = 2 * 500.f / 1080;
 /// A bought piece is looked at from this far in front, which puts it above the card row.
-constexpr float kFlightStandOff = 215;
-constexpr float kFlightFieldOfView = 36;
+constexpr float kFlightStandOff = 340;
+constexpr float kFlightFieldOfView = 34;
 constexpr float kBurstTime = .55f;
 /// The pieces are a little smaller than the set's scale makes them, so that the first view takes in a few.
 constexpr float kPieceScale = .6f;
@@ -229,7 +231,7 @@ void AddChest(ShopMetaMinigame& room, Object& set, bool heaven) {
   Pulse(badge.GetObject().SetLocalPosition({0, .4f, -.7f}).SetLocalEulerAngles({kCameraPitch, 18, 0}), .12f);
 
   const Quat facing = Euler(kCameraPitch, 18, 0);
-  Object& amount = root.AddInactiveChild("Amount", {0, 1.35f, -.3f}).SetLocalRotation(facing);
+  Object& amount = root.AddInactiveChild("Amount", {0, 1.9f, -.3f}).SetLocalRotation(facing);
   chest._moneyAmountText = amount.Add<ui::WorldText>();
   chest._moneyAmountText->_style = Headline(.5f);
   Object& timer = root.AddChild("Timer", {0, 1.2f, -.2f}).SetLocalRotation(facing);
@@ -299,6 +301,17 @@ void AddWelcome(ShopCanvas& surface, Object& canvas, bool heaven) {
   surface._welcomeScreen = welcome;
 }
 
+/// Under the HUD's coin counter, which counts heaven's money.
+void AddHellMoney(Object& canvas) {
+  const ui::Place place{ui::kTopRight, {-156, -222}, {224, 84}};
+  Object& pill = AddCandy(canvas, "HellMoney", candy::kRed, place);
+  auto& money = pill.Add<ShopMoneyText>();
+  money._text =
+      ui::AddText(pill, "Amount", "0", Headline(56, candy::kRed.outline), {.position = {24, 0}, .size = {150, 70}});
+  ui::AddImage(pill, "Gem", ToolIcon(MakeMesh(Gem({0xFF2E44, .95f}))),
+               {.anchor = ui::kLeftEdge, .position = {20, 4}, .size = {96, 96}});
+}
+
 void AddInterface(ShopMetaMinigame& room, ShopMetaCamera& camera, const std::vector<Piece>& pieces,
                   const std::vector<std::pair<MeshPtr, MeshPtr>>& meshes, bool heaven) {
   Object& canvas = AddScreen(room.GetObject(), "Interface", UI::canvas_order::kMetaGame).SetActive(true);
@@ -309,8 +322,9 @@ void AddInterface(ShopMetaMinigame& room, ShopMetaCamera& camera, const std::vec
   surface._roomLayers = MaskOf(kShopLayer);
   room._canvas = surface;
   ui::AddText(canvas, "Title", heaven ? "Fill your Heaven!" : "Build your Hell!", Headline(84),
-              {.anchor = ui::kTop, .position = {0, -250}, .size = {900, 110}});
+              {.anchor = ui::kTop, .position = {0, -330}, .size = {900, 110}});
 
+  if (!heaven) AddHellMoney(canvas);
   Object& tray =
       AddTray(canvas, "Cards", {.anchor = ui::kBottom, .position = {0, kBannerHeight + 200}, .size = {1040, 340}});
   for (size_t i = 0; i < pieces.size(); ++i) {

@@ -52,10 +52,11 @@ void AddEntry(Controller& controller, Object& canvas, bool heaven, float y) {
   Object& body =
       AddAnimatedSlot(canvas, room + "Entry", {ui::kTopRight, {kEntryColumn, y}, Vec2(kEntrySize)}, true, heaven);
   ui::Button& button = AddBareButton(body, room + "Shop", {.size = Vec2(kEntrySize)});
-  Object& face = AddCandy(BodyOf(button), "Face", candy, ui::kFill);
+  ui::AddImage(BodyOf(button), "Face", CandySprite(candy, Vec2(kEntrySize)));
   Model icon = Fountain(EpicStyle(style));
   icon.Add(EpicOrnament(EpicStyle(style), 1.1f));
-  ui::AddImage(face, "Icon", ToolIcon(MakeMesh(std::move(icon)), TurnX(-15)), {.size = Vec2(kEntrySize * .8f)});
+  ui::AddImage(BodyOf(button), "Icon", ToolIcon(MakeMesh(std::move(icon)), TurnX(-15)),
+               {.size = Vec2(kEntrySize * .8f)});
   ui::Button& label = AddButton(body, room + "Label", candy, {.position = {0, -78}, .size = {150, 52}}, room);
   Object& hint =
       AddAnimatedSlot(canvas, room + "Hint", {ui::kTopRight, {kEntryColumn - 230, y}, {260, 90}}, false, heaven);
