@@ -12,6 +12,8 @@
 #include "game/meta/saga_map/saga_map_manager.h"
 #include "game/meta/scratch_card/scratch_card_scene.h"
 #include "game/minigames/cotton_candy/cotton_candy_scene.h"
+#include "game/meta/shop/shop_meta_manager.h"
+#include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/offers/rewarded_popups.h"
 #include "game/screens/screens_scene.h"
 #include "game/screens/tutorial/tutorial_manager.h"
@@ -217,6 +219,18 @@ void OpenCottonCandyMachine(Driver& driver) {
   driver.Wait(2 * kSettleSeconds);
 }
 
+/// As the saved progress of `--data` has it; a fresh one is a first visit.
+template <bool Heaven>
+void OpenShop(Driver& driver) {
+  Over(
+      driver,
+      [] {
+        Hidden<UI::Panels::GamePanelUI>().OnShopOpening();
+        Hidden<ShopMeta::ShopMetaManager>().OpenShopMeta(Heaven);
+      },
+      2.5);
+}
+
 template <UIManager::TransitionParticleTypes Type>
 void OpenTransition(Driver& driver) {
   Over(
@@ -248,6 +262,8 @@ constexpr NamedScreen kScreens[] = {
     {"cotton-candy-machine", OpenCottonCandyMachine},
     {"wheel", OpenWheel},
     {"wheel-offer", OpenWheelOffer},
+    {"shop-heaven", OpenShop<true>},
+    {"shop-hell", OpenShop<false>},
     {"level-selection", OpenLevelSelection},
     {"rate-us", OpenRateUs},
     {"tutorial-hand", OpenTutorialHand},
