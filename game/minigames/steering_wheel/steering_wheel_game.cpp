@@ -16,10 +16,7 @@ constexpr float kEndDelay = 3;
 
 }  // namespace
 
-void SteeringWheelMinigameManager::OnJustBeforeMiniGameActivated(int) {
-  Instance = this;
-  ToolSetHandler->Initialize(*this);
-}
+void SteeringWheelMinigameManager::OnJustBeforeMiniGameActivated(int) { ToolSetHandler->Initialize(*this); }
 
 void SteeringWheelMinigameManager::HandleRewardedObject() {
   for (const auto& tool : _tools) tool->SetActive(false);
