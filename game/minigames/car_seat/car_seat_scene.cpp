@@ -9,6 +9,7 @@
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/car_seat/car_seat_game.h"
 #include "game/minigames/car_seat/car_seat_models.h"
+#include "game/minigames/shared/dpad_stick.h"
 #include "game/minigames/shared/vacuum_particle_controller.h"
 
 namespace MiniGame::Glimwasher_Minigame::Glimwasher_Scripts {
@@ -257,6 +258,7 @@ MiniGameManager& BuildCarSeatGame(Object& root) {
   game._customSkyBox = WarmSky();
   Object& hoseInput = AddTouchSurface(game);
   auto& hose = hoseInput.Add<HoseInputManager>();
+  AddDpadStick(game, hose);
   Object& vacuumInput = AddTouchSurface(game);
   auto& vacuum = vacuumInput.Add<VacuumInputManager>();
   vacuumInput.SetActive(false);

@@ -7,6 +7,7 @@
 
 namespace MiniGame::CompressorCleaner::CompressorCleaner_Scripts {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Managers::VibrationManager;
 using UI::Panels::FeedbackType;
@@ -16,6 +17,11 @@ namespace {
 constexpr float kHumIntensity = .3f, kHumSharpness = .18f;
 constexpr float kScoreLead = .7f;
 constexpr float kAfterFlight = .1f;
+
+CompressorCleanerController* ControllerOf(const Component& part) {
+  const auto game = GameOf<CompressorCleanerMiniGameManager>(part);
+  return game ? game->_controller.Get() : nullptr;
+}
 
 }  // namespace
 
@@ -47,9 +53,8 @@ void ParticleTrigger::OnEnable() {
 void ParticleTrigger::LowerTheHealth() {
   Hit();
   if (_health > 0) return;
-  if (!std::exchange(_finished, true) && CompressorCleanerController::Instance) {
-    CompressorCleanerController::Instance->OnParticleCleaned();
-  }
+  auto* controller = ControllerOf(*this);
+  if (!std::exchange(_finished, true) && controller) controller->OnParticleCleaned();
   if (!_bonusAnimator) {
     if (_collider) _collider->SetEnabled(false);
     return;
@@ -142,8 +147,8 @@ void ToolController::Stop() {
   DetachNozzle();
   tween::Scale(*CharacterModel, Vec3(0), kAppearSeconds)
       .Ease(Ease::InBack)
-      .OnComplete([] {
-        if (CompressorCleanerController::Instance) CompressorCleanerController::Instance->MoveCameraToStart();
+      .OnComplete([this] {
+        if (auto* controller = ControllerOf(*this)) controller->MoveCameraToStart();
       })
       .OwnedBy(*this);
 }

@@ -8,6 +8,7 @@
 
 namespace MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Managers::VibrationManager;
 
@@ -90,7 +91,7 @@ void ProcessLine::OnFrame() {
 }
 
 void TunnelCar::FinishGame() {
-  if (auto& game = TunnelWashingMinigameManager::Instance) game->FinishGame();
+  if (const auto game = GameOf<TunnelWashingMinigameManager>(*this)) game->FinishGame();
 }
 
 void BrushCollisionEvent::OnTriggerEnter(Collider& other) {

@@ -12,6 +12,7 @@
 #include "engine/paint/painter.h"
 #include "engine/physics/collider.h"
 #include "game/core/mini_game_scene.h"
+#include "game/minigames/shared/dpad_stick.h"
 #include "game/minigames/tunnel_wash/tunnel_wash_game.h"
 #include "game/minigames/tunnel_wash/tunnel_wash_models.h"
 
@@ -240,6 +241,7 @@ void AddBrush(Object& level, TunnelWashingMinigameManager& game, const Car& car)
 
   auto& controller = level.Add<TunnelWashingJoystickController>();
   controller._inputManager = AddTouchSurface(game).Add<TunnelWashingInputManager>();
+  AddDpadStick(game, *controller._inputManager);
   controller._brush = brush;
   controller.MaxZ = kBrushTop;
   controller.MinZ = kBrushBottom;

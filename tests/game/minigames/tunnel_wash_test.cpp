@@ -158,7 +158,7 @@ TEST_F(TunnelWashTest, TheGameScoresAndFinishesOnceHoweverOftenTheCarArrives) {
   game.Scored.Add(&game, [&](int score, auto) { scores.push_back(score); });
   game.Finished.Add(&game, [&](bool, const auto&) { ++finishes; });
   gameObject.SetActive(true);
-  auto& car = _root->AddChild("Car").Add<TunnelCar>();
+  auto& car = gameObject.AddChild("Car").Add<TunnelCar>();  // a part of its game
   car.FinishGame();
   RunSeconds(.4);
   car.FinishGame();
