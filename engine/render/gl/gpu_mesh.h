@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/mesh.h"
 #include "engine/render/gl/context.h"
-#include "engine/render/mesh.h"
 
 namespace engine::gl {
 

@@ -1,8 +1,8 @@
 #include "engine/render/gl/renderer.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/gl/gpu_texture.h"
-#include "engine/ui/ui_system.h"
+#include "engine/render/graphics.h"
 
 namespace engine::gl {
 namespace {
@@ -56,7 +56,7 @@ void Renderer::DrawTreeToTexture(const Camera& camera, const Object& root) {
 // Ahead of everything else, so that the UI is free to have a camera render for it.
 void Renderer::GatherUi() {
   _ui.Clear();
-  ui::System::Draw(_ui);
+  Graphics::GetOverlay().draw(_ui);
 }
 
 const Target* Renderer::DrawCameras(Stage& stage, IVec2 resolution, bool isMultisampled) {

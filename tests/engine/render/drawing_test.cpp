@@ -1,8 +1,8 @@
 // Real pictures, drawn offscreen. A camera looks straight down at a white floor, and the sun throws shadows along +x
 // as far as their casters are high.
+#include "engine/core/screen.h"
 #include "engine/paint/paintable.h"
 #include "engine/paint/painter.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/deformers.h"
 #include "engine/render/graphics.h"
