@@ -136,8 +136,6 @@ namespace Minigame::KeyboardCleaning {
 void KC_MinigameManager::InitializeGame(int minigameLevelIndex) { _gamePlay->Initialize(minigameLevelIndex); }
 
 void KC_MinigameManager::OnJustAfterMiniGameActivated() {
-  _toolSetHandler->Initialize(*this);
-  _toolSetHandler->CheckItemsStatus();
   _toolSetHandler->OnObjectChanged.Add(_gamePlay.Get(), &MiniGame::KeyboardCleaning::KC_Gameplay::SwitchSlime);
 }
 
