@@ -82,6 +82,9 @@ std::optional<Vec2> FindAnswer() {
   if (ui::Alert::IsShowing()) return FindControl("Continue");
   if (IsAdShowing()) return FindControlContaining("Close");
   if (const std::optional<Vec2> decline = FindControlContaining("No thanks")) return decline;
+  // A person closes a page or a popup left open, such as the settings over a level, before anything else.
+  if (const std::optional<Vec2> close = FindControlContaining("Close")) return close;
+  if (const std::optional<Vec2> back = FindControlContaining("Back")) return back;
   if (const std::optional<Vec2> onward = FindControl("Tap to continue")) return onward;
   return FindClosedChest();
 }

@@ -8,6 +8,7 @@
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/rate_us/android_rate_us.h"
 #include "game/core/rewarded_keys_manager.h"
+#include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/meta/saga_map/saga_map_manager.h"
 #include "game/meta/scratch_card/scratch_card_scene.h"
 #include "game/minigames/cotton_candy/cotton_candy_scene.h"
@@ -136,6 +137,17 @@ void OpenChestRoom(Driver& driver) {
   Over(driver, [] { GameManager::RewardedKeysManager().OpenChestGame(); });
 }
 
+/// Three keys spent on the two lower steps, so that the open lids stand in front of the chests behind them.
+void OpenChestRoomWithChestsOpened(Driver& driver) {
+  OpenChestRoom(driver);
+  const auto& chests = GameManager::RewardedKeysManager().ChestOpeningMetaMiniGameManager()->_chests;
+  for (const size_t chest : {1, 2, 4}) {
+    chests.at(chest)->OnPointerClick({});
+    driver.Wait(.6);
+  }
+  driver.Wait(kSettleSeconds);
+}
+
 /// At the stage given after the name, counted from 1; the third if none is.
 void OpenSagaMap(Driver& driver) {
   const int stage = ScreenSettings().empty() ? 3 : std::stoi(ScreenSettings().front());
@@ -210,6 +222,7 @@ constexpr NamedScreen kScreens[] = {
     {"item-acquired", OpenItemAcquired},
     {"no-connection", OpenNoConnection},
     {"chest-room", OpenChestRoom},
+    {"chest-room-opened", OpenChestRoomWithChestsOpened},
     {"saga-map", OpenSagaMap},
     {"scratch-card", OpenScratchCard},
     {"cotton-candy", OpenCottonCandy},

@@ -135,6 +135,7 @@ void KC_MinigameManager::InitializeGame(int minigameLevelIndex) { _gamePlay->Ini
 void KC_MinigameManager::OnJustAfterMiniGameActivated() {
   _toolSetHandler->Initialize(*this);
   _toolSetHandler->CheckItemsStatus();
+  _gamePlay->SwitchSlime();  // the slime is the chosen tool's from the start
   _toolSetHandler->OnObjectChanged.Add(_gamePlay.Get(), &MiniGame::KeyboardCleaning::KC_Gameplay::SwitchSlime);
 }
 
