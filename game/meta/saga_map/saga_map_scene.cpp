@@ -27,7 +27,7 @@ namespace {
 
 /// Out of sight of the levels and of the chest room.
 constexpr Vec3 kMapPosition{-300, 0, 0};
-/// Drawn over the level's camera, which runs on beneath the paused game.
+/// Drawn over whatever camera of the level stays on beneath the paused game.
 constexpr int kCameraOrder = 50;
 /// The camera looks a little beyond the reached stage, so that the road ahead shows.
 constexpr Viewpoint kView{.target = {0, 0, .5f}, .pitch = 56, .range = 20};
