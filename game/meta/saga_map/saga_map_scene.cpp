@@ -52,10 +52,11 @@ Vec3 Focus(const Road& road, int stage) {
 }
 
 void AddWorld(Object& container, const Road& road, WorldModels world, const Meshes& meshes) {
-  AddModel(container, "Ground", std::move(world.ground), {.shading = Shading::Matte});
-  AddModel(container, "Water", std::move(world.water));
-  AddModel(container, "Road", std::move(world.road), {.shading = Shading::Matte});
-  AddModel(container, "Greenery", std::move(world.greenery));
+  // What lies flat takes shadows and casts none.
+  AddModel(container, "Ground", std::move(world.ground), {.shading = Shading::Matte})._castsShadow = false;
+  AddModel(container, "Water", std::move(world.water))._castsShadow = false;
+  AddModel(container, "Road", std::move(world.road), {.shading = Shading::Matte})._castsShadow = false;
+  for (Model& band : world.greenery) AddModel(container, "Greenery", std::move(band));
   AddModel(container, "Buildings", std::move(world.buildings));
   Hover(AddModel(container, "Clouds", std::move(world.clouds)).GetObject(), .12f, {0, 0, 1}, 6);
   for (int stage = 0; stage < kStageCount; ++stage) {
