@@ -11,11 +11,14 @@
 #include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/meta/saga_map/saga_map_manager.h"
 #include "game/meta/scratch_card/scratch_card_scene.h"
+#include "game/meta/shop/shop_meta_manager.h"
 #include "game/minigames/cotton_candy/cotton_candy_scene.h"
+#include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/offers/rewarded_popups.h"
 #include "game/screens/screens_scene.h"
 #include "game/screens/tutorial/tutorial_manager.h"
 #include "tools/playtest/console_screens.h"
+#include "tools/playtest/players/sight.h"
 #include "tools/playtest/prompts.h"
 
 namespace playtest {
@@ -137,6 +140,24 @@ void OpenChestRoom(Driver& driver) {
   Over(driver, [] { GameManager::RewardedKeysManager().OpenChestGame(); });
 }
 
+/// The first wheel level of the order, reached by the console's jump.
+void OpenWheel(Driver& driver) {
+  ReachPlay(driver);
+  const int wheel = GameManager::LevelManager().FindLevelIndex(MakeLevelID(MiniGameTypes::WheelOfFortune, 0));
+  if (wheel < 0) throw std::runtime_error("The level order holds no wheel");
+  GameManager::OnOpenLevel(wheel);
+  ReachPlay(driver);
+  driver.Wait(kSettleSeconds);
+}
+
+/// The mega wheel, after the free spin.
+void OpenWheelOffer(Driver& driver) {
+  OpenWheel(driver);
+  driver.Tap(OnScreen(*FindShown("SpinButton")));
+  if (!driver.WaitUntil([] { return FindShown("MegaSpinButton"); }, 10)) throw std::runtime_error("No mega wheel came");
+  driver.Wait(kSettleSeconds);
+}
+
 /// Three keys spent on the two lower steps, so that the open lids stand in front of the chests behind them.
 void OpenChestRoomWithChestsOpened(Driver& driver) {
   OpenChestRoom(driver);
@@ -198,6 +219,18 @@ void OpenCottonCandyMachine(Driver& driver) {
   driver.Wait(2 * kSettleSeconds);
 }
 
+/// As the saved progress of `--data` has it; a fresh one is a first visit.
+template <bool Heaven>
+void OpenShop(Driver& driver) {
+  Over(
+      driver,
+      [] {
+        Hidden<UI::Panels::GamePanelUI>().OnShopOpening();
+        Hidden<ShopMeta::ShopMetaManager>().OpenShopMeta(Heaven);
+      },
+      2.5);
+}
+
 template <UIManager::TransitionParticleTypes Type>
 void OpenTransition(Driver& driver) {
   Over(
@@ -227,6 +260,10 @@ constexpr NamedScreen kScreens[] = {
     {"scratch-card", OpenScratchCard},
     {"cotton-candy", OpenCottonCandy},
     {"cotton-candy-machine", OpenCottonCandyMachine},
+    {"wheel", OpenWheel},
+    {"wheel-offer", OpenWheelOffer},
+    {"shop-heaven", OpenShop<true>},
+    {"shop-hell", OpenShop<false>},
     {"level-selection", OpenLevelSelection},
     {"rate-us", OpenRateUs},
     {"tutorial-hand", OpenTutorialHand},
