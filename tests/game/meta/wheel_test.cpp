@@ -107,6 +107,26 @@ TEST_F(WheelTest, TheFreeSpinReadsOneOfOneThenZeroAndPaysTheSliceThatStopsUnderT
   EXPECT_EQ(_finishes, 0);
 }
 
+TEST_F(WheelTest, WithThreeFreeSpinsTheOfferComesOnlyAfterTheThirdHasBeenPaid) {
+  Start();
+  _manager->_wheelTurnChance = 3;
+  SoftWheel& wheel = *Level().softWheel;
+  for (int spin = 1; spin <= 3; ++spin) {
+    const int paidBefore = _paid;
+    _driver->Tap(OnScreen(*Level().turnButton));
+    EXPECT_EQ(wheel._remainingText->_text, fmt::format("{}/3", 3 - spin));
+    ASSERT_TRUE(_driver->WaitUntil([&] { return !wheel.IsSpinning(); }, 6)) << spin;
+    if (!wheel.SelectedSlice()->isItem) {
+      EXPECT_EQ(_paid, paidBefore + wheel.SelectedSlice()->_moneyReward) << spin;
+    }
+    if (spin == 3) break;
+    _driver->Wait(1);
+    EXPECT_FALSE(Level().rewardedButton->GetObject().IsActive()) << spin;
+    EXPECT_TRUE(wheel.GetObject().IsActive()) << spin;
+  }
+  EXPECT_TRUE(_driver->WaitUntil([&] { return _manager->IsMegaWheelCurrent(); }, 3));
+}
+
 TEST_F(WheelTest, OneSwipeOverTheMegaWheelAsksForOneVideoAndANewPressAsksAgain) {
   Start();
   SpinTheFreeWheel();
