@@ -11,6 +11,9 @@
 #include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/meta/saga_map/saga_map_manager.h"
 #include "game/meta/scratch_card/scratch_card_scene.h"
+#include "game/minigames/cotton_candy/cotton_candy_scene.h"
+#include "game/meta/shop/shop_meta_manager.h"
+#include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/offers/rewarded_popups.h"
 #include "game/screens/screens_scene.h"
 #include "game/screens/tutorial/tutorial_manager.h"
@@ -197,6 +200,37 @@ void OpenScratchCard(Driver& driver) {
   });
 }
 
+/// Grown whole.
+void OpenCottonCandy(Driver& driver) {
+  CottonCandy* candy = nullptr;
+  AloneWith(driver,
+            [&](engine::Object& root) { (candy = &CottonCandyScene::BuildCottonCandyCloud(root))->Processing = true; });
+  driver.WaitUntil([&] { return candy->IsFinished(); }, 30);
+  driver.Wait(kSettleSeconds);
+}
+
+/// With the slider pushed from its left end three quarters of the way along its track, 720 wide, by a finger.
+void OpenCottonCandyMachine(Driver& driver) {
+  AloneWith(driver, [](engine::Object& root) { CottonCandyScene::BuildCottonCandyMachine(root); });
+  const engine::Vec2 middle = FindControl("SugarSlider").value(), half(360, 0);
+  driver.Press(middle - half);
+  driver.MoveTo(middle + half * .5f, 3);
+  driver.Lift();
+  driver.Wait(2 * kSettleSeconds);
+}
+
+/// As the saved progress of `--data` has it; a fresh one is a first visit.
+template <bool Heaven>
+void OpenShop(Driver& driver) {
+  Over(
+      driver,
+      [] {
+        Hidden<UI::Panels::GamePanelUI>().OnShopOpening();
+        Hidden<ShopMeta::ShopMetaManager>().OpenShopMeta(Heaven);
+      },
+      2.5);
+}
+
 template <UIManager::TransitionParticleTypes Type>
 void OpenTransition(Driver& driver) {
   Over(
@@ -224,8 +258,12 @@ constexpr NamedScreen kScreens[] = {
     {"chest-room-opened", OpenChestRoomWithChestsOpened},
     {"saga-map", OpenSagaMap},
     {"scratch-card", OpenScratchCard},
+    {"cotton-candy", OpenCottonCandy},
+    {"cotton-candy-machine", OpenCottonCandyMachine},
     {"wheel", OpenWheel},
     {"wheel-offer", OpenWheelOffer},
+    {"shop-heaven", OpenShop<true>},
+    {"shop-hell", OpenShop<false>},
     {"level-selection", OpenLevelSelection},
     {"rate-us", OpenRateUs},
     {"tutorial-hand", OpenTutorialHand},
