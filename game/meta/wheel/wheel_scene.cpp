@@ -183,9 +183,10 @@ SoftWheel& AddFreeWheel(Object& level, const Kit& kit, Object& revealSpot) {
 /// Lights that chase round the frame, and rays that turn behind it.
 void AddMegaShow(RewardedWheel& wheel) {
   Object& root = wheel.GetObject();
-  Object& even = AddModel(root, "BulbsEven", FrameBulbs(0, {0xFFF6C8, .6f, 0, 1})).GetObject();
-  Object& odd = AddModel(root, "BulbsOdd", FrameBulbs(1, {0xFFF6C8, .6f, 0, 1})).GetObject();
-  root.Add<Animator>().AddStartState(
+  Object& lights = root.AddChild("Lights");
+  Object& even = AddModel(lights, "BulbsEven", FrameBulbs(0, {0xFFF6C8, .6f, 0, 1})).GetObject();
+  Object& odd = AddModel(lights, "BulbsOdd", FrameBulbs(1, {0xFFF6C8, .6f, 0, 1})).GetObject();
+  lights.Add<Animator>().AddStartState(
       "Chase", Clip(.5f).Loop().Active(even, {{0, true}, {.25f, false}}).Active(odd, {{0, false}, {.25f, true}}));
 
   Model rays;
