@@ -7,6 +7,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "game/core/progress/game_data_manager.h"
+#include "game/meta/shop/shop_canvas.h"
 #include "game/meta/shop/shop_meta_buttons_controller.h"
 #include "game/meta/shop/shop_meta_camera.h"
 #include "game/meta/shop/shop_meta_item_behaviour.h"
@@ -250,3 +251,30 @@ TEST_F(ShopRoomTest, WithTheSwitchesOffTheEntryShowsNothingAndRecordsNothing) {
 }
 
 }  // namespace
+
+TEST_F(ShopRoomTest, TheHeavenFlagDecidesTheWelcomeInBothRoomsAndEachRoomsFlagItsChest) {
+  Start(R"({"__HELLOPENEDBEFOREKEY__": 1})");
+  for (const bool heaven : {true, false}) {
+    ShopMetaMinigame& room = Open(heaven);
+    const Object& welcome = room._canvas->_welcomeScreen->GetObject();
+    EXPECT_TRUE(welcome.IsActive()) << "heaven's flag is unset, whatever hell's says";
+    EXPECT_EQ(room._chest->GetObject().IsActive(), !heaven);
+    Close();
+    EXPECT_FALSE(room._chest->_chestTimerBehaviour->text->GetObject().IsActive()) << "closing hides the countdown";
+  }
+}
+
+TEST_F(ShopRoomTest, TheCountdownRunsOnRealTimeAndStartsAgainWhenItRunsOut) {
+  Start(R"({"__HEAVENOPENEDBEFOREKEY__": 1})");
+  ShopMetaMinigame& room = Open(true);
+  const auto& timer = *room._chest->_chestTimerBehaviour;
+  ASSERT_EQ(Time::Scale(), 0);
+  _driver->Wait(61);
+  EXPECT_NEAR(timer.TimeLeft(), 300 - 61, 1);
+  EXPECT_EQ(timer.text->_text.substr(0, 3), "03:");
+  _driver->Wait(240);
+  EXPECT_GT(timer.TimeLeft(), 295) << "it started again from five minutes";
+  EXPECT_TRUE(timer.IsCountingDown());
+  Close();
+  EXPECT_FALSE(timer.IsCountingDown());
+}
