@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "art/ui/dialog.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
@@ -15,6 +16,7 @@
 #include "game/meta/shop/shop_meta_minigame.h"
 #include "game/meta/shop/shop_meta_rewarded_chest_behaviour.h"
 #include "game/meta/shop/shop_meta_ui_card_behaviour.h"
+#include "game/meta/shop/shop_scene.h"
 #include "sdk/core/function_binder.h"
 #include "sdk/core/sdk_query.h"
 #include "sdk/core/zembrix_sdk.h"
@@ -277,4 +279,49 @@ TEST_F(ShopRoomTest, TheCountdownRunsOnRealTimeAndStartsAgainWhenItRunsOut) {
   EXPECT_TRUE(timer.IsCountingDown());
   Close();
   EXPECT_FALSE(timer.IsCountingDown());
+}
+
+/// The entry as it would be with both rooms switched on.
+class SwitchedOnController : public ShopMetaButtonsController {
+ protected:
+  bool CanShowHeaven() const override { return true; }
+  bool CanShowHell() const override { return true; }
+};
+
+TEST_F(ShopRoomTest, SwitchedOnHeavenIsRevealedFirstAndHellOnTheWayBack) {
+  Start("{}");
+  Object& canvas = art::AddScreen(Scene::Root(), "Buttons", 1000).SetActive(true);
+  auto& controller = canvas.Add<SwitchedOnController>();
+  AddShopButtons(canvas, controller);
+  controller.Initialize();
+  int openings = 0;
+  int closings = 0;
+  controller.ShopOpening.Add(&controller, [&] { ++openings; });
+  controller.ShopClosing.Add(&controller, [&] { ++closings; });
+
+  controller.ShowShopButtons(false);
+  EXPECT_FALSE(controller.IsHeavenClickable()) << "a first reveal needs forcing";
+  controller.ShowHeavenButtons(true);
+  controller.ShowHellButtons(false);
+  EXPECT_TRUE(controller.IsHeavenClickable());
+  EXPECT_TRUE(GameDataManager::HeavenShopOpenedBefore());
+  EXPECT_FALSE(controller.IsHellClickable());
+
+  controller._heavenShopButton->Clicked();
+  EXPECT_EQ(openings, 1);
+  EXPECT_TRUE(controller.IsEnteringHeaven());
+  EXPECT_FALSE(controller.IsHeavenClickable());
+  controller._heavenShopUIButton->Clicked();
+  EXPECT_EQ(openings, 1) << "not clickable while a room is open";
+
+  controller.OpenHeavenBackButton();
+  controller._heavenShopBackButton->Clicked();
+  controller._heavenShopBackButton->Clicked();
+  EXPECT_EQ(closings, 1) << "the back button works once";
+  EXPECT_TRUE(GameDataManager::HellShopOpenedBefore()) << "the hell entry is first shown after a visit to heaven";
+  EXPECT_TRUE(controller.IsHeavenClickable());
+  EXPECT_TRUE(controller.IsHellClickable());
+  controller.Close();
+  controller._hellShopButton->Clicked();
+  EXPECT_EQ(openings, 1) << "closed, it listens to no button";
 }
