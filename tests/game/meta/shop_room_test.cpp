@@ -168,7 +168,7 @@ TEST_F(ShopRoomTest, AChestVideoPaysOnceWhetherTheRoomIsLeftBeforeOrAfterTheLidI
   EXPECT_GE(paid, 2 * 750);
 }
 
-TEST_F(ShopRoomTest, ADoublePressCompletesACardOnceAndClosingWithoutARoomDoesNothing) {
+TEST_F(ShopRoomTest, AVideoCompletesACardOnceHoweverItIsPressedOrAnsweredAndClosingWithoutARoomDoesNothing) {
   Start(R"({"__SCORESAVEKEY__": 100, "__HEAVENUICARDSTATESKEY__": "2"})");
   _manager->CloseShopMeta();
   _driver->Wait(1);
@@ -191,6 +191,15 @@ TEST_F(ShopRoomTest, ADoublePressCompletesACardOnceAndClosingWithoutARoomDoesNot
   EXPECT_EQ(card.UICardState, Complete);
   EXPECT_EQ(room.PurchaseQueue().size(), 1u);
   Close();
+
+  auto& next = *room._cards[1];
+  GameDataManager::UpdateUICards(true, {Complete, Rewarded});
+  Open(true);
+  next._rwButton->Clicked();
+  Close();
+  SendResult(next.Placement(), true);
+  EXPECT_EQ(Preferences::GetString(ShopItemsData::HEAVENUICARDSTATESKEY), "33100")
+      << "a video that ends after the room";
 }
 
 TEST_F(ShopRoomTest, SavedCharactersThatNameNoStateReadAsLockedCards) {
