@@ -121,15 +121,17 @@ TEST_F(ShopRoomTest, TheRoadThroughTheHeavenRoom) {
   EXPECT_EQ(room.PurchaseQueue().size(), 1u);
 
   // Closed while it evolves and opened again: the object plays again, and the old queue hears nothing.
-  ASSERT_TRUE(_driver->WaitUntil([&] { return !room._shopMetaCamera->IsFlying() && evolved.size() == 2; }, 3));
+  ASSERT_TRUE(_driver->WaitUntil([&] { return !room._shopMetaCamera->IsFlying(); }, 3));
   Close();
   evolved.clear();
+  const size_t flown = flights.size();
   ShopMetaMinigame& again = Open(true);
-  EXPECT_TRUE(again.PurchaseQueue().empty());
   EXPECT_EQ(again._cards[0]->UICardState, Complete);
   _driver->Wait(2);
   EXPECT_TRUE(again.PurchaseQueue().empty());
+  EXPECT_EQ(flights.size(), flown) << "no flight is asked for what the last visit queued";
   EXPECT_EQ(first.CorrespondingItem->State(), ObjectState::Epic);
+  EXPECT_THAT(evolved, testing::Contains(first.CorrespondingItem.Get())) << "it plays again";
   Close();
   EXPECT_EQ(Time::Scale(), 1);
 }
