@@ -23,7 +23,7 @@ const char kUsage[] = R"(Drives the real game on a virtual clock.
                                   win | background S | offline | online | texts | shot FILE
   playtest monkey --frames N    acts at random, then must still be able to win a level
       --seeds N                 runs N seeds from --seed on, side by side, and reports each
-  playtest show [NAME]          lists the screens, or opens one in a window
+  playtest show [NAME [SETTING]] lists the screens, or opens one in a window; the saga map takes its stage
       --shots DIR               writes NAME.png instead
 
 With any of them:
@@ -46,7 +46,7 @@ const std::map<std::string, Grammar> kCommands = {
     {"levels", {0, SIZE_MAX, {"--shots", "--draw", "--idle", "--report"}}},
     {"script", {1, 1, {}}},
     {"monkey", {0, 0, {"--frames", "--seeds"}}},
-    {"show", {0, 1, {"--shots"}}},
+    {"show", {0, 2, {"--shots"}}},
 };
 constexpr std::string_view kCommonOptions[] = {"--data", "--resources", "--seed", "--size"};
 

@@ -4,11 +4,9 @@
 #include "art/props/treasure.h"
 #include "art/sets/patterns.h"
 #include "engine/physics/collider.h"
-#include "game/core/game_manager.h"
 #include "game/core/rewarded_keys_manager.h"
 #include "game/meta/chest_room/chest_room_models.h"
 #include "game/screens/scene_helpers.h"
-#include "game/screens/ui_manager.h"
 
 namespace GameMechBehaviours::MetaMiniGames::ChestOpening {
 
@@ -189,13 +187,6 @@ Room& BuildChestRoom(Object& sceneRoot) {
   auto& room = sceneRoot.AddInactiveChild("ChestRoom").Add<Room>();
   room._furnish = [&room] { Furnish(room); };
   room.KeySpent.Add(&room, &FlyKeyToChest);
-
-  // The cameras change half a second after each of these, behind the foam.
-  const auto wipe = [] {
-    GameManager::UIManager().ShowTransition(Managers::UIManager::TransitionParticleTypes::BubbleSplashParticles);
-  };
-  Managers::RewardedKeysManager::RewardedGameOpening.Add(&room, wipe);
-  room.ChestGameFinished.Add(&room, wipe);
   return room;
 }
 

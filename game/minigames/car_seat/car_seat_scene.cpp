@@ -9,6 +9,8 @@
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/car_seat/car_seat_game.h"
 #include "game/minigames/car_seat/car_seat_models.h"
+#include "game/minigames/shared/dpad_stick.h"
+#include "game/minigames/shared/vacuum_particle_controller.h"
 
 namespace MiniGame::Glimwasher_Minigame::Glimwasher_Scripts {
 
@@ -203,6 +205,10 @@ VacuumController& AddVacuum(Object& root, Paintable& dirt, VacuumInputManager& i
   auto& hum = body.Add<VacuumHum>();
   hum._input = input;
   hum._suction = AddSuction(head.AddChild("Air").SetLocalEulerAngles({-90, 0, 0}), .4f);
+  auto& trails = head.Add<VacuumParticleController>();
+  trails.Particles = {hum._suction};
+  trails.DirtyColors = {{.Min = Rgb(0x8A6240), .Max = Rgb(0xC09466)}};
+  trails.CleanColors = {{.Min = Rgb(0xD8F1FF), .Max = kWhite}};
   vacuum._paintObject = head.AddInactiveChild("Painter");
   auto& painter = vacuum._paintObject->Add<Painter>();
   painter._targets = {dirt};
@@ -252,6 +258,7 @@ MiniGameManager& BuildCarSeatGame(Object& root) {
   game._customSkyBox = WarmSky();
   Object& hoseInput = AddTouchSurface(game);
   auto& hose = hoseInput.Add<HoseInputManager>();
+  AddDpadStick(game, hose);
   Object& vacuumInput = AddTouchSurface(game);
   auto& vacuum = vacuumInput.Add<VacuumInputManager>();
   vacuumInput.SetActive(false);

@@ -15,10 +15,7 @@ constexpr float kEndDelay = 3;
 
 }  // namespace
 
-void SteeringWheelMinigameManager::OnJustBeforeMiniGameActivated(int) {
-  Instance = this;
-  ToolSetHandler->Initialize(*this);
-}
+void SteeringWheelMinigameManager::OnJustBeforeMiniGameActivated(int) { ToolSetHandler->Initialize(*this); }
 
 void SteeringWheelMinigameManager::HandleRewardedObject() { ToolSetHandler->CheckItemsStatus(); }
 

@@ -66,7 +66,9 @@ class ToolBoxInGameTest : public testing_support::EngineTest, public testing::Wi
   static void ExpectHeld(const ToolSetHandler& tools, int tool) {
     const ToolSetUi& tray = *tools._toolSetUi;
     for (int other = 0; other < kToolCount; ++other) {
-      if (tray._ticks[other]) EXPECT_EQ(tray._ticks[other]->IsActive(), other == tool) << "tick " << other;
+      if (tray._ticks[other]) {
+        EXPECT_EQ(tray._ticks[other]->IsActive(), other == tool) << "tick " << other;
+      }
     }
     if (GetParam().wornTool) {
       EXPECT_EQ(GetParam().wornTool(), tool);
