@@ -106,7 +106,8 @@ Model FoamWand() {
   wand.Add(Tube({{0, .45f, 0}, {.15f, 1.3f, -.25f}}, .06f, 14), {0x1F9BFF, .9f});
   wand.Add(Painted(RoundBox({.09f, .2f, .12f}, .06f), {0x1F9BFF, .9f}), At(.2f, 1.5f, -.3f) * TurnX(-16));
   wand.Add(Painted(RoundBox({.04f, .12f, .04f}, .03f), kPlastic), At(.2f, 1.3f, -.44f) * TurnX(-30));
-  wand.Add(Tube({{.22f, 1.7f, -.3f}, {.5f, 2.6f, -.1f}, {1.2f, 3.5f, .4f}, {2.1f, 5.6f, 1.1f}}, .07f, 10), {0x3D4452, .5f});
+  wand.Add(Tube({{.22f, 1.7f, -.3f}, {.5f, 2.6f, -.1f}, {1.2f, 3.5f, .4f}, {2.1f, 5.6f, 1.1f}}, .07f, 10),
+           {0x3D4452, .5f});
   return wand;
 }
 

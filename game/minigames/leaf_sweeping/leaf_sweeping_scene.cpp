@@ -201,9 +201,11 @@ Object& BuildLevel(Object& root, int index, const Kit& kit) {
 
 void AddWalls(Object& parent) {
   constexpr float kThick = 1;
+  // Taller than the bin's pull ever throws a leaf, so that none comes to rest on top of one.
+  constexpr float kHeight = 30;
   const Vec2 middle = kYard.Center(), size = kYard.Size();
   const auto wall = [&](Vec2 at, Vec2 extent) {
-    parent.AddChild("Edge", {at.x, kFloorY + 1, at.y}).Add<BoxCollider>(Vec3(extent.x, 4, extent.y));
+    parent.AddChild("Edge", {at.x, kFloorY + 1, at.y}).Add<BoxCollider>(Vec3(extent.x, kHeight, extent.y));
   };
   wall({kYard.min.x - kThick / 2, middle.y}, {kThick, size.y + 2 * kThick});
   wall({kYard.max.x + kThick / 2, middle.y}, {kThick, size.y + 2 * kThick});
@@ -216,7 +218,7 @@ void AddWalls(Object& parent) {
     const Vec2 at = corner + diagonal * (kCornerCut - kThick / 2);
     parent.AddChild("Corner", {at.x, kFloorY + 1, at.y})
         .SetLocalEulerAngles({0, glm::degrees(std::atan2(diagonal.x, diagonal.y)), 0})
-        .Add<BoxCollider>(Vec3(5, 4, kThick));
+        .Add<BoxCollider>(Vec3(5, kHeight, kThick));
   }
   parent.AddChild("Ground", {0, kFloorY - .5f, 0}).Add<BoxCollider>(Vec3(20, 1, 30));
 }

@@ -101,7 +101,7 @@ TEST_F(ParticlesTest, TheirClockRunsAtTheSimulationSpeedAndEachTrailMayTakeItsOw
   _particles->_shape.angle = 0;
   _particles->_speed = 2;
   RunSeconds(2);
-  EXPECT_NEAR(_particles->Count(), 20, 1);  // one second of their own
+  EXPECT_NEAR(_particles->Count(), 20, 1);                   // one second of their own
   EXPECT_NEAR(glm::length(Quads()[0].position), 1.9f, .1f);  // born a twentieth of a second in
 
   const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
