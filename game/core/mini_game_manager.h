@@ -107,4 +107,12 @@ class MiniGameManager : public Interfaces::LitComponent {
   bool _isForThumbnail = false;
 };
 
+/// The game whose tree holds `part`; empty outside any. Parts reach their game this way and never through a static
+/// `Instance`: a copy of a level (a thumbnail's) then reaches only the copy, whatever its hooks do, and the running
+/// level only its own game.
+template <class Game>
+engine::Ref<Game> GameOf(const engine::Component& part) {
+  return part.GetObject().GetInParents<Game>();
+}
+
 }  // namespace GameMechBehaviours::MiniGames

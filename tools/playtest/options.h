@@ -26,6 +26,7 @@ struct Options {
   bool idle = false;
   int laps = 1;
   int frames = 0;
+  int seeds = 1;  ///< Of the monkey: that many from `seed` on, side by side.
 };
 
 struct UsageError : std::runtime_error {

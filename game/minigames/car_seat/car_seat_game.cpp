@@ -4,6 +4,7 @@
 #include "game/core/haptics/vibration_manager.h"
 
 using namespace engine;
+using GameMechBehaviours::MiniGames::GameOf;
 using Managers::VibrationManager;
 
 void HoseController::OnCreate() { _jobDoneManager = {}; }
@@ -71,9 +72,8 @@ void VacuumController::OnObjectRelease() {
 }
 
 void VacuumController::EachFrame() {
-  if (std::exchange(_isGameFinished, false) && GlimwashingMinigameManager::Instance) {
-    GlimwashingMinigameManager::Instance->FinishGame();
-  }
+  const auto game = GameOf<GlimwashingMinigameManager>(*this);
+  if (std::exchange(_isGameFinished, false) && game) game->FinishGame();
   // An unmeasured counter reads 0, which is never past the threshold anyway; the flag keeps the finish to one.
   if (!_isVacuumFinished && Color && Color->IsMeasured() && Color->Count() > kCleanTexels) {
     _isVacuumFinished = _isGameFinished = true;
@@ -90,7 +90,6 @@ void GlimwashingMinigameManager::OnJustBeforeMiniGameActivated(int levelIndex) {
   _camera = _level->Camera;
   if (ColorCounter && _level->PaintableTexture) ColorCounter->_surfaces = {_level->PaintableTexture};
   if (_level->LevelPrefab) _level->LevelPrefab->SetActive(true);
-  Instance = this;
 }
 
 void GlimwashingMinigameManager::OnJustAfterMiniGameActivated() {

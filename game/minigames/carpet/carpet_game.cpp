@@ -9,6 +9,7 @@
 #include "game/core/haptics/vibration_manager.h"
 
 using namespace engine;
+using GameMechBehaviours::MiniGames::GameOf;
 using Managers::VibrationManager;
 using MiniGame::CarpetGame::CarpetGame_Gameplay;
 using Minigame::CarpetGame::CarpetGame_MinigameManager;
@@ -118,7 +119,7 @@ void CarpetGame_CarpetBehaviour::InitializeCarpet(CarpetGame_Gameplay& gamePlay)
     if (dust) dust->InitializeDust(*this);
   }
   isGameFinished = false;
-  if (auto* manager = CarpetGame_MinigameManager::Instance.Get()) _sopa = manager->sopa;
+  if (const auto manager = GameOf<CarpetGame_MinigameManager>(*this)) _sopa = manager->sopa;
   if (_sopa) _sopa->InitSopa();
   _gamePlay = gamePlay;
   if (_hitCount < 1) {
@@ -164,7 +165,7 @@ void CarpetGame_SopaBehaviour::InitSopa() {
     _animEvent->AnimEventOccuredNonParam.Remove(this, &CarpetGame_SopaBehaviour::HitMoment);
     _animEvent->AnimEventOccuredNonParam.Add(this, &CarpetGame_SopaBehaviour::HitMoment);
   }
-  const auto* manager = CarpetGame_MinigameManager::Instance.Get();
+  const auto manager = GameOf<CarpetGame_MinigameManager>(*this);
   const auto* level = manager ? manager->CurrentGameplay() : nullptr;
   _shake = level ? level->_carpetShake : nullptr;
 }
@@ -197,7 +198,7 @@ void CarpetGame_SopaBehaviour::ReturnIdle() {
   _returnRotTween =
       tween::Rotate(self, _initialRotation, HitDuration).Delay(kReturnDelay).Ease(Ease::InOutQuad).OnComplete([this] {
         if (!GameFinished) return;
-        const auto* manager = CarpetGame_MinigameManager::Instance.Get();
+        const auto manager = GameOf<CarpetGame_MinigameManager>(*this);
         if (auto* level = manager ? manager->CurrentGameplay() : nullptr) level->FinishLevel();
         Leave();
       });
@@ -217,11 +218,10 @@ void CarpetGame_Gameplay::InitializeGamePlay() {
 void CarpetGame_Gameplay::FinishLevel() {
   if (std::exchange(_isFinished, true)) return;
   if (_carpetAnimator) _carpetAnimator->SetTrigger("Exit");
-  auto* manager = CarpetGame_MinigameManager::Instance.Get();
-  if (!manager) return;
-  manager->GiveScore();
-  const Ref<CarpetGame_MinigameManager> game = *manager;
-  tween::Delay(*manager, CarpetGame_MinigameManager::kFinishDelay, [game] {
+  const auto game = GameOf<CarpetGame_MinigameManager>(*this);
+  if (!game) return;
+  game->GiveScore();
+  tween::Delay(*game, CarpetGame_MinigameManager::kFinishDelay, [game] {
     if (game) game->FinishMiniGame(true);
   });
 }
@@ -231,7 +231,6 @@ void CarpetGame_Gameplay::FinishLevel() {
 namespace Minigame::CarpetGame {
 
 void CarpetGame_MinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
-  Instance = this;
   if (_levels.empty()) {
     Log::Error("The carpet game has no level");
     return;

@@ -208,7 +208,7 @@ class CarpetGame_MinigameManager : public GameMechBehaviours::MiniGames::MiniGam
   static constexpr int kScore = 200;
   static constexpr float kFinishDelay = 1;
 
-  /// The running game, set as it is about to start; empty once it is destroyed.
+  /// The running game, from its creation; empty once it is destroyed. Parts find their game with `GameOf`.
   static inline engine::Ref<CarpetGame_MinigameManager> Instance;
 
   // Set by the scene.
@@ -226,6 +226,7 @@ class CarpetGame_MinigameManager : public GameMechBehaviours::MiniGames::MiniGam
   MiniGame::CarpetGame::CarpetGame_Gameplay* CurrentGameplay() const { return _currentGameplay.Get(); }
 
  private:
+  void OnCreate() override { Instance = this; }
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
   void OnJustAfterMiniGameActivated() override;
   void OnJustBeforeMiniGameDeActivated() override;

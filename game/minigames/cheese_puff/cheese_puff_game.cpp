@@ -4,6 +4,7 @@
 
 namespace MiniGame::CheesyPuff_Minigame::CheesyPuff_Scripts {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Managers::VibrationManager;
 
@@ -17,7 +18,7 @@ void SetOpen(Animator* animator, bool isOpening) {
 
 void CheesePuffCollector::SetCollectedItem(int value) {
   _collectedItem = value;
-  const auto& game = CheesePuffMinigameManager::Instance;
+  const auto game = GameOf<CheesePuffMinigameManager>(*this);
   if (game && value == game->TotalCheesePuffs()) CleaningFinished();
 }
 
@@ -50,7 +51,6 @@ void CheeseVacuumController::OnObjectRelease() {
 }
 
 void CheesePuffMinigameManager::OnJustBeforeMiniGameActivated(int) {
-  Instance = this;
   _collectorCleanerObjects.Collector->CleaningFinished.RemoveAll(this);
   _collectorCleanerObjects.Collector->CleaningFinished.Add(this, &CheesePuffMinigameManager::FirstCleaningFinished);
 }

@@ -97,7 +97,7 @@ class CheesePuffMinigameManager : public SceneFlaggedMiniGame {
     engine::Ref<CheeseVacuumController> Controller;
   };
 
-  /// The running game, from just before activation; empty once it is destroyed.
+  /// The running game, from its creation; empty once it is destroyed. Parts find their game with `GameOf`.
   static inline engine::Ref<CheesePuffMinigameManager> Instance;
 
   // Set by the scene.
@@ -116,6 +116,7 @@ class CheesePuffMinigameManager : public SceneFlaggedMiniGame {
   bool IsVacuuming() const { return _isVacuuming; }
 
  private:
+  void OnCreate() override { Instance = this; }
   bool IsMultitouchOn() const override { return false; }
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
   void OnJustBeforeMiniGameDeActivated() override;

@@ -7,6 +7,7 @@
 
 namespace MiniGame::CompressorCleaner::CompressorCleaner_Scripts {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Managers::VibrationManager;
 using UI::Panels::FeedbackType;
@@ -16,6 +17,11 @@ namespace {
 constexpr float kHumIntensity = .3f, kHumSharpness = .18f;
 constexpr float kScoreLead = .7f;
 constexpr float kAfterFlight = .1f;
+
+CompressorCleanerController* ControllerOf(const Component& part) {
+  const auto game = GameOf<CompressorCleanerMiniGameManager>(part);
+  return game ? game->_controller.Get() : nullptr;
+}
 
 }  // namespace
 
@@ -47,9 +53,8 @@ void ParticleTrigger::OnEnable() {
 void ParticleTrigger::LowerTheHealth() {
   Hit();
   if (_health > 0) return;
-  if (!std::exchange(_finished, true) && CompressorCleanerController::Instance) {
-    CompressorCleanerController::Instance->OnParticleCleaned();
-  }
+  auto* controller = ControllerOf(*this);
+  if (!std::exchange(_finished, true) && controller) controller->OnParticleCleaned();
   if (!_bonusAnimator) {
     if (_collider) _collider->SetEnabled(false);
     return;
@@ -142,8 +147,8 @@ void ToolController::Stop() {
   DetachNozzle();
   tween::Scale(*CharacterModel, Vec3(0), kAppearSeconds)
       .Ease(Ease::InBack)
-      .OnComplete([] {
-        if (CompressorCleanerController::Instance) CompressorCleanerController::Instance->MoveCameraToStart();
+      .OnComplete([this] {
+        if (auto* controller = ControllerOf(*this)) controller->MoveCameraToStart();
       })
       .OwnedBy(*this);
 }
@@ -177,6 +182,14 @@ void ToolController::AfterFollow() {
   }
 }
 
+void CameraRotator::Init(Object& cameraTransform, GameMechBehaviours::GameItems::DragInputHandler&) {
+  _cameraTransform = cameraTransform;
+}
+
+void CameraRotator::UpdateCamera() {
+  if (_cameraParent && _target) _cameraParent->LookAt(_target->Position());
+}
+
 void CompressorCleanerLevel::StartAnimation() {
   if (_levelAnimator) _levelAnimator->SetTrigger(_startAnimationKey);
 }
@@ -199,10 +212,10 @@ void CompressorCleanerController::Init(int levelIndex) {
   // Every level holds at least one clump; without any, nothing would ever report and the level would never end.
   const int clumps = std::max<int>(1, static_cast<int>(_currentLevel->_particleList.size()));
   _alphaPercent = _bigDirtStartAlpha / static_cast<float>(clumps);
-  OpenLevel();
+  OnLevelStart();
 }
 
-void CompressorCleanerController::OpenLevel() {
+void CompressorCleanerController::OnLevelStart() {
   Object& camera = MiniGameCamera->GetObject();
   const Object& anchor = *_currentLevel->_cameraAnimParent;
   tween::Move(camera, anchor.Position(), kCameraInSeconds).Ease(Ease::OutQuad);
@@ -222,11 +235,11 @@ void CompressorCleanerController::OnParticleCleaned() {
   const int n = _cleanParticleCounter++;
   _currentLevel->_bigDirt->SetTargetAlpha(
       std::clamp(_bigDirtStartAlpha - _alphaPercent * static_cast<float>(n + 3), 0.f, 1.f));
-  if (_cleanParticleCounter >= std::ssize(_currentLevel->_particleList)) Finish();
+  if (_cleanParticleCounter >= std::ssize(_currentLevel->_particleList)) OnLevelFinish();
 }
 
 // The finish is reached once per clump past the last; only the first counts.
-void CompressorCleanerController::Finish() {
+void CompressorCleanerController::OnLevelFinish() {
   if (std::exchange(_isFinishing, true)) return;
   _toolSetHandler->OnMiniGameDeActivated();
   _currentLevel->_toolController->Stop();

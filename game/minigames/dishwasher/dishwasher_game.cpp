@@ -9,6 +9,7 @@
 
 namespace FitInTheDishwasher {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Managers::VibrationManager;
 
@@ -28,6 +29,15 @@ void DragObject::Init(Camera& camera) {
   _objectToFit = GetObject().Get<ObjectToFit>();
 }
 
+namespace {
+
+FitInTheDishwasherController* ControllerOf(const Component& part) {
+  const auto game = GameOf<FitInTheDishwasherMiniGameManager>(part);
+  return game ? game->_controller.Get() : nullptr;
+}
+
+}  // namespace
+
 Vec3 DragObject::GetMouseAsWorldPoint(const Pointer& eventData) const {
   return _cam->ScreenToWorld(Vec3(eventData.position, _mZCoord));
 }
@@ -35,7 +45,7 @@ Vec3 DragObject::GetMouseAsWorldPoint(const Pointer& eventData) const {
 void DragObject::OnObjectSelected(const Pointer& pointer) {
   if (_objectToFit->placed) return;
   tween::CancelAll(GetObject());  // caught on its way back
-  if (auto* controller = FitInTheDishwasherController::Instance.Get()) controller->TutorialFinish();
+  if (auto* controller = ControllerOf(*this)) controller->TutorialFinish();
   _mZCoord = _cam->WorldToScreen(GetObject().Position()).z;
   _mOffset = GetObject().Position() - GetMouseAsWorldPoint(pointer);
   VibrationManager::Vibrate(HapticType::Selection);
@@ -56,7 +66,7 @@ void DragObject::OnObjectReleased(const Pointer& /*pointer*/) {
   ObjectToFit& item = *_objectToFit;
   if (item.placed) return;
   if (item.ghost) item.ghost->SetActive(false);
-  auto* controller = FitInTheDishwasherController::Instance.Get();
+  auto* controller = ControllerOf(*this);
   if (item.objectInPlace) {
     item.SnapObject(*item.placedLocation);
     item.placed = true;

@@ -1,5 +1,7 @@
 #include "game/minigames/fan/fan_game.h"
 
+using GameMechBehaviours::MiniGames::GameOf;
+
 namespace MiniGame::KeyboardCleaning {
 
 namespace {
@@ -18,9 +20,10 @@ void FC_Gameplay::InitializeGamePlay() {
 
 void FC_Gameplay::FinishGame() {
   if (std::exchange(_isFinished, true)) return;
-  Minigame::FanCleaning::FC_MiniGameManager::Instance->GainScore(kScore, UI::Panels::FeedbackType::SmallFeedback);
+  const auto game = GameOf<Minigame::FanCleaning::FC_MiniGameManager>(*this);
+  game->GainScore(kScore, UI::Panels::FeedbackType::SmallFeedback);
   After(kShineDelay, [this] { _cleanParticle->SetActive(true); });
-  After(kFinishDelay, [] { Minigame::FanCleaning::FC_MiniGameManager::Instance->FinishMiniGame(true); });
+  After(kFinishDelay, [game] { game->FinishMiniGame(true); });
 }
 
 }  // namespace MiniGame::KeyboardCleaning

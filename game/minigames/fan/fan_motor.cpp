@@ -5,6 +5,7 @@
 #include "game/core/haptics/vibration_manager.h"
 #include "game/minigames/fan/fan_game.h"
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Managers::VibrationManager;
 
@@ -34,7 +35,8 @@ void FC_SmellParticleBehaviour::Clean(float ratio) {
                    .Delay(wait)
                    .OwnedBy(*this)
                    .OnComplete([this] {
-                     if (size == Size::Level3) Minigame::FanCleaning::FC_MiniGameManager::Instance->FinishGamePlay();
+                     if (size == Size::Level3)
+                       GameOf<Minigame::FanCleaning::FC_MiniGameManager>(*this)->FinishGamePlay();
                    });
 }
 

@@ -5,6 +5,7 @@
 
 namespace MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Managers::VibrationManager;
 using UI::Panels::FeedbackType;
@@ -17,7 +18,7 @@ constexpr float kScoreDelay = .5f;
 }  // namespace
 
 void HandheldVacuumCleaner::OnArrived() {
-  if (HandheldCleanerMinigameManager::Instance) HandheldCleanerMinigameManager::Instance->IncreaseCollected();
+  if (const auto game = GameOf<HandheldCleanerMinigameManager>(*this)) game->IncreaseCollected();
 }
 
 void HandheldCleanerMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {

@@ -6,6 +6,7 @@
 
 namespace Minigame::KeyboardCleaning {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Managers::VibrationManager;
 
@@ -72,8 +73,9 @@ void KC_SlimeBehaviour::BendAnimEnd() {
   // The event fires again on every loop of the clip; only the first ends the work.
   if (_state != State::Remove) return;
   _state = State::Finish;
-  if (KC_MinigameManager::Instance)
-    KC_MinigameManager::Instance->GainScore(KC_MinigameManager::kScore, UI::Panels::FeedbackType::SmallFeedback);
+  if (const auto game = GameOf<KC_MinigameManager>(*this)) {
+    game->GainScore(KC_MinigameManager::kScore, UI::Panels::FeedbackType::SmallFeedback);
+  }
   _animReadySlime->_speed = kRemoveEndSpeed;
   _animReadySlime->SetTrigger("RemoveEnd");
   _blendShapeNoticer->DisableInput();
@@ -101,6 +103,7 @@ void KC_LevelBehaviour::SwitchMaterial(const engine::Material& material) {
 
 namespace MiniGame::KeyboardCleaning {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using Minigame::KeyboardCleaning::KC_MinigameManager;
 
 void KC_Gameplay::Initialize(int index) {
@@ -112,7 +115,7 @@ void KC_Gameplay::Initialize(int index) {
 }
 
 void KC_Gameplay::SwitchSlime() {
-  const KC_MinigameManager* game = KC_MinigameManager::Instance.Get();
+  const auto game = GameOf<KC_MinigameManager>(*this);
   if (!game || !_currentLevel) return;
   const int index = Managers::RewardedObjectManager::GetSelectedItem(MiniGameTypes::KeyboardCleaning);
   if (index < 0 || index >= std::ssize(game->ToolMaterials)) return;
@@ -121,8 +124,8 @@ void KC_Gameplay::SwitchSlime() {
 
 void KC_Gameplay::FinishLevel() {
   if (std::exchange(_isFinishing, true)) return;
-  After(.75f, [] {
-    if (KC_MinigameManager::Instance) KC_MinigameManager::Instance->FinishMiniGame(true);
+  After(.75f, [this] {
+    if (const auto game = GameOf<KC_MinigameManager>(*this)) game->FinishMiniGame(true);
   });
 }
 
@@ -135,6 +138,7 @@ void KC_MinigameManager::InitializeGame(int minigameLevelIndex) { _gamePlay->Ini
 void KC_MinigameManager::OnJustAfterMiniGameActivated() {
   _toolSetHandler->Initialize(*this);
   _toolSetHandler->CheckItemsStatus();
+  _gamePlay->SwitchSlime();  // the slime is the chosen tool's from the start
   _toolSetHandler->OnObjectChanged.Add(_gamePlay.Get(), &MiniGame::KeyboardCleaning::KC_Gameplay::SwitchSlime);
 }
 

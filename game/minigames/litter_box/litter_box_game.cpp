@@ -7,6 +7,7 @@
 
 namespace MiniGame::LitterBox_Minigame::LitterBox_Scripts {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Managers::VibrationManager;
 using UI::Panels::FeedbackType;
@@ -66,7 +67,8 @@ void PoopScoopController::AfterFollow() {
 
 void LitterSandBox::SetCollectedItem(int value) {
   _collectedItem = value;
-  if (LitterBoxMinigameManager::Instance && _collectedItem == LitterBoxMinigameManager::Instance->TotalSands()) {
+  const auto game = GameOf<LitterBoxMinigameManager>(*this);
+  if (game && _collectedItem == game->TotalSands()) {
     CleaningFinished();
   }
 }

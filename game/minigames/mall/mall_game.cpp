@@ -4,6 +4,7 @@
 
 namespace MiniGame::MallCleaning_Minigame::MallCleaning_Scripts {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using Managers::VibrationManager;
 
 namespace {
@@ -16,7 +17,7 @@ constexpr float kFinishDelay = 1.25f;
 void MallCleanerController::OnPhysicsStep() {
   if (!_gameFinished && ChangeCounter->Count() > kCleanTexelsToFinish) {
     Dispose();
-    MallCleaningMinigameManager::Instance->FinishGame();
+    GameOf<MallCleaningMinigameManager>(*this)->FinishGame();
     _gameFinished = true;
   }
   HummingMover::OnPhysicsStep();

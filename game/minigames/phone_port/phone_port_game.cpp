@@ -2,6 +2,7 @@
 
 namespace MiniGame::CleanPhone {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Minigame::CleanPhone::CP_MinigameManager;
 
@@ -48,7 +49,7 @@ void CP_Gameplay::SetNewStage(bool isLateFinish) {
     case 2:
       FinishStage(1);
       if (_gamePlayAnimator) After(kExitDelay, [this] { _gamePlayAnimator->SetTrigger("Exit"); });
-      CP_MinigameManager::Instance->Finish(isLateFinish ? kLateFinishDelay : kFinishDelay);
+      GameOf<CP_MinigameManager>(*this)->Finish(isLateFinish ? kLateFinishDelay : kFinishDelay);
       break;
     default:
       break;

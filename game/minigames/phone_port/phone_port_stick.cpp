@@ -8,6 +8,7 @@
 
 namespace Minigame::CleanPhone {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Managers::VibrationManager;
 
@@ -24,7 +25,7 @@ constexpr int kScore = 40;
 }  // namespace
 
 void CP_StickController::InitializeStick() {
-  CP_InputManager& input = *CP_MinigameManager::Instance->InputManager;
+  CP_InputManager& input = *GameOf<CP_MinigameManager>(*this)->InputManager;
   _isGameFinished = true;
   _rotateContainer->SetLocalPosition(_initPos);
   After(kParkSeconds, [this, &input] {
@@ -50,7 +51,7 @@ void CP_StickController::FinishMovement() {
   _isGameFinished = true;
   Dispose();
   _rotateContainerTween.Pause();
-  CP_MinigameManager::Instance->GainScore(kScore, UI::Panels::FeedbackType::SmallFeedback);
+  GameOf<CP_MinigameManager>(*this)->GainScore(kScore, UI::Panels::FeedbackType::SmallFeedback);
   VibrationManager::Vibrate(HapticType::Success);
   tween::Move(*_rotateContainer, _exitTransform->Position(), kFlyOutSeconds);
   tween::Rotate(*_rotateContainer, _exitTransform->Rotation(), kFlyOutSeconds);

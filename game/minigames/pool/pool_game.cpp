@@ -58,7 +58,6 @@ void PoolCleaningMinigameManager::TakeFinishingPose() {
 void PoolCleaningMinigameManager::Score() { GainScore(kScore, UI::Panels::FeedbackType::SmallFeedback); }
 
 void PoolCleaningMinigameManager::OnJustBeforeMiniGameActivated(int /*levelIndex*/) {
-  Instance = this;
   _collectorMagnet->GarbageCollected.RemoveAll(this);
   _collectorMagnet->GarbageCollected.Add(this, &PoolCleaningMinigameManager::OnGarbageCollected);
 }

@@ -63,7 +63,7 @@ class PoolCleaningMinigameManager : public SceneFlaggedMiniGame {
   static constexpr float kFinishDelay = 1.6f;
   static constexpr float kPoseSeconds = .3f;
 
-  /// The running game; empty once it has gone.
+  /// The running game, from its creation; empty once it is destroyed. Parts find their game with `GameOf`.
   static inline engine::Ref<PoolCleaningMinigameManager> Instance;
 
   // Set by the scene.
@@ -81,6 +81,7 @@ class PoolCleaningMinigameManager : public SceneFlaggedMiniGame {
   void Score();
 
  private:
+  void OnCreate() override { Instance = this; }
   void OnJustBeforeMiniGameActivated(int levelIndex) override;
   void OnJustAfterMiniGameActivated() override;
 

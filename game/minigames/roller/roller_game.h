@@ -93,7 +93,8 @@ class RollAndCleanController : public engine::Component {
 /// The sticky part of the roller. Dirt that enters it sticks, and rides along.
 class CleanerTrigger : public engine::Component {
  private:
-  void OnEnable() override { _controller = RollAndCleanController::Instance; }
+  // The controller whose level holds this roller, and not the static: a thumbnail's copy has its own.
+  void OnEnable() override { _controller = GetObject().GetInParents<RollAndCleanController>(); }
   void OnTriggerEnter(engine::Collider& other) override;
 
   engine::Ref<RollAndCleanController> _controller;

@@ -12,6 +12,10 @@ constexpr int kScore = 200;
 
 }  // namespace
 
+GameMechBehaviours::MiniGames::MiniGameManager& StagedGamePlay::Host() const {
+  return *GameMechBehaviours::MiniGames::GameOf<GameMechBehaviours::MiniGames::MiniGameManager>(*this);
+}
+
 void StageBehaviour::FinishCurrentStage() { _gamePlay->SetNewStage(); }
 
 void StagedGamePlay::BeginStages() {

@@ -42,7 +42,8 @@ class StagedGamePlay : public engine::Component {
   virtual bool IsFirstStageDone() = 0;
   virtual void SetToolType(int stageIndex) = 0;
   virtual void FinishGamePlay() = 0;
-  virtual GameMechBehaviours::MiniGames::MiniGameManager& Host() const = 0;
+  /// The game that this level is part of.
+  GameMechBehaviours::MiniGames::MiniGameManager& Host() const;
 
   int _currentStageIndex = -1;
 

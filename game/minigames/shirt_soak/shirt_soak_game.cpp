@@ -4,6 +4,7 @@
 
 namespace MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Managers::VibrationManager;
 
@@ -35,7 +36,7 @@ void TirvoTshirtController::OnFrame() {
   if (!TimerBehaviour->TimerEnd || _tshirt->Position().y <= kOutOfWaterY || _isGameFinished) return;
   TimerBehaviour->DestroyTimer();
   Dispose();
-  TirvoSpotlumeMinigameManager::Instance->FinishGame();
+  GameOf<TirvoSpotlumeMinigameManager>(*this)->FinishGame();
   _isGameFinished = true;
 }
 

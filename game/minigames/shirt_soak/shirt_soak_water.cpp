@@ -7,6 +7,7 @@
 
 namespace MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Managers::VibrationManager;
 
@@ -43,7 +44,7 @@ void TimerBehaviour::HandleTimerEnd() {
   TimerEnd = true;
   tween::Delay(GetObject(), kLateEndSeconds, [this] {
     _onTimerLateEnd();
-    TirvoSpotlumeMinigameManager::Instance->FinishGame();
+    GameOf<TirvoSpotlumeMinigameManager>(*this)->FinishGame();
   }).OwnedBy(*this);
 }
 

@@ -42,7 +42,6 @@ void TeddyBearMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIn
   // An index without a threshold of its own would arm the watcher with 0 and win untouched: the stand-in's is used.
   const float bias = GetPaintBias(minigameLevelIndex);
   _changeCounterBehaviour->PaintValue = bias > 0 ? bias : GetPaintBias(index);
-  Instance = this;
 }
 
 void TeddyBearMinigameManager::OnJustAfterMiniGameActivated() {

@@ -58,7 +58,7 @@ class TeddyBearMinigameManager : public SceneFlaggedMiniGame {
   static constexpr float kSwapDelay = 1;    ///< Seconds from the finish to the clean look and the score.
   static constexpr float kEndDelay = 1.5f;  ///< Seconds from the finish to the end.
 
-  /// The running game; empty once it is destroyed.
+  /// The running game, from its creation; empty once it is destroyed. Parts find their game with `GameOf`.
   static inline engine::Ref<TeddyBearMinigameManager> Instance;
 
   // Set by the scene.
@@ -78,6 +78,7 @@ class TeddyBearMinigameManager : public SceneFlaggedMiniGame {
   TeddyBearLevelManager* CurrentLevel() const { return _currentLevelManager.Get(); }
 
  private:
+  void OnCreate() override { Instance = this; }
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
   void OnJustAfterMiniGameActivated() override;
   void OnJustBeforeMiniGameDeActivated() override;

@@ -5,6 +5,7 @@
 
 namespace MiniGame::ToiletCleaning_MiniGame::ToiletCleaning_Scripts {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Managers::VibrationManager;
 
@@ -126,7 +127,7 @@ void ToiletBrushController::Finish() {
   _discontinuousPlaying = false;
   const Vec3 at = GetObject().Position();
   tween::Move(GetObject(), {kAwayX, at.y, at.z}, kAwaySeconds).OwnedBy(*this);
-  ToiletCleaningMiniGameManager::Instance->FinishGame();
+  GameOf<ToiletCleaningMiniGameManager>(*this)->FinishGame();
 }
 
 void ToiletCleaningMiniGameManager::OnJustBeforeMiniGameActivated(int /*levelIndex*/) {

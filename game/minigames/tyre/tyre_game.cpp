@@ -9,16 +9,12 @@ void TierCleaningGamePlay::InitializeGamePlay(TierCleaningInputManager& input) {
   _hose->InitializeHose(input);
 }
 
-GameMechBehaviours::MiniGames::MiniGameManager& TierCleaningGamePlay::Host() const {
-  return *TierCleaningMiniGameManager::Instance;
-}
-
 void TierCleaningGamePlay::FinishGamePlay() {
   if (_levelCompleteObjectAnim) _levelCompleteObjectAnim->SetTrigger("Finish");
   _dirtyTyre->SetActive(false);
   _finishCleanParticle->SetActive(true);
   _hose->FinishHoseActivity();
-  After(.75f, [] { TierCleaningMiniGameManager::Instance->FinishMiniGame(true); });
+  After(.75f, [this] { Host().FinishMiniGame(true); });
 }
 
 void TierCleaningMiniGameManager::InitializeMiniGame(int index) {

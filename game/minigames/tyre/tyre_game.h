@@ -28,11 +28,11 @@ class TierCleaningGamePlay : public StagedGamePlay {
   bool IsFirstStageDone() override { return _counters[0]->Count() > FoamingCompleteValue; }
   void SetToolType(int stageIndex) override { _hose->SetHoseType(stageIndex); }
   void FinishGamePlay() override;
-  GameMechBehaviours::MiniGames::MiniGameManager& Host() const override;
 };
 
 class TierCleaningMiniGameManager : public GameMechBehaviours::MiniGames::MiniGameManager {
  public:
+  /// The running game, from its creation; empty once it is destroyed. Parts find their game with `GameOf`.
   static inline engine::Ref<TierCleaningMiniGameManager> Instance;
 
   // Set by the scene.

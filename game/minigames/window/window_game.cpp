@@ -33,11 +33,7 @@ void GlassCleaningGamePlay::FinishGamePlay() {
   _instrument->FinishInstrumentActivity();
   _finishAnimator->SetTrigger("Finish");
   Managers::VibrationManager::Vibrate(HapticType::Success);
-  After(.75f, [] { GlassCleaning::GlassCleaningMiniGameManager::Instance->FinishMiniGame(true); });
-}
-
-GameMechBehaviours::MiniGames::MiniGameManager& GlassCleaningGamePlay::Host() const {
-  return *GlassCleaning::GlassCleaningMiniGameManager::Instance;
+  After(.75f, [this] { Host().FinishMiniGame(true); });
 }
 
 }  // namespace TierCleaning
@@ -45,7 +41,6 @@ GameMechBehaviours::MiniGames::MiniGameManager& GlassCleaningGamePlay::Host() co
 namespace GlassCleaning {
 
 void GlassCleaningMiniGameManager::OnJustBeforeMiniGameActivated(int) {
-  Instance = this;
   ToolSetHandler->Initialize(*this);
   _currentGamePlay->InitializeGamePlay();
 }

@@ -27,7 +27,6 @@ class GlassCleaningGamePlay : public StagedGamePlay {
   bool IsFirstStageDone() override;
   void SetToolType(int stageIndex) override { _instrument->SetInstrumentType(stageIndex); }
   void FinishGamePlay() override;
-  GameMechBehaviours::MiniGames::MiniGameManager& Host() const override;
 
   int _lastFoamingCount = 0;
   bool _isSprayMeasured = false;
