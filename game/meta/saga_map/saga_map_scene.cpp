@@ -188,12 +188,13 @@ ui::Text& AddInterface(SagaMapManager& map, Object& container) {
   return title;
 }
 
-/// The map calls on the level's camera to stand aside, and on a money bubble to stay out of its way.
+/// The map calls on the level's camera and canvas to stand aside, and on a money bubble to stay out of its way.
 void ListenToOwnOpening(SagaMapManager& map) {
   using Bubbles = UI::Overlays::Floating3DItemOverlayUIsHandler;
   const auto showLevel = [](bool isShown) {
     const auto* game = Managers::MiniGameSystemManager::CurrentMiniGameManager();
     if (Camera* camera = game ? game->MiniGameCamera() : nullptr) camera->GetObject().SetActive(isShown);
+    if (ui::Canvas* canvas = game ? game->MiniGameCanvas() : nullptr) canvas->SetEnabled(isShown);
     Bubbles::SetActiveCurrentFloatingObject(isShown);
     com::zembrix::levelselection::LevelSelectionManager::SetActivateSelectionButton(isShown);
   };
