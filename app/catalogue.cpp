@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 // One include and one line for each game, both in alphabetical order.
+#include "game/meta/wheel/wheel_scene.h"
 #include "game/minigames/car_seat/car_seat_game.h"
 #include "game/minigames/carpet/carpet_game.h"
 #include "game/minigames/cheese_puff/cheese_puff_game.h"
@@ -68,6 +69,7 @@ Managers::Catalogue MakeCatalogue() {
       {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame},
       {MiniGameTypes::VaseClean, 1, VaseClean::BuildVaseGame},
       {MiniGameTypes::WashingDishes, 2, MiniGame::WashingDishes_Minigame::WashingDishes_Scripts::BuildDishWashingGame},
+      {MiniGameTypes::WheelOfFortune, 3, MiniGame::WheelOfFortune_Minigame::WheelOfFortune_Scripts::BuildWheelOfFortuneGame},
   };
   // clang-format on
 }

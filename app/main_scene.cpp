@@ -17,6 +17,8 @@
 #include "game/core/toolbox/rewarded_object_manager.h"
 #include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/meta/chest_room/chest_room_scene.h"
+#include "game/meta/saga_map/saga_map_scene.h"
+#include "game/meta/shop/shop_scene.h"
 #include "game/screens/canvas_order.h"
 #include "game/screens/screens_scene.h"
 
@@ -54,6 +56,8 @@ void BuildMainScene(Object& root, const Catalogue& catalogue) {
   BuildLevelSelection(root, levels);
   BuildLoadingScreen(root);
   auto& chestRoom = GameMechBehaviours::MetaMiniGames::ChestOpening::BuildChestRoom(root);
+  SagaMap::BuildSagaMap(root);
+  ShopMeta::BuildShop(root);
   MiniGameSystemManager& host = AddHost(root, catalogue, screens.settingsCanvas);
   debug::AddDebugTools(root);
 

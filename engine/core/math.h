@@ -2,7 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
@@ -24,6 +26,11 @@ inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 inline constexpr Quat kNoRotation{1, 0, 0, 0};
+
+/// Stops at the ends of the range rather than wrapping round: for counters.
+constexpr int SaturatedSum(int a, int b) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX));
+}
 
 inline float Clamp01(float x) { return std::clamp(x, 0.f, 1.f); }
 

@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -40,9 +41,13 @@ struct {
 
 }  // namespace
 
+void ManualClock::Advance(double seconds) {
+  Advance(Ticks(std::llround(seconds * static_cast<double>(Ticks::period::den))));
+}
+
 UtcTime ManualClock::Utc() const {
   using namespace std::chrono;
-  return sys_days(2026y / January / 1) + duration_cast<UtcTime::duration>(duration<double>(_seconds));
+  return sys_days(2026y / January / 1) + duration_cast<UtcTime::duration>(_elapsed);
 }
 
 float Time::Delta() { return state.isInPhysicsStep ? kPhysicsStep : state.delta; }

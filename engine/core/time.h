@@ -16,15 +16,21 @@ class Clock {
   virtual UtcTime Utc() const = 0;
 };
 
-/// Stands still until told otherwise: the clock of tests and tools.
+/// Stands still until told otherwise: the clock of tests and tools. It counts whole ticks, so that sixty frames are
+/// one second exactly and a scripted time means what it says.
 class ManualClock : public Clock {
  public:
-  void Advance(double seconds) { _seconds += seconds; }
-  double Seconds() const override { return _seconds; }
+  /// A frame of 1/60 s, a millisecond and a microsecond are each a whole number of these.
+  using Ticks = std::chrono::duration<int64_t, std::ratio<1, 60'000'000>>;
+
+  /// To the nearest tick.
+  void Advance(double seconds);
+  void Advance(Ticks ticks) { _elapsed += ticks; }
+  double Seconds() const override { return std::chrono::duration<double>(_elapsed).count(); }
   UtcTime Utc() const override;
 
  private:
-  double _seconds = 0;
+  Ticks _elapsed{0};
 };
 
 /// Game time, which follows the time scale, and unscaled time, which does not. All in seconds. Main thread only.

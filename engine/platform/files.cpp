@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto kRetryInterval = std::chrono::seconds(2);
+constexpr int kEarlierDamagedCopies = 3;
 
 struct Write {
   enum class Kind { Save, Append };
@@ -134,6 +135,16 @@ class Writer {
   std::set<fs::path> _reported;  // a run of failures is logged once; the worker's own
 };
 
+/// NAME.damaged becomes NAME.damaged.1, that one NAME.damaged.2 and so on, and the oldest is dropped: the first
+/// damage is often the one worth reading.
+void ShiftEarlierCopies(const fs::path& latest) {
+  const auto copy = [&](int age) { return age == 0 ? latest : disk::WithSuffix(latest, fmt::format(".{}", age)); };
+  std::error_code ignored;  // a copy that cannot move is overwritten, which only loses an old copy
+  for (int age = kEarlierDamagedCopies; age > 0; --age) {
+    if (fs::exists(copy(age - 1), ignored)) fs::rename(copy(age - 1), copy(age), ignored);
+  }
+}
+
 // Never destroyed: its thread runs until the process ends.
 Writer& GetWriter() {
   static Writer& writer = *new Writer;
@@ -155,6 +166,7 @@ std::optional<std::string> Files::Read(const fs::path& file) {
 void Files::SetAside(const fs::path& file, std::string_view reason) {
   const fs::path aside = disk::WithSuffix(file, ".damaged");
   std::error_code error;
+  ShiftEarlierCopies(aside);
   fs::rename(file, aside, error);
   const std::string outcome = error ? "could not be set aside: " + error.message() : "is kept as " + aside.string();
   Log::Error("Could not read {} ({}); it {}", file.string(), reason, outcome);

@@ -14,7 +14,8 @@ class Files {
   /// Nothing when the file is absent. One that is there but cannot be read is logged and set aside. A save
   /// that is still on its way to the disk reads as done.
   static std::optional<std::string> Read(const std::filesystem::path& file);
-  /// Renames a file whose content makes no sense to NAME.damaged, and logs that as an error with the reason.
+  /// Renames a file whose content makes no sense to NAME.damaged, and logs that as an error with the reason. The three
+  /// copies before it are kept as NAME.damaged.1 (the latest of them) to NAME.damaged.3.
   static void SetAside(const std::filesystem::path& file, std::string_view reason);
 
   /// Writes a temporary file, syncs it and renames it, so a kill at any moment leaves the old content or the new. A

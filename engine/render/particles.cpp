@@ -80,7 +80,8 @@ void Particles::OnDisable() {
 }
 
 void Particles::OnAfterFrame() {
-  const float seconds = _isUnscaled ? std::min(Time::UnscaledDelta(), Time::kLongestFrame) : Time::Delta();
+  const float seconds =
+      (_isUnscaled ? std::min(Time::UnscaledDelta(), Time::kLongestFrame) : Time::Delta()) * _simulationSpeed;
   if (seconds <= 0 || (!_isPlaying && _particles.empty())) return;
   const Forces forces = CurrentForces();
   for (Particle& particle : _particles) Advance(particle, forces, seconds);
@@ -197,7 +198,9 @@ void Particles::AppendTrails(std::vector<TrailSegment>& segments) const {
   const float interval = _trail.seconds / (kTrailPoints - 1);
   for (const Particle& particle : _particles) {
     const float width = SizeOf(particle) * _trail.width;
-    const Color color = ColorOf(particle) * _trail.color;
+    // The particle's phase is random, so it serves to choose its own trail colour.
+    const Color tint = _trail.otherColor ? Lerp(_trail.color, *_trail.otherColor, particle.phase / kTau) : _trail.color;
+    const Color color = ColorOf(particle) * tint;
     TrailSegment::End last{frame.ToWorld(particle.position), frame.rotation * particle.velocity, width, color};
     for (int i = 0; i < kTrailPoints; ++i) {
       const Vec3 position = frame.ToWorld(particle.trail[i]);

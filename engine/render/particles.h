@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,8 @@ struct Trail {
   float seconds = 0;  ///< 0 means none.
   float width = 1;    ///< As a share of the particle's size.
   Color color = kWhite;
+  /// If set, each trail takes a colour of its own between `color` and this one.
+  std::optional<Color> otherColor;
 };
 
 /// One particle as it is to be drawn.
@@ -84,6 +87,7 @@ class Particles : public Component {
   bool _isEmissionOn = true;  ///< The tap: off lets the living ones finish.
   int _maxCount = 500;
   bool _isUnscaled = false;
+  float _simulationSpeed = 1;  ///< Runs their own clock faster or slower: births, motion and ageing alike.
 
   // Birth.
   EmitterShape _shape;

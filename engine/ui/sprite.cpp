@@ -37,4 +37,11 @@ Patch Sprite::PatchFor(float scale) const {
   return region->GetPatch();
 }
 
+Bitmap Sprite::Render(float pixelsPerUnit) const {
+  if (!_draw) return {};
+  Sketch sketch(_size, pixelsPerUnit);
+  Guarded("drawing a sprite", [&] { _draw(sketch); });
+  return sketch.ToBitmap();
+}
+
 }  // namespace engine::ui

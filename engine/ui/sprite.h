@@ -33,6 +33,9 @@ class Sprite {
 
   /// For drawing: its texels, fit to be shown at `scale` times its own size.
   Patch PatchFor(float scale) const;
+  /// Draws it afresh at that density, for showing it outside the UI: on a model, say. Empty for one that shows a
+  /// texture.
+  Bitmap Render(float pixelsPerUnit) const;
 
  private:
   Vec2 _size;

@@ -71,6 +71,7 @@ LevelManager::SessionData::SessionData(int levelIndex, LevelData level, int rewa
       _gameDescription(GameConfig::GetMiniGameDescription(GameType())) {}
 
 void LevelManager::Initialize() {
+  GameConfig::KeepLevelsThatExist([this](LevelIDs id) { return FindLevelIndex(id) >= 0; });
   std::vector<LevelData> ordered;
   for (const LevelIDs id : GameConfig::LevelOrder()) {
     if (const int record = FindLevelIndex(id); record >= 0) ordered.push_back(_levels[record]);

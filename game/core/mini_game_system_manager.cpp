@@ -47,6 +47,12 @@ void MiniGameSystemManager::ListenToMetaGames() {
   listen(SagaMapEvents::SagaMapOpened, SagaMapEvents::SagaMapClosed);
 }
 
+void MiniGameSystemManager::ShowCurrentMiniGame(bool isShown) {
+  if (!_current) return;
+  if (Camera* camera = _current->MiniGameCamera()) camera->GetObject().SetActive(isShown);
+  if (ui::Canvas* canvas = _current->MiniGameCanvas()) canvas->SetEnabled(isShown);
+}
+
 const MiniGameTemplate* MiniGameSystemManager::FindTemplate(MiniGameTypes type) const {
   const auto found = std::ranges::find(_miniGameTemplates, type, &MiniGameTemplate::type);
   return found == _miniGameTemplates.end() ? nullptr : &*found;

@@ -52,6 +52,8 @@ class MiniGameSystemManager : public MiniGameHost {
   static MiniGameManager* CurrentMiniGameManager() { return _current.Get(); }
   /// Whether a mini-game is running and has not begun to finish.
   static bool IsPlaying() { return _current && !_current->IsFinished() && !_isDisposing; }
+  /// Shows or hides the running mini-game's camera and canvas, for a meta-game over it. Nothing between two levels.
+  static void ShowCurrentMiniGame(bool isShown);
 
   void Initialize();
   void StartMiniGame(MiniGameTypes type, int miniGameLevel);

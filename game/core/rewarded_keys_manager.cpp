@@ -53,13 +53,6 @@ void ShowTransition() {
   GameManager::UIManager().ShowTransition(UI::Transition::Enums::TransitionParticleTypes::HeavenParticles);
 }
 
-void SetMiniGameShown(bool isShown) {
-  const auto* game = MiniGameSystemManager::CurrentMiniGameManager();
-  if (!game) return;
-  if (Camera* camera = game->MiniGameCamera()) camera->GetObject().SetActive(isShown);
-  if (ui::Canvas* canvas = game->MiniGameCanvas()) canvas->SetEnabled(isShown);
-}
-
 }  // namespace
 
 int RewardedKeysManager::CollectedKeyCountOnThisLevel() { return kCollectedThisLevel.Get(); }
@@ -139,7 +132,7 @@ void RewardedKeysManager::OpenChestGame() {
 
 void RewardedKeysManager::ShowChestRoom() {
   _roomState = RoomState::Open;
-  SetMiniGameShown(false);
+  MiniGameSystemManager::ShowCurrentMiniGame(false);
   _currentChestOpeningMetaMiniGameManager = _heavenchestOpeningMetaMiniGameManager;
   _currentChestOpeningMetaMiniGameManager->Open();
   RewardedGameOpened();
@@ -165,7 +158,7 @@ void RewardedKeysManager::CloseChestGame() {
 
 void RewardedKeysManager::HideChestRoom() {
   _roomState = RoomState::Closed;
-  SetMiniGameShown(true);
+  MiniGameSystemManager::ShowCurrentMiniGame(true);
   _currentChestOpeningMetaMiniGameManager->Close();
   RewardedGameClosed();
   if (_afterChestRoom) After(kPauseAfterChestRoom, std::exchange(_afterChestRoom, {}));

@@ -51,6 +51,8 @@ class OrderedMap {
     _entries.emplace_back(Key(key), std::move(mapped));
     return std::pair(end() - 1, true);
   }
+  /// Adds without looking: for a caller that knows the key is not there yet.
+  void AppendNew(Key key, Mapped mapped) { _entries.emplace_back(std::move(key), std::move(mapped)); }
   size_t erase(const auto& key) { return std::erase_if(_entries, HasKey(key)); }
 
   bool operator==(const OrderedMap&) const = default;

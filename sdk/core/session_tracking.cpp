@@ -1,5 +1,6 @@
 #include "sdk/core/session_tracking.h"
 
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "sdk/core/user_data.h"
 #include "sdk/core/user_session_data.h"
@@ -16,7 +17,7 @@ engine::UtcTime userLeftAppAt;
 
 void CountSession() {
   constexpr std::string_view kKey = ZembrixSessionTracking::kSessionCountKey;
-  UserData::Save(kKey, UserData::Load(kKey, -1) + 1);
+  UserData::Save(kKey, engine::SaturatedSum(UserData::Load(kKey, -1), 1));
 }
 
 }  // namespace

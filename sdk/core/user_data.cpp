@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -25,15 +26,16 @@ std::string EncodeUtf16Le(std::string_view text) {
   return bytes;
 }
 
-/// A byte-order mark is dropped.
-std::string DecodeUtf16Le(std::string_view bytes) {
+/// A byte-order mark is dropped. Nothing when the bytes are not UTF-16: a lone byte or surrogate would otherwise
+/// become U+FFFD, and a key spelled with it would be lost for good at the next write.
+std::optional<std::string> DecodeUtf16Le(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE")) bytes.remove_prefix(2);
+  if (bytes.size() % 2 != 0) return std::nullopt;
   std::u16string units;
-  for (; bytes.size() >= 2; bytes.remove_prefix(2)) {
+  for (; !bytes.empty(); bytes.remove_prefix(2)) {
     units += static_cast<char16_t>(static_cast<uint8_t>(bytes[0]) | static_cast<uint8_t>(bytes[1]) << 8);
   }
-  if (!bytes.empty()) units += u'\uFFFD';
-  return StringUtilities::ToUtf8(units);
+  return StringUtilities::ToUtf8IfWellFormed(units);
 }
 
 struct Store : Tracked {
@@ -47,13 +49,14 @@ struct Store : Tracked {
   }
 
   void LoadFromDisk() {
-    const std::string text = DecodeUtf16Le(Files::Read(UserData::GetDataPath()).value_or(""));
-    if (text.empty()) return;
-    const std::optional<Value> document = SerializingUtility::FromJson(text);
+    const std::optional<std::string> text = DecodeUtf16Le(Files::Read(UserData::GetDataPath()).value_or(""));
+    if (!text) return Files::SetAside(UserData::GetDataPath(), "not UTF-16 text");
+    if (text->empty()) return;
+    const std::optional<Value> document = SerializingUtility::FromJson(*text);
     if (document && (document->IsNull() || document->Is<Dictionary>())) {
       data = document->Or(Dictionary());
     } else {
-      Files::SetAside(UserData::GetDataPath(), "not a JSON object");
+      Files::SetAside(UserData::GetDataPath(), "not a JSON object, or one nested too deep");
     }
   }
 
@@ -118,6 +121,12 @@ void UserData::Save(std::string_view key, Value value) {
   Altered(key)(value);
 }
 
+void UserData::Discard(std::string_view key, std::string_view reason) {
+  Log::Error("The stored {} is damaged ({}); it reads as its default", key, reason);
+  Instance().data.erase(key);
+  Instance().hasChanges = true;
+}
+
 void UserData::ForceSyncSaveData() { Instance().ForceSave(); }
 
 void UserData::DeleteUserData() {
@@ -128,7 +137,10 @@ void UserData::DeleteUserData() {
   Application::Quit();
 }
 
-const Value* UserData::Find(std::string_view key) { return HasKey(key) ? &Instance().data.at(key) : nullptr; }
+const Value* UserData::Find(std::string_view key) {
+  const auto found = Instance().data.find(key);
+  return found == Instance().data.end() ? nullptr : &found->second;
+}
 
 Event<const Value&>& UserData::Altered(std::string_view key) {
   return Instance().dataChangeCallbacks[std::string(key)];

@@ -19,11 +19,17 @@ class UserData {
 
   static bool HasKey(std::string_view key);
   /// The stored value converted to `T`: a bool, a number, a text, a vector of those, or `sdk::Value` for the value as
-  /// it is. Throws `sdk::InvalidCastError` when it does not convert.
+  /// it is. A stored value that does not convert is damaged (see `Discard`), and reads as the default.
   template <class T>
   static T Load(std::string_view key, T defaultValue) {
     const sdk::Value* stored = Find(key);
-    return stored ? Convert<T>(*stored) : std::move(defaultValue);
+    if (!stored) return defaultValue;
+    try {
+      return Convert<T>(*stored);
+    } catch (const sdk::InvalidCastError& error) {
+      Discard(key, error.what());
+      return defaultValue;
+    }
   }
   static std::string Load(std::string_view key, const char* defaultValue) {
     return Load<std::string>(key, defaultValue);
@@ -41,6 +47,9 @@ class UserData {
 
   /// Stores the value, then calls the key's callbacks with it.
   static void Save(std::string_view key, sdk::Value value);
+  /// For a stored value that makes no sense: logs it, and drops it without calling the callbacks, so that it reads as
+  /// absent from now on and is gone from the file after the next write.
+  static void Discard(std::string_view key, std::string_view reason);
 
   /// Takes an owner and a handler, or a function, as `engine::Event` does. It is given the new `const sdk::Value&`.
   template <class... Listener>

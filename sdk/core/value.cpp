@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/core/color.h"
 #include "engine/core/text.h"
@@ -38,6 +39,68 @@ Number Parse(const std::string& text) {
   if (const auto number = engine::ParseNumber<Number>(text)) return *number;
   throw InvalidCastError("The text is not a number of that kind");
 }
+
+/// Builds a `Value` as the parser reads, keeping the open arrays and objects on a stack of its own.
+class JsonReader : public nlohmann::json_sax<Json> {
+ public:
+  Value Result() { return std::move(_result); }
+
+  bool null() override { return Add({}); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(int64_t value) override { return Add(value); }
+  bool number_unsigned(uint64_t value) override {
+    return std::in_range<int64_t>(value) ? Add(static_cast<int64_t>(value)) : Add(static_cast<double>(value));
+  }
+  bool number_float(double value, const std::string&) override { return Add(value); }
+  bool string(std::string& value) override { return Add(std::move(value)); }
+  bool binary(binary_t&) override { return false; }  // not in JSON text
+  bool start_object(size_t) override { return Open(true); }
+  bool key(std::string& key) override {
+    _open.back().key = std::move(key);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  struct Container {
+    bool isObject;
+    List items;
+    Dictionary members;
+    std::unordered_map<std::string, size_t> places;  // so that a member is found without a search
+    std::string key;
+  };
+
+  bool Open(bool isObject) {
+    if (std::ssize(_open) >= Value::kMostNesting) return false;
+    _open.push_back({.isObject = isObject});
+    return true;
+  }
+
+  bool Close() {
+    Container closed = std::move(_open.back());
+    _open.pop_back();
+    return closed.isObject ? Add(std::move(closed.members)) : Add(std::move(closed.items));
+  }
+
+  bool Add(Value value) {
+    if (_open.empty()) {
+      _result = std::move(value);
+    } else if (Container& open = _open.back(); !open.isObject) {
+      open.items.push_back(std::move(value));
+    } else if (const auto [place, isNew] = open.places.try_emplace(open.key, open.members.size()); isNew) {
+      open.members.AppendNew(std::move(open.key), std::move(value));
+    } else {
+      (open.members.begin() + static_cast<ptrdiff_t>(place->second))->second = std::move(value);
+    }
+    return true;
+  }
+
+  std::vector<Container> _open;
+  Value _result;
+};
 
 /// Gives `use` the content if it is one of `Types`.
 template <class... Types>
@@ -107,30 +170,19 @@ Json Value::ToJson() const {
     return json;
   }
   if (Is<Dictionary>()) {
+    // Its keys are unique already, and the JSON object's own insertion would look each one up.
     json = Json::object();
-    for (const auto& [key, item] : As<Dictionary>()) json[key] = item.ToJson();
+    auto& members = json.get_ref<Json::object_t&>();
+    for (const auto& [key, item] : As<Dictionary>()) members.emplace_back(key, item.ToJson());
     return json;
   }
   return NameOf(_content.type());
 }
 
-Value Value::FromJson(const Json& json) {
-  if (json.is_boolean()) return json.get<bool>();
-  if (json.is_string()) return json.get<std::string>();
-  if (json.is_number_unsigned() && !std::in_range<int64_t>(json.get<uint64_t>())) return json.get<double>();
-  if (json.is_number_integer()) return json.get<int64_t>();
-  if (json.is_number()) return json.get<double>();
-  if (json.is_array()) {
-    List list;
-    for (const Json& item : json) list.push_back(FromJson(item));
-    return list;
-  }
-  if (json.is_object()) {
-    Dictionary dictionary;
-    for (const auto& [key, item] : json.items()) dictionary[key] = FromJson(item);
-    return dictionary;
-  }
-  return {};
+std::optional<Value> Value::FromJson(std::string_view text) {
+  JsonReader reader;
+  if (!Json::sax_parse(text, &reader)) return std::nullopt;
+  return reader.Result();
 }
 
 bool Value::Equals(const Value& other) const {

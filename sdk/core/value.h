@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -88,8 +89,12 @@ class Value {
   /// Bools, numbers, texts, colours, UTC times, dictionaries and vectors of values, ints and texts have a JSON form.
   /// Anything else is written as the name of its type.
   nlohmann::ordered_json ToJson() const;
-  /// Whole numbers become `int64_t`, others `double`, arrays `List` and objects `Dictionary`.
-  static Value FromJson(const nlohmann::ordered_json& json);
+  /// Arrays and objects may nest this deep. A file is damaged long before its values nest a few hundred deep.
+  static constexpr int kMostNesting = 256;
+  /// Whole numbers become `int64_t`, others `double`, arrays `List` and objects `Dictionary`, whose members keep their
+  /// order; of a repeated member the last counts. Nothing when the text is not JSON or nests deeper than
+  /// `kMostNesting`. Linear in the text's length, and without recursion, so that no text can exhaust the stack.
+  static std::optional<Value> FromJson(std::string_view text);
 
   /// The same type and the same JSON form.
   bool Equals(const Value& other) const;

@@ -21,8 +21,16 @@ class PlaytestTest : public testing_support::EngineTest {
 
 TEST_F(PlaytestTest, RefusesBadArguments) {
   const std::vector<std::string> kCalls[] = {
-      {},         {"levels", "Zz9"},   {"levels", "--frames", "3"}, {"levels", "--size", "540"},
-      {"monkey"}, {"show", "nothing"}, {"script", "/absent"},       {"levels", "--seed"},
+      {},
+      {"levels", "Zz9"},
+      {"levels", "--frames", "3"},
+      {"levels", "--size", "540"},
+      {"monkey"},
+      {"show", "nothing"},
+      {"script", "/absent"},
+      {"levels", "--seed"},
+      {"monkey", "--frames", "9", "--seeds", "2", "--data", "/tmp"},
+      {"monkey", "--frames", "9", "--seeds", "0"},
   };
   for (const auto& call : kCalls) EXPECT_NE(Main(call), 0) << testing::PrintToString(call);
 }
@@ -46,6 +54,30 @@ TEST_F(PlaytestTest, ScriptPlaysFromLaunchAndSaves) {
     EXPECT_EQ(Main({"script", script.string()}), 2) << wrong;
   }
 }
+
+// The level's press must reach it, whatever stood in front a moment before. The waits put a key bubble over the fan's
+// middle just as its player presses to hold.
+struct Cover {
+  const char* name;
+  const char* steps;
+};
+
+void PrintTo(const Cover& cover, std::ostream* out) { *out << cover.name; }
+
+class Covered : public PlaytestTest, public testing::WithParamInterface<Cover> {};
+
+TEST_P(Covered, LevelIsWonOnceItClears) {
+  const std::filesystem::path script = _options.dataFolder / "steps.txt";
+  std::ofstream(script) << GetParam().steps;
+  EXPECT_EQ(Main({"script", script.string()}), 0) << GetParam().steps;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, Covered,
+    testing::Values(Cover{"BubbleAtFiveAndAHalf", "win\nwait 5.5\nwin\n"}, Cover{"BubbleAtSix", "win\nwait 6\nwin\n"},
+                    Cover{"BubbleAtSixAndAHalf", "win\nwait 6.5\nwin\n"},
+                    Cover{"SettingsLeftOpen", "tap Continue\nwait 2\ntap Settings\nwait 1\nwin\n"}),
+    [](const auto& info) { return info.param.name; });
 
 class Level : public PlaytestTest, public testing::WithParamInterface<LevelIDs> {};
 

@@ -21,7 +21,7 @@ void CountFault(std::string_view message, std::string_view, LogType type) {
 bool Dispatch(const Options& options) {
   if (options.command == "levels") return PlayLevels(options);
   if (options.command == "script") return RunScript(options);
-  if (options.command == "monkey") return RunMonkey(options);
+  if (options.command == "monkey") return options.seeds > 1 ? RunMonkeySeeds(options) : RunMonkey(options);
   return ShowScreen(options);
 }
 

@@ -12,6 +12,8 @@ int Main(const std::vector<std::string>& arguments);
 bool PlayLevels(const Options& options);
 bool RunScript(const Options& options);
 bool RunMonkey(const Options& options);
+/// Each seed's monkey in a process of its own.
+bool RunMonkeySeeds(const Options& options);
 bool ShowScreen(const Options& options);
 
 }  // namespace playtest

@@ -23,7 +23,6 @@ using Managers::GameDataManager;
 namespace {
 
 constexpr int kSecondFinger = 1;
-constexpr int kMostPagesToLeave = 8;
 
 void ForEachObject(const Object& object, const std::function<void(const Object&)>& visit) {
   visit(object);
@@ -70,13 +69,7 @@ class Monkey {
   void WinLevel() {
     Device::OverrideOnline(true);
     Local().ads._conduct = Conduct::Working;
-    for (int page = 0; page < kMostPagesToLeave; ++page) {
-      _driver.Wait(1);
-      ReachPlay(_driver);
-      const std::optional<Vec2> close = FindControlContaining("Close"), back = FindControlContaining("Back");
-      if (!close && !back) break;
-      _driver.Tap(close ? *close : *back);
-    }
+    ReachPlay(_driver);
     if (!PlayToFinish(_driver)) throw std::runtime_error("A dead end. On the screen:\n" + DescribeScreen());
   }
 

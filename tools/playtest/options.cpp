@@ -22,7 +22,8 @@ const char kUsage[] = R"(Drives the real game on a virtual clock.
                                   wait S | tap X Y | tap TEXT | drag X1 Y1 X2 Y2 S | down X Y | move X Y S | up
                                   win | background S | offline | online | texts | shot FILE
   playtest monkey --frames N    acts at random, then must still be able to win a level
-  playtest show [NAME]          lists the screens, or opens one in a window
+      --seeds N                 runs N seeds from --seed on, side by side, and reports each
+  playtest show [NAME [SETTING]] lists the screens, or opens one in a window; the saga map takes its stage
       --shots DIR               writes NAME.png instead
 
 With any of them:
@@ -33,6 +34,7 @@ With any of them:
 namespace {
 
 constexpr int kLargestSide = 8192;
+constexpr int kMostSeeds = 100000;
 
 struct Grammar {
   size_t fewestOperands;
@@ -43,8 +45,8 @@ struct Grammar {
 const std::map<std::string, Grammar> kCommands = {
     {"levels", {0, SIZE_MAX, {"--shots", "--draw", "--idle", "--report"}}},
     {"script", {1, 1, {}}},
-    {"monkey", {0, 0, {"--frames"}}},
-    {"show", {0, 1, {"--shots"}}},
+    {"monkey", {0, 0, {"--frames", "--seeds"}}},
+    {"show", {0, 2, {"--shots"}}},
 };
 constexpr std::string_view kCommonOptions[] = {"--data", "--resources", "--seed", "--size"};
 
@@ -69,6 +71,7 @@ void SetValue(Options& options, std::string_view name, const std::string& value)
   if (name == "--shots") options.shots = value;
   if (name == "--report") options.report = value;
   if (name == "--frames") options.frames = ToNumber(value, 1, INT32_MAX);
+  if (name == "--seeds") options.seeds = ToNumber(value, 1, kMostSeeds);
 }
 
 void Validate(const Options& options, const std::vector<std::string_view>& given) {
@@ -83,6 +86,7 @@ void Validate(const Options& options, const std::vector<std::string_view>& given
     throw UsageError(fmt::format("Wrong number of arguments for {}", options.command));
   }
   if (options.command == "monkey" && options.frames == 0) throw UsageError("monkey needs --frames");
+  if (options.seeds > 1 && !options.data.empty()) throw UsageError("--seeds gives each seed a fresh folder: no --data");
   if (!options.resources.empty() && !std::filesystem::is_directory(options.resources)) {
     throw UsageError(fmt::format("{} is not a folder", options.resources.string()));
   }

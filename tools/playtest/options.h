@@ -25,6 +25,7 @@ struct Options {
   bool draw = false;
   bool idle = false;
   int frames = 0;
+  int seeds = 1;  ///< Of the monkey: that many from `seed` on, side by side.
 };
 
 struct UsageError : std::runtime_error {

@@ -66,6 +66,8 @@ Player PlayerFor(MiniGameTypes type) {
       return PlayVase;
     case MiniGameTypes::WashingDishes:
       return PlayDishWashing;
+    case MiniGameTypes::WheelOfFortune:
+      return PlayWheel;
     default:
       return nullptr;
   }

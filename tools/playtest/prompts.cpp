@@ -41,6 +41,12 @@ std::optional<Vec2> FindTopmost(const std::function<bool(const std::string&)>& m
 
 bool IsAdShowing() { return com::zembrix::sdk::clients::Local().ads.Showing().has_value(); }
 
+/// A video that a player asked for is watched until it has paid, as its countdown says.
+bool IsRewardComing() {
+  return std::ranges::any_of(ui::System::VisibleTexts(),
+                             [](const auto& shown) { return shown.text.starts_with("Reward in"); });
+}
+
 std::optional<Vec2> FindClosedChest() {
   for (const ChestBehaviour* chest : Scene::FindAll<ChestBehaviour>()) {
     if (chest->IsOpened()) continue;
@@ -80,8 +86,12 @@ void TapControl(Driver& driver, std::string_view text) {
 
 std::optional<Vec2> FindAnswer() {
   if (ui::Alert::IsShowing()) return FindControl("Continue");
-  if (IsAdShowing()) return FindControlContaining("Close");
+  if (IsAdShowing()) return IsRewardComing() ? std::nullopt : FindControlContaining("Close");
   if (const std::optional<Vec2> decline = FindControlContaining("No thanks")) return decline;
+  // A person closes a page or a popup left open, such as the settings over a level, before anything else.
+  if (const std::optional<Vec2> close = FindControlContaining("Close")) return close;
+  if (const std::optional<Vec2> back = FindControlContaining("Back")) return back;
+  if (const std::optional<Vec2> onward = FindControl("Tap to continue")) return onward;
   return FindClosedChest();
 }
 

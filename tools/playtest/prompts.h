@@ -17,7 +17,7 @@ std::optional<engine::Vec2> FindControlContaining(std::string_view text);
 void TapControl(Driver& driver, std::string_view text);
 
 /// Where a player who only wants to get on would tap now: accepts the consent, closes an ad, declines an offer or a
-/// rating, spends keys on chests. Nothing when there is no such thing to tap.
+/// rating, closes a page or a popup left open, spends keys on chests. Nothing when there is no such thing to tap.
 std::optional<engine::Vec2> FindAnswer();
 /// Whether a level is running with nothing in front of it, not even a transition.
 bool IsLevelInPlay();

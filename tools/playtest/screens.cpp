@@ -8,10 +8,17 @@
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/rate_us/android_rate_us.h"
 #include "game/core/rewarded_keys_manager.h"
+#include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
+#include "game/meta/saga_map/saga_map_manager.h"
+#include "game/meta/scratch_card/scratch_card_scene.h"
+#include "game/meta/shop/shop_meta_manager.h"
+#include "game/minigames/cotton_candy/cotton_candy_scene.h"
+#include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/offers/rewarded_popups.h"
 #include "game/screens/screens_scene.h"
 #include "game/screens/tutorial/tutorial_manager.h"
 #include "tools/playtest/console_screens.h"
+#include "tools/playtest/players/sight.h"
 #include "tools/playtest/prompts.h"
 
 namespace playtest {
@@ -133,6 +140,97 @@ void OpenChestRoom(Driver& driver) {
   Over(driver, [] { GameManager::RewardedKeysManager().OpenChestGame(); });
 }
 
+/// The first wheel level of the order, reached by the console's jump.
+void OpenWheel(Driver& driver) {
+  ReachPlay(driver);
+  const int wheel = GameManager::LevelManager().FindLevelIndex(MakeLevelID(MiniGameTypes::WheelOfFortune, 0));
+  if (wheel < 0) throw std::runtime_error("The level order holds no wheel");
+  GameManager::OnOpenLevel(wheel);
+  ReachPlay(driver);
+  driver.Wait(kSettleSeconds);
+}
+
+/// The mega wheel, after the free spin.
+void OpenWheelOffer(Driver& driver) {
+  OpenWheel(driver);
+  driver.Tap(OnScreen(*FindShown("SpinButton")));
+  if (!driver.WaitUntil([] { return FindShown("MegaSpinButton"); }, 10)) throw std::runtime_error("No mega wheel came");
+  driver.Wait(kSettleSeconds);
+}
+
+/// Three keys spent on the two lower steps, so that the open lids stand in front of the chests behind them.
+void OpenChestRoomWithChestsOpened(Driver& driver) {
+  OpenChestRoom(driver);
+  const auto& chests = GameManager::RewardedKeysManager().ChestOpeningMetaMiniGameManager()->_chests;
+  for (const size_t chest : {1, 2, 4}) {
+    chests.at(chest)->OnPointerClick({});
+    driver.Wait(.6);
+  }
+  driver.Wait(kSettleSeconds);
+}
+
+/// At the stage given after the name, counted from 1; the third if none is.
+void OpenSagaMap(Driver& driver) {
+  const int stage = ScreenSettings().empty() ? 3 : std::stoi(ScreenSettings().front());
+  Over(
+      driver,
+      [stage] { SagaMapManager::Instance()->CheckAndOpenSagaMap(stage * SagaMapManager::STAGE_COUNT_ON_SAGAMAP, {}); },
+      3);
+}
+
+/// A scene that nothing in the game places: once the consent is given, the game is set aside and the scene is built in
+/// its place.
+void AloneWith(Driver& driver, const std::function<void(engine::Object&)>& build, double seconds = kSettleSeconds) {
+  ReachPlay(driver);
+  engine::Scene::Unload();
+  driver.Step();
+  build(engine::Scene::Root());
+  driver.Wait(seconds);
+}
+
+/// As a player who has scratched five cells, the three prizes among them, would see it.
+void OpenScratchCard(Driver& driver) {
+  AloneWith(driver, [&](engine::Object& root) {
+    auto& game = *Scratcher_Meta::BuildScratchCard(root)._gamePlay;
+    driver.Step();
+    int others = 2;
+    for (const auto& cell : game._scratchableCells) {
+      if (cell->isPrizeItem || others-- > 0) cell->_dirtyFace->SetActive(false);
+    }
+  });
+}
+
+/// Grown whole.
+void OpenCottonCandy(Driver& driver) {
+  CottonCandy* candy = nullptr;
+  AloneWith(driver,
+            [&](engine::Object& root) { (candy = &CottonCandyScene::BuildCottonCandyCloud(root))->Processing = true; });
+  driver.WaitUntil([&] { return candy->IsFinished(); }, 30);
+  driver.Wait(kSettleSeconds);
+}
+
+/// With the slider pushed from its left end three quarters of the way along its track, 720 wide, by a finger.
+void OpenCottonCandyMachine(Driver& driver) {
+  AloneWith(driver, [](engine::Object& root) { CottonCandyScene::BuildCottonCandyMachine(root); });
+  const engine::Vec2 middle = FindControl("SugarSlider").value(), half(360, 0);
+  driver.Press(middle - half);
+  driver.MoveTo(middle + half * .5f, 3);
+  driver.Lift();
+  driver.Wait(2 * kSettleSeconds);
+}
+
+/// As the saved progress of `--data` has it; a fresh one is a first visit.
+template <bool Heaven>
+void OpenShop(Driver& driver) {
+  Over(
+      driver,
+      [] {
+        Hidden<UI::Panels::GamePanelUI>().OnShopOpening();
+        Hidden<ShopMeta::ShopMetaManager>().OpenShopMeta(Heaven);
+      },
+      2.5);
+}
+
 template <UIManager::TransitionParticleTypes Type>
 void OpenTransition(Driver& driver) {
   Over(
@@ -157,6 +255,15 @@ constexpr NamedScreen kScreens[] = {
     {"item-acquired", OpenItemAcquired},
     {"no-connection", OpenNoConnection},
     {"chest-room", OpenChestRoom},
+    {"chest-room-opened", OpenChestRoomWithChestsOpened},
+    {"saga-map", OpenSagaMap},
+    {"scratch-card", OpenScratchCard},
+    {"cotton-candy", OpenCottonCandy},
+    {"cotton-candy-machine", OpenCottonCandyMachine},
+    {"wheel", OpenWheel},
+    {"wheel-offer", OpenWheelOffer},
+    {"shop-heaven", OpenShop<true>},
+    {"shop-hell", OpenShop<false>},
     {"level-selection", OpenLevelSelection},
     {"rate-us", OpenRateUs},
     {"tutorial-hand", OpenTutorialHand},
@@ -180,5 +287,10 @@ constexpr NamedScreen kScreens[] = {
 }  // namespace
 
 std::span<const NamedScreen> AllScreens() { return kScreens; }
+
+std::vector<std::string>& ScreenSettings() {
+  static std::vector<std::string> settings;
+  return settings;
+}
 
 }  // namespace playtest

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/playtest/driver.h"
 
@@ -16,5 +18,8 @@ struct NamedScreen {
 };
 
 std::span<const NamedScreen> AllScreens();
+
+/// What follows the screen's name on the command line, for a screen that takes a setting, such as the map's stage.
+std::vector<std::string>& ScreenSettings();
 
 }  // namespace playtest

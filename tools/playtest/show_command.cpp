@@ -17,6 +17,7 @@ bool ShowScreen(const Options& options) {
   const auto screen = std::ranges::find(screens, name, &NamedScreen::name);
   if (screen == screens.end()) throw UsageError(fmt::format("There is no screen \"{}\"", name));
 
+  ScreenSettings().assign(options.operands.begin() + 1, options.operands.end());
   Driver driver(options, options.shots.empty() ? Display::Window : Display::Offscreen);
   screen->open(driver);
   if (options.shots.empty()) {

@@ -138,6 +138,31 @@ void GameConfig::LevelOrderParse() {
   if (_levelOrder.empty()) LevelOrderParser(fmt::format("{}", fmt::join(kFallbackNames, "\",\"")));
 }
 
+void GameConfig::KeepLevelsThatExist(const std::function<bool(LevelIDs)>& exists) {
+  std::vector<LevelIDs> levels;
+  std::vector<int> fronts, ends;
+  for (size_t place = 0; place < _levelOrder.size(); ++place) {
+    if (!exists(_levelOrder[place])) {
+      Log::Error("The level order names {}, which this game does not have; it is skipped",
+                 LevelName(_levelOrder[place]));
+      continue;
+    }
+    levels.push_back(_levelOrder[place]);
+    if (place < _frontMicroGameOrder.size()) fronts.push_back(_frontMicroGameOrder[place]);
+    if (place < _endMicroGameOrder.size()) ends.push_back(_endMicroGameOrder[place]);
+  }
+  if (levels.empty() && _levelOrder != BuiltInOrder()) {
+    Log::Error("No level of the level order is in this game; the built-in order is played");
+    SetLevelOrder(BuiltInOrder());
+    SetFrontMicroGameOrder(BuiltInOffers());
+    SetEndMicroGameOrder({});
+    return KeepLevelsThatExist(exists);
+  }
+  SetLevelOrder(std::move(levels));
+  SetFrontMicroGameOrder(std::move(fronts));
+  SetEndMicroGameOrder(std::move(ends));
+}
+
 void GameConfig::LoadLevelCompletedOrder() {
   _levelCompletedOrder.clear();
   const std::string stored = Preferences::GetString(kCompletedOrderKey);

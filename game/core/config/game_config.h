@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ class GameConfig {
   static void LevelOrderParser(std::string_view levelOrderCSV);
   /// Falls back on the built-in list of names when the order is empty.
   static void LevelOrderParse();
+  /// Drops, with a log line each, the places whose level the game does not have, and their offers. An order left with
+  /// none gives way to the built-in one, treated alike.
+  static void KeepLevelsThatExist(const std::function<bool(LevelIDs)>& exists);
   /// The items of a remote list: "A","B".
   static std::vector<std::string> CSVToStringArray(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "game/core/haptics/vibration_manager.h"
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/core/utilities/tween_wrapper.h"
@@ -15,18 +16,27 @@ enum class Gate { Idle = -1, Plain = 1, Typed = 2, Transient = 3, Triggered = 6 
 
 constexpr float kHoldSeconds = .2f;
 
-Gate gate = Gate::Idle;
-TweenWrapper gateReset;
+/// Kept as the time it was shut, not as a timer to open it: a timer dies with its owner, and a gate that one level
+/// left shut would silence every level after it.
+struct {
+  Gate level = Gate::Idle;
+  double shutAt = 0;  ///< Unscaled seconds.
+  float seconds = 0;
+} gate;
 TweenWrapper pulses;
 TweenWrapper pulsesEnd;
 
 const Tracked& TweenOwner() { return GameManager::AssetsManager().GetObject(); }
 
+/// A clock that has started again, as a new run's does, finds it open.
+bool IsShutAgainst(Gate level) {
+  const double held = Time::UnscaledNow() - gate.shutAt;
+  return gate.level >= level && held >= 0 && held < gate.seconds;
+}
+
 bool TakeGate(Gate level, float seconds = kHoldSeconds) {
-  if (!VibrationManager::IsVibrateEnabled() || gate >= level) return false;
-  gate = level;
-  gateReset.Cancel(false);
-  gateReset = tween::Delay(TweenOwner(), seconds, [] { gate = Gate::Idle; }).Unscaled();
+  if (!VibrationManager::IsVibrateEnabled() || IsShutAgainst(level)) return false;
+  gate = {level, Time::UnscaledNow(), seconds};
   return true;
 }
 
@@ -63,7 +73,7 @@ void VibrationManager::TriggerVibration(std::vector<HapticType> hapticTypes, flo
   pulse();
   pulses = tween::Delay(TweenOwner(), 1 / vibrateAmountForSecond, std::move(pulse)).Loop().Unscaled(ignoreTimeScale);
   const auto end = [] {
-    gate = Gate::Idle;
+    gate = {};
     pulses.Cancel(true);
   };
   pulsesEnd = tween::Delay(TweenOwner(), seconds, end).Unscaled(ignoreTimeScale);
@@ -74,8 +84,7 @@ void VibrationManager::StopAllHaptics() {
 }
 
 void VibrationManager::ReleaseVibration() {
-  gateReset.Cancel(false);
-  gate = Gate::Idle;
+  gate = {};
   pulsesEnd.Cancel(true);
   pulses.Cancel(true);
   Haptics::StopAll();

@@ -18,6 +18,7 @@ constexpr float kFinalFillSeconds = .75f;
 }  // namespace
 
 void LoadingScreenController::OnCreate() {
+  _instance = this;
   ZembrixSDK::DoIfOrWhenOccured(kATTResulted, this, &LoadingScreenController::OnATTResulted);
   StartRoutine(StartFillingSequence());
 }

@@ -9,6 +9,9 @@ class LoadingScreenController : public engine::Component {
   // Set by the scene.
   engine::Ref<engine::ui::Image> _fillingBar;
 
+  /// True until the screen has gone: the level behind it cannot be seen yet.
+  static bool IsShowing() { return static_cast<bool>(_instance); }
+
  private:
   void OnCreate() override;
   void OnFrame() override;
@@ -18,6 +21,7 @@ class LoadingScreenController : public engine::Component {
   void MainSceneLoaded();
   engine::Routine DestroyScreen();
 
+  static inline engine::Ref<LoadingScreenController> _instance;
   bool _fetchComplete = false;
   bool _gameLoaded = false;
 };

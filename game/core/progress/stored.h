@@ -1,19 +1,14 @@
 #pragma once
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/math.h"
 #include "engine/platform/preferences.h"
 
 namespace Managers::Data {
 
-/// Stops at the ends of the range rather than wrapping round.
-constexpr int SaturatedSum(int a, int b) {
-  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX));
-}
+using engine::SaturatedSum;
 
 /// A number, flag or enumerator in the engine's key-value store, which is its only copy. Flags are stored as 1 or 0.
 template <class T>

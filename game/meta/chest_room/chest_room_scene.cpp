@@ -4,11 +4,9 @@
 #include "art/props/treasure.h"
 #include "art/sets/patterns.h"
 #include "engine/physics/collider.h"
-#include "game/core/game_manager.h"
 #include "game/core/rewarded_keys_manager.h"
 #include "game/meta/chest_room/chest_room_models.h"
 #include "game/screens/scene_helpers.h"
-#include "game/screens/ui_manager.h"
 
 namespace GameMechBehaviours::MetaMiniGames::ChestOpening {
 
@@ -24,6 +22,8 @@ constexpr int kChestsPerStep = 3;
 constexpr float kChestPitch = 1.45f;
 constexpr float kKeyFlightSeconds = .35f;
 constexpr float kBurstTime = .5f;
+/// Thrown back past upright, so that an open lid lies low and leaves the chests on the step behind in sight.
+constexpr float kLidOpenDegrees = 172;
 
 /// Coins and light that leap from a chest as its lid flies up.
 Object& AddFountain(Object& chest) {
@@ -59,7 +59,7 @@ void DressChest(BaseChestBehaviour& chest, const ChestModels& models, Object& si
   Object& body = AddModel(root, "Body", models.body).GetObject();
   Object& lid = AddModel(body, "Lid", models.lid).GetObject().SetLocalPosition(kHinge);
   Object& fountain = AddFountain(root);
-  // High on the front, since the lid of an open chest on the step below rises over the lower half.
+  // High on the front, above the coins.
   Object& amount = root.AddChild("Amount", {0, .66f, -.74f}).SetLocalRotation(kRoomView.Rotation());
   chest._moneyAmountText = amount.Add<ui::WorldText>();
   chest._moneyAmountText->_style = Headline(.42f);
@@ -82,7 +82,7 @@ void DressChest(BaseChestBehaviour& chest, const ChestModels& models, Object& si
           .Active(sign, {{0, false}})
           .Rotation(body, {{.1f, Vec3(0)}, {kBurstTime, {0, 0, 7}, Ease::Shake}, {kBurstTime, Vec3(0)}})
           .Scale3(body, {{.2f, rest}, {kBurstTime, crouch}, {kBurstTime + .1f, leap}, {1.3f, rest, Ease::OutElastic}})
-          .Rotation(lid, {{kBurstTime, Vec3(0)}, {kBurstTime + .25f, {112, 0, 0}, Ease::OutBack}})
+          .Rotation(lid, {{kBurstTime, Vec3(0)}, {kBurstTime + .25f, {kLidOpenDegrees, 0, 0}, Ease::OutBack}})
           .Active(fountain, {{kBurstTime, true}})
           .Active(amount, {{kBurstTime, true}})
           .Scale(amount, PopIn(kBurstTime + .1f))
@@ -187,13 +187,6 @@ Room& BuildChestRoom(Object& sceneRoot) {
   auto& room = sceneRoot.AddInactiveChild("ChestRoom").Add<Room>();
   room._furnish = [&room] { Furnish(room); };
   room.KeySpent.Add(&room, &FlyKeyToChest);
-
-  // The cameras change half a second after each of these, behind the foam.
-  const auto wipe = [] {
-    GameManager::UIManager().ShowTransition(Managers::UIManager::TransitionParticleTypes::BubbleSplashParticles);
-  };
-  Managers::RewardedKeysManager::RewardedGameOpening.Add(&room, wipe);
-  room.ChestGameFinished.Add(&room, wipe);
   return room;
 }
 

@@ -1,5 +1,6 @@
 #include "game/minigames/car_seat/car_seat_models.h"
 
+#include "art/palette.h"
 #include "art/shapes/distance.h"
 #include "art/shapes/primitives.h"
 #include "art/shapes/sculpt.h"
@@ -60,13 +61,53 @@ Model SeatFrame(const SeatPaint& paint) {
   return frame;
 }
 
+Model CarDoor(const CabinPaint& paint) {
+  Model door;
+  door.Add(Painted(RoundBox({.16f, .78f, 2.1f}, .12f, 3), paint.trim), At(-1.62f, .72f, .3f));
+  door.Add(Painted(RoundBox({.05f, .42f, 1.5f}, .06f, 2), paint.insert), At(-1.47f, .86f, .35f));
+  door.Add(Painted(RoundBox({.2f, .08f, .8f}, .07f, 3), paint.accent), At(-1.4f, 1.16f, .25f));
+  door.Add(Tube({{-1.42f, 1.3f, .95f}, {-1.36f, 1.34f, 1.15f}, {-1.42f, 1.3f, 1.35f}}, .03f, 8), kChrome);
+  door.Add(Painted(RoundBox({.08f, .14f, .55f}, .05f), paint.trim), At(-1.42f, .3f, .2f));
+  door.Add(Puck(.22f, .03f, .02f), {0x3D4452, .4f}, At(-1.44f, .55f, -.75f) * TurnZ(90));
+  door.Add(Painted(RoundBox({.03f, .7f, 1.9f}, .12f, 3), paint::kGlass), At(-1.68f, 2.25f, .45f));
+  door.Add(Painted(RoundBox({.09f, .06f, 2.1f}, .05f), paint.trim), At(-1.6f, 1.52f, .3f));
+  return door;
+}
+
+Model CentreConsole(const CabinPaint& paint) {
+  Model console;
+  console.Add(Painted(RoundBox({.35f, .45f, 1.5f}, .14f, 3), paint.trim), At(1.62f, .45f, .3f));
+  console.Add(Painted(RoundBox({.32f, .06f, .6f}, .05f, 2), paint.accent), At(1.62f, .94f, .75f));
+  console.Add(Puck(.12f, .03f, .02f), {0x3D4452, .4f}, At(1.55f, .91f, -.35f));
+  console.Add(Lathe({{.09f, 0}, {.1f, .3f}, {.11f, .34f}}, .015f, 18), paint.accent, At(1.55f, .9f, -.35f));
+  console.Add(Puck(.115f, .025f, .015f), paint::kMilk, At(1.55f, 1.25f, -.35f));
+  console.Add(Tube({{1.59f, 1.27f, -.35f}, {1.61f, 1.42f, -.35f}}, .012f, 6), paint::kCherry);
+  return console;
+}
+
+Model FloorMat(const CabinPaint& paint) {
+  Model mat;
+  mat.Add(Painted(RoundBox({1.15f, .025f, .85f}, .02f), paint.trim), At(0, -.02f, -1.95f));
+  for (int rib = 0; rib < 7; ++rib) {
+    const float z = -2.6f + .22f * static_cast<float>(rib);
+    mat.Add(Painted(RoundBox({.95f, .02f, .04f}, .015f), Paint{Lerp(paint.trim.color, Rgb(0xFFFFFF), .15f), .45f}),
+            At(0, .01f, z));
+  }
+  const Mat4 fallen = At(.35f, .12f, -1.8f) * TurnY(-28) * TurnZ(90);
+  mat.Add(Painted(RoundBox({.13f, .2f, .08f}, .03f, 2), paint::kSunny), fallen);
+  mat.Add(Painted(RoundBox({.131f, .08f, .081f}, .03f, 2), paint::kMint), fallen * At(0, -.04f, 0));
+  mat.Add(Tube({{0, .2f, 0}, {0, .36f, 0}, {.05f, .42f, 0}}, .012f, 6), paint::kCandyfloss, fallen);
+  return mat;
+}
+
 Model FoamWand() {
   Model wand;
   wand.Add(TaperedTube({{0, .05f, 0}, {0, .45f, 0}}, .045f, .08f, 14), {0xFFC21F, .9f});
   wand.Add(Tube({{0, .45f, 0}, {.15f, 1.3f, -.25f}}, .06f, 14), {0x1F9BFF, .9f});
   wand.Add(Painted(RoundBox({.09f, .2f, .12f}, .06f), {0x1F9BFF, .9f}), At(.2f, 1.5f, -.3f) * TurnX(-16));
   wand.Add(Painted(RoundBox({.04f, .12f, .04f}, .03f), kPlastic), At(.2f, 1.3f, -.44f) * TurnX(-30));
-  wand.Add(Tube({{.22f, 1.7f, -.3f}, {.5f, 2.6f, -.1f}, {1.2f, 3.5f, .4f}}, .07f, 10), {0x3D4452, .5f});
+  wand.Add(Tube({{.22f, 1.7f, -.3f}, {.5f, 2.6f, -.1f}, {1.2f, 3.5f, .4f}, {2.1f, 5.6f, 1.1f}}, .07f, 10),
+           {0x3D4452, .5f});
   return wand;
 }
 
@@ -76,7 +117,7 @@ Model UpholsteryVacuum() {
   vacuum.Add(Painted(RoundBox({.34f, .02f, .03f}, .015f), {0xFF4F7B, .8f}), At(0, .04f, -.13f));
   vacuum.Add(Painted(RoundBox({.18f, .07f, .1f}, .05f), {0xFF4F7B, .85f}), At(0, .16f, .02f));
   vacuum.Add(Tube({{0, .2f, .05f}, {.3f, 1.1f, -.5f}, {.6f, 2, -1}}, .07f, 12), {0xB7BEC8, .9f, .7f});
-  vacuum.Add(Tube({{.6f, 2, -1}, {1.1f, 3.4f, -1.6f}}, .09f, 10), {0x3D4452, .5f});
+  vacuum.Add(Tube({{.6f, 2, -1}, {1.1f, 3.4f, -1.6f}, {1.9f, 5.6f, -2.6f}}, .09f, 10), {0x3D4452, .5f});
   return vacuum;
 }
 

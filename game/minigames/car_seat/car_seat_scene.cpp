@@ -9,6 +9,8 @@
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/car_seat/car_seat_game.h"
 #include "game/minigames/car_seat/car_seat_models.h"
+#include "game/minigames/shared/dpad_stick.h"
+#include "game/minigames/shared/vacuum_particle_controller.h"
 
 namespace MiniGame::Glimwasher_Minigame::Glimwasher_Scripts {
 
@@ -18,7 +20,7 @@ using namespace GameMechBehaviours::MiniGames;
 
 namespace {
 
-constexpr Viewpoint kView{.target = {0, .75f, .15f}, .yaw = -8, .pitch = 52, .range = 9.2f};
+constexpr Viewpoint kView{.target = {-.05f, .8f, .1f}, .yaw = 9, .pitch = 48, .range = 9.8f};
 /// The dirt's texels: 60000 of them clean leaves about a tenth dirty.
 constexpr IVec2 kDirtTexels{262, 254};
 constexpr Vec2 kDirtHalf{1.05f, .98f};
@@ -26,20 +28,24 @@ constexpr float kHoseReachX = .78f, kHoseReachZ = .74f;
 
 struct Theme {
   SeatPaint seat;
-  uint32_t carpet, wall;
+  CabinPaint cabin;
+  uint32_t carpet, sky;
   std::vector<Vec2> spots;  ///< Foam spots on the cushion, in x and z.
   int seed;
 };
 
+// Bright cloth under brown dust, so that the clean seat shows at a glance; cloth is matt, as on the sofa.
 const Theme kThemes[] = {
-    {{{0x3A4A6B, .25f}, {0x232B3D, .35f}, {0xFF7F1F, .5f}},
-     0x4A4F5C,
-     0xB9C3D1,
+    {{{0x3E8EDB, .12f}, {0x2A5FB5, .15f}, {0xFFCE1F, .5f}},
+     {{0x4A5570, .45f}, {0x3E8EDB, .12f}, {0xFFCE1F, .6f, 0, .12f}},
+     0x8A93B8,
+     0xBFE7FF,
      {{-.5f, .45f}, {.45f, .5f}, {0, 0}, {-.55f, -.4f}, {.5f, -.45f}, {0, .62f}, {0, -.62f}},
      3},
-    {{{0xC7A07A, .3f}, {0x7A4A2E, .4f}, {0xFFF1D6, .5f}},
-     0x3B3530,
-     0xE8D9C6,
+    {{{0xEF5B4F, .12f}, {0xB8323C, .15f}, {0xFFF1D6, .5f}},
+     {{0x5A4A52, .45f}, {0xEF5B4F, .12f}, {0xFFF1D6, .6f, 0, .1f}},
+     0xA89A94,
+     0xFFE3C9,
      {{-.6f, 0}, {.6f, .05f}, {-.25f, .55f}, {.3f, -.55f}, {.25f, .5f}, {-.3f, -.5f}, {0, 0}},
      9},
 };
@@ -129,16 +135,22 @@ Camera& AddCar(Object& root, const Theme& theme, Paintable& dirt, MeshRenderer*&
   Model cushion = SeatCushion(theme.seat);
   Model frame = SeatFrame(theme.seat);
   Model floor = Floor({{-4, -5}, {4, 3}}, 1.2f, -.05f);
-  Model wall = Wall({{-5, -1}, {5, 6}}, 2.4f, 1.5f);
-  Model console = Painted(RoundBox({.35f, .45f, 1.4f}, .12f, 2), {0x2C2F36, .5f}, At(1.75f, .45f, .3f));
-  console.Add(Painted(RoundBox({.3f, .05f, .5f}, .04f), {0x5A606B, .4f}), At(1.75f, .92f, -.2f));
-  BakeOcclusion({&cushion, &frame, &floor, &wall, &console}, {{-3, -.2f, -3}, {3, 4, 3}});
+  Model rear = Wall({{-5, -1}, {5, 6}}, 2.4f, 1.5f);
+  Model door = CarDoor(theme.cabin);
+  Model console = CentreConsole(theme.cabin);
+  Model mat = FloorMat(theme.cabin);
+  BakeOcclusion({&cushion, &frame, &floor, &door, &console, &mat}, {{-3, -.2f, -3}, {3, 4, 3}});
   seatRenderer = &AddModel(root, "Cushion", std::move(cushion), {.shading = Shading::Fabric});
   seatRenderer->_coats = {dirt};
   AddModel(root, "Seat", std::move(frame), {.shading = Shading::Fabric});
+  AddModel(root, "Door", std::move(door));
   AddModel(root, "Console", std::move(console));
-  AddBackdrop(root, "Carpet", std::move(floor), StripePattern(Rgb(theme.carpet), Lerp(Rgb(theme.carpet), Rgb(0), .1f)));
-  AddBackdrop(root, "Door", std::move(wall), StripePattern(Rgb(theme.wall), Lerp(Rgb(theme.wall), Rgb(0), .05f)))
+  AddModel(root, "Mat", std::move(mat));
+  AddBackdrop(root, "Carpet", std::move(floor),
+              StripePattern(Rgb(theme.carpet), Lerp(Rgb(theme.carpet), Rgb(0), .08f)));
+  // The rear window: daylight behind the seat.
+  AddBackdrop(root, "RearWindow", std::move(rear),
+              StripePattern(Rgb(theme.sky), Lerp(Rgb(theme.sky), Rgb(0xFFFFFF), .4f)))
       ._receivesShadow = false;
   return AddCamera(root, kView);
 }
@@ -193,6 +205,10 @@ VacuumController& AddVacuum(Object& root, Paintable& dirt, VacuumInputManager& i
   auto& hum = body.Add<VacuumHum>();
   hum._input = input;
   hum._suction = AddSuction(head.AddChild("Air").SetLocalEulerAngles({-90, 0, 0}), .4f);
+  auto& trails = head.Add<VacuumParticleController>();
+  trails.Particles = {hum._suction};
+  trails.DirtyColors = {{.Min = Rgb(0x8A6240), .Max = Rgb(0xC09466)}};
+  trails.CleanColors = {{.Min = Rgb(0xD8F1FF), .Max = kWhite}};
   vacuum._paintObject = head.AddInactiveChild("Painter");
   auto& painter = vacuum._paintObject->Add<Painter>();
   painter._targets = {dirt};
@@ -242,6 +258,7 @@ MiniGameManager& BuildCarSeatGame(Object& root) {
   game._customSkyBox = WarmSky();
   Object& hoseInput = AddTouchSurface(game);
   auto& hose = hoseInput.Add<HoseInputManager>();
+  AddDpadStick(game, hose);
   Object& vacuumInput = AddTouchSurface(game);
   auto& vacuum = vacuumInput.Add<VacuumInputManager>();
   vacuumInput.SetActive(false);

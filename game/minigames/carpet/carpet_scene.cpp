@@ -229,9 +229,11 @@ CarpetGame_Gameplay& BuildLevel(Object& level, const Design& design) {
     carpet._dusts.push_back(dust);
   }
 
-  // A tag sewn on the carpet's corner, counting the strikes.
-  Object& tag = swing.AddChild("Tag", {design.width / 2 - .45f, -.45f, -.2f});
-  AddModel(tag, "Plate", Painted(RoundBox({.38f, .2f, .03f}, .09f), paint::kMilk))._castsShadow = false;
+  // A tag hung over the bar, counting the strikes: above the dust, where the beater never comes.
+  Object& tag = level.AddChild("Tag", {0, kBarHeight + .42f, -.2f});
+  Model plate = Painted(RoundBox({.38f, .2f, .03f}, .09f), paint::kMilk);
+  for (const float x : {-.22f, .22f}) plate.Add(Tube({{x, .18f, .01f}, {x * .6f, .45f, .04f}}, .012f, 5), paint::kInk);
+  AddModel(tag, "Plate", std::move(plate))._castsShadow = false;
   auto& count = tag.AddChild("Text", {0, 0, -.04f}).Add<ui::WorldText>();
   count._style = {.size = .28f, .color = Rgb(0x27307E)};
   carpet._text = count;

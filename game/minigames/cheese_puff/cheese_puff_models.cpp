@@ -35,6 +35,41 @@ Model TableFrame() {
   return table;
 }
 
+Model Sofa() {
+  constexpr Paint kCover{0x1FB9D6, .1f}, kShade{0x17A0C8, .1f}, kPiping{0x9BEEF5, .3f, 0, .08f};
+  Model sofa = Painted(RoundBox({3.2f, .28f, .75f}, .12f, 2), kShade, At(0, .38f, .75f));
+  for (int i = -1; i <= 1; ++i) {
+    const float x = 1.02f * static_cast<float>(i);
+    sofa.Add(RoundBox({.5f, .17f, .62f}, .15f, 3), kCover, At(x, .8f, .62f));
+    sofa.Add(Tube({{x - .46f, .97f, .02f}, {x + .46f, .97f, .02f}}, .025f, 6), kPiping);
+    sofa.Add(RoundBox({.5f, .55f, .2f}, .18f, 3), kCover, At(x, 1.55f, 1.3f) * TurnX(-10));
+  }
+  for (const float side : {-1.f, 1.f}) {
+    sofa.Add(RoundBox({.32f, .5f, .78f}, .28f, 3), kShade, At(side * 1.9f, .85f, .75f));
+    sofa.Add(Tube({{side * 1.9f, 1.35f, 0}, {side * 1.9f, 1.36f, 1.4f}}, .03f, 6), kPiping);
+  }
+  sofa.Add(RoundBox({.32f, .3f, .1f}, .14f, 3), {0xFFCB33, .15f}, At(-1.15f, 1.35f, 1.02f) * TurnZ(12) * TurnX(-18));
+  sofa.Add(RoundBox({.28f, .27f, .1f}, .13f, 3), {0xC29BFF, .15f}, At(1.2f, 1.3f, 1.02f) * TurnZ(-10) * TurnX(-18));
+  return sofa;
+}
+
+Model Remotes() {
+  Model remotes = Painted(RoundBox({.07f, .025f, .26f}, .025f, 2), paint::kInk);
+  for (int row = 0; row < 4; ++row) {
+    for (const float x : {-.03f, .03f}) {
+      remotes.Add(Puck(.014f, .008f, .004f, 8), paint::kMilk, At(x, .026f, -.12f + .07f * static_cast<float>(row)));
+    }
+  }
+  remotes.Add(Puck(.025f, .008f, .004f, 10), paint::kCherry, At(0, .026f, .19f));
+  const Mat4 pad = At(-.1f, 0, .68f) * TurnY(95);
+  remotes.Add(Painted(RoundBox({.2f, .04f, .1f}, .04f, 2), paint::kGrape), pad);
+  for (const float x : {-.2f, .2f})
+    remotes.Add(Painted(Sphere(.1f, 12), paint::kGrape, Size(1, .45f, 1.1f)), pad * At(x, 0, -.04f));
+  remotes.Add(Puck(.03f, .012f, .006f, 10), paint::kSunny, pad * At(.1f, .045f, 0));
+  remotes.Add(Puck(.03f, .012f, .006f, 10), paint::kMint, pad * At(-.1f, .045f, 0));
+  return remotes;
+}
+
 Model CheesePuff(int seed) {
   // A capsule, bent into a curl and covered in knobs.
   Model puff = Painted(RoundBox({.085f, .042f, .042f}, .04f, 4), kPuff);

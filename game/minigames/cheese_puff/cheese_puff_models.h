@@ -17,6 +17,11 @@ art::Model CheesePuff(int seed);
 art::Model SnackBag();
 /// A bowl of about .5 across, standing on the origin.
 art::Model Bowl(art::Paint paint);
+/// A sofa behind the table, its front at the origin facing -z, about 6.4 wide: three seat and back cushions, round
+/// arms and two throw pillows.
+art::Model Sofa();
+/// A remote control lying flat, about .5 long along z, and a game pad past its end.
+art::Model Remotes();
 /// A hand-held collector whose nozzle points down onto the origin; the body rises along +y and back along +z.
 art::Model Collector();
 /// A stick vacuum's floor head on the origin, about .9 wide, and its wand rising toward the viewer.

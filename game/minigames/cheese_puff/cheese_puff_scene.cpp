@@ -58,8 +58,12 @@ void AddRoom(Object& root, Paintable& dust) {
     props.Add(CheesePuff(k), At(.95f + .06f * static_cast<float>(k % 2), kTableTop + .2f + .03f * k, .55f + .05f * k) *
                                  TurnY(40.f * static_cast<float>(k)));
   }
-  props.Add(RoundBox({3.2f, .5f, .6f}, .3f, 3), {0x5EA0F0, .15f}, At(0, .5f, 2.4f));
-  props.Add(RoundBox({3.2f, .8f, .3f}, .28f, 3), {0x4A8AE0, .15f}, At(0, 1.3f, 2.85f));
+  props.Add(Sofa(), At(0, 0, 1.75f));
+  // In front of the spill, where no puff lands: the remote and the game pad, and a pouf on the rug.
+  props.Add(Remotes(), At(-.1f, kTableTop, -.84f) * TurnY(-78));
+  const Mat4 pouf = At(-1.1f, 0, -2.5f) * Size(.75f);
+  props.Add(Lathe({{0, 0}, {.55f, .02f}, {.6f, .3f}, {.5f, .55f}, {0, .58f}}, .1f, 28), {0xFFCB33, .12f}, pouf);
+  props.Add(Torus(.42f, .05f, 28, 6), {0xFF7F1F, .2f}, pouf * At(0, .56f, 0));
   Model rug = Painted(Puck(2.6f, .02f, .015f, 40), {0xFFD9DF, .1f}).Warp([](Vec3 p) { return p * Vec3(1, 1, .75f); });
   Model floor = Floor({{-5, -6}, {5, 3.5f}}, 2.4f);
   Model wall = Wall({{-6, 0}, {6, 6}}, 3.4f, 1.5f);

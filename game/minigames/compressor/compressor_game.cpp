@@ -181,6 +181,14 @@ void ToolController::AfterFollow() {
   }
 }
 
+void CameraRotator::Init(Object& cameraTransform, GameMechBehaviours::GameItems::DragInputHandler&) {
+  _cameraTransform = cameraTransform;
+}
+
+void CameraRotator::UpdateCamera() {
+  if (_cameraParent && _target) _cameraParent->LookAt(_target->Position());
+}
+
 void CompressorCleanerLevel::StartAnimation() {
   if (_levelAnimator) _levelAnimator->SetTrigger(_startAnimationKey);
 }
@@ -199,10 +207,10 @@ void CompressorCleanerController::Init(int levelIndex) {
   // Every level holds at least one clump; without any, nothing would ever report and the level would never end.
   const int clumps = std::max<int>(1, static_cast<int>(_currentLevel->_particleList.size()));
   _alphaPercent = _bigDirtStartAlpha / static_cast<float>(clumps);
-  OpenLevel();
+  OnLevelStart();
 }
 
-void CompressorCleanerController::OpenLevel() {
+void CompressorCleanerController::OnLevelStart() {
   Object& camera = MiniGameCamera->GetObject();
   const Object& anchor = *_currentLevel->_cameraAnimParent;
   tween::Move(camera, anchor.Position(), kCameraInSeconds).Ease(Ease::OutQuad);
@@ -226,11 +234,11 @@ void CompressorCleanerController::OnParticleCleaned() {
   const int n = _cleanParticleCounter++;
   _currentLevel->_bigDirt->SetTargetAlpha(
       std::clamp(_bigDirtStartAlpha - _alphaPercent * static_cast<float>(n + 3), 0.f, 1.f));
-  if (_cleanParticleCounter >= std::ssize(_currentLevel->_particleList)) Finish();
+  if (_cleanParticleCounter >= std::ssize(_currentLevel->_particleList)) OnLevelFinish();
 }
 
 // The finish is reached once per clump past the last; only the first counts.
-void CompressorCleanerController::Finish() {
+void CompressorCleanerController::OnLevelFinish() {
   if (std::exchange(_isFinishing, true)) return;
   _toolSetHandler->OnMiniGameDeActivated();
   _currentLevel->_toolController->Stop();

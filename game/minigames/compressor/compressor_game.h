@@ -148,6 +148,28 @@ class ToolController : public AirNozzleController {
   bool _hasRotatorChildTween = false;
 };
 
+/// Turns the camera's parent toward a target every frame while active. The game never activates it; a level may.
+class CameraRotator : public engine::Component {
+ public:
+  // Set by the scene.
+  engine::Ref<engine::Object> _cameraParent;
+  engine::Ref<engine::Object> _target;
+
+  /// Keeps the camera's transform; the input is not used.
+  void Init(engine::Object& cameraTransform, GameMechBehaviours::GameItems::DragInputHandler& inputHandler);
+  void Activate() { _isActive = true; }
+  void DeActivate() { _isActive = false; }
+  void UpdateCamera();
+
+ private:
+  void OnFrame() override {
+    if (_isActive) UpdateCamera();
+  }
+
+  engine::Ref<engine::Object> _cameraTransform;
+  bool _isActive = false;
+};
+
 /// One level: its nozzle, clumps, dust coat, animations and the nozzle's three looks in tool-box order.
 class CompressorCleanerLevel : public engine::Component {
  public:
@@ -186,14 +208,16 @@ class CompressorCleanerController : public engine::Component {
   void OnParticleCleaned();
   void MoveCameraToStart();
   void HandleRewardedObject(int gameType);
+  /// The opening sequence: the camera's flight, the level's start animation, then the nozzle.
+  void OnLevelStart();
+  /// The finish sequence, once: the nozzle goes, the score, the finish animation, then the end.
+  void OnLevelFinish();
 
   CompressorCleanerLevel* CurrentLevel() const { return _currentLevel.Get(); }
   int CleanParticleCounter() const { return _cleanParticleCounter; }
 
  private:
   void OnDestroy() override;
-  void OpenLevel();
-  void Finish();
 
   engine::Ref<CompressorCleanerLevel> _currentLevel;
   int _cleanParticleCounter = 0;

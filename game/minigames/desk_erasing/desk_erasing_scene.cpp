@@ -135,7 +135,8 @@ void AddClassroomFloor(Object& level) {
 
 EraseDeskEraserBehaviour& AddDeskEraser(Object& level, const std::array<MeshPtr, 3>& skins,
                                         const std::vector<Ref<Paintable>>& coats, const Viewpoint& close) {
-  Object& root = level.AddChild("Eraser", {3.2f, kDeskHeight + .005f, -kDeskTop.y * .45f});
+  // Low on the desk, where it rests clear of the key bubble that rises from the middle of the view.
+  Object& root = level.AddChild("Eraser", {3.2f, kDeskHeight + .005f, -kDeskTop.y * .66f});
   auto& eraser = root.Add<EraseDeskEraserBehaviour>();
   eraser.EraserType = EraserType::DeskEraser;
   eraser.PositionSet = PositionSet::AxisZ;

@@ -95,4 +95,34 @@ Model Sink(Paint worktop) {
   return sink;
 }
 
+Model TeaTowel(Paint cloth, Paint band) {
+  Model towel = Painted(RoundBox({.6f, .035f, .4f}, .03f, 2), cloth, At(0, .035f, 0));
+  for (const float z : {-.26f, .26f}) towel.Add(RoundBox({.605f, .037f, .06f}, .03f, 2), band, At(0, .035f, z));
+  towel.Add(Painted(RoundBox({.6f, .03f, .2f}, .03f, 2), cloth, At(0, .1f, -.18f) * TurnX(-4)));
+  towel.Warp([](Vec3 p) { return p + Vec3(0, .012f * std::sin(p.x * 9 + p.z * 4), 0); });
+  return towel;
+}
+
+Model UtensilJar(Paint jar) {
+  Model set = Painted(Lathe({{0, 0}, {.26f, 0}, {.28f, .55f}, {.23f, .55f}, {.21f, .06f}, {0, .06f}}, .03f, 28), jar);
+  const Paint wood{0xE9A85F, .35f, 0, .06f};
+  for (const float lean : {-14.f, 2.f, 16.f}) {
+    const Mat4 place = At(lean * .006f, .08f, 0) * TurnZ(lean);
+    set.Add(Tube({{0, 0, 0}, {0, .95f, 0}}, .025f, 6), wood, place);
+    set.Add(Painted(Sphere(.09f, 10), wood, At(0, 1.02f, 0) * Size(1, 1.3f, .5f)), place);
+  }
+  set.Add(Tube({{.05f, .1f, .06f}, {.12f, 1.05f, .06f}}, .02f, 6), paint::kChrome);
+  set.Add(Torus(.09f, .012f, 16, 4), paint::kChrome, At(.13f, 1.13f, .06f) * TurnZ(-8) * Size(1, 1.6f, 1) * TurnX(90));
+  return set;
+}
+
+Model CleanStack(Paint glaze, Paint band) {
+  Model stack;
+  for (int i = 0; i < 3; ++i) {
+    stack.Add(Plate(glaze, band),
+              At(0, .07f * static_cast<float>(i), 0) * TurnY(17.f * static_cast<float>(i)) * Size(.26f));
+  }
+  return stack;
+}
+
 }  // namespace MiniGame::BrushingDishes_Minigame::BrushingDishes_Scripts

@@ -14,5 +14,11 @@ art::Model Platter(art::Paint body, art::Paint rim);
 art::Model DishBrush(int skin);
 /// A steel sink basin in a tiled worktop, with a tap behind, its bottom at y = 0.
 art::Model Sink(art::Paint worktop);
+/// A folded tea towel in two bands of colour, lying on the origin, about 1.2 by .8.
+art::Model TeaTowel(art::Paint cloth, art::Paint band);
+/// A jar of wooden spoons and a whisk, standing on the origin, about 1.1 tall.
+art::Model UtensilJar(art::Paint jar);
+/// Three clean dishes stacked on the origin, about .7 across.
+art::Model CleanStack(art::Paint glaze, art::Paint band);
 
 }  // namespace MiniGame::BrushingDishes_Minigame::BrushingDishes_Scripts

@@ -107,6 +107,11 @@ void AddKitchen(Object& level, const Theme& theme, int index) {
     props.Add(SoapBottle(paint::kCandyfloss), At(2.6f, .65f, 1.2f) * TurnY(-20) * Size(1.1f));
     props.Add(RubberDuck(), At(-2.5f, .65f, 1.3f) * TurnY(30) * Size(.8f));
   }
+  // In front of the sink a towel, and behind it what was washed already: a counter that a kitchen uses.
+  props.Add(TeaTowel({0xFFF9F2, .2f, 0, .1f}, {theme.rim.color, .2f}), At(-.8f, .65f, -2.45f) * TurnY(-8));
+  props.Add(CleanStack(theme.body, theme.rim), At(1.45f, .65f, 2.45f));
+  props.Add(UtensilJar(paint::kSunny), At(-1.5f, .65f, 2.5f));
+  props.Add(PottedPlant(paint::kTangerine), At(.1f, .65f, 3.5f) * Size(.8f));
   sink.Add(props);
   BakeOcclusion({&sink}, {{-6, -.2f, -6}, {6, 2.5f, 4}});
   MeshRenderer& kitchen = AddModel(level, "Sink", std::move(sink));

@@ -48,11 +48,13 @@ Model FanRotor() {
     rotor.Add(BentTube({{.3f, -.1f, 0}, {.48f, -.12f, 0}, {.62f, -.07f, 0}}, .08f, .04f, 8), kBrass, around);
     rotor.Add(Blade(), around * At(.52f + .5f, -.08f, 0) * TurnX(90) * TurnX(-8));
   }
-  // The lamp under the motor.
-  rotor.Add(Lathe({{0, -.5f}, {.16f, -.47f}, {.27f, -.36f}, {.3f, -.22f}, {0, -.22f}}, .05f, 28),
-            {0xFFF3C8, .9f, 0, .55f});
   rotor.Add(Torus(.29f, .025f, 28, 6), kBrass, At(0, -.22f, 0));
   return std::move(rotor.Add(Sphere(.05f, 10), kBrass, At(0, -.52f, 0)));
+}
+
+Model FanLamp() {
+  return Painted(Lathe({{0, -.5f}, {.16f, -.47f}, {.27f, -.36f}, {.3f, -.22f}, {0, -.22f}}, .05f, 28),
+                 {0xFFF3C8, .9f, 0, .55f});
 }
 
 Model SmellCloud(int seed) {

@@ -7,9 +7,11 @@ namespace Minigame::FanCleaning {
 
 /// What does not turn: the ceiling's rose, the rod and the motor's cap, hanging from y = `drop` down to 0.
 art::Model FanMount(float drop);
-/// Blades, their irons, the motor's skirt and the lamp, about the origin. `kBladeReach` is the tips' radius.
+/// Blades, their irons and the motor's skirt, about the origin. `kBladeReach` is the tips' radius.
 inline constexpr float kBladeReach = 1.55f;
 art::Model FanRotor();
+/// The lamp under the motor, which is also the fan's switch light.
+art::Model FanLamp();
 
 /// A puff of smell about a unit across, and the faces on its front: grinning, or startled once the draught takes it.
 art::Model SmellCloud(int seed);

@@ -64,6 +64,8 @@ class FC_FanBehaviour : public engine::Component {
   /// Radians a second.
   float CurrentSpeed() const { return _currentSpeed; }
   bool IsFullyStopped() const { return _fullyStop; }
+  /// A finger holds the motor on.
+  bool IsMotorOn() const { return _rotating; }
 
  private:
   void OnPhysicsStep() override;

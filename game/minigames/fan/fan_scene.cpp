@@ -105,6 +105,42 @@ class Draught : public Component {
   }
 };
 
+/// The lamp under the fan is its switch: it breathes until the first press, shines while a finger holds the fan on,
+/// and each press gives the blades a shove, so that the very first touch is seen to start something.
+class SwitchLight : public Component {
+ public:
+  Ref<FC_FanBehaviour> _fan;
+  Ref<FC_InputManager> _input;
+  Ref<MeshRenderer> _lamp;
+  Ref<MeshRenderer> _halo;
+  Ref<Object> _blades;
+
+ private:
+  static constexpr float kShoveDegrees = 50;
+  static constexpr float kShoveSeconds = .35f;
+  static constexpr float kBrightest = 1.2f;
+
+  void OnStart() override {
+    _input->OnSelected.Add(this, [this] {
+      _wasPressed = true;
+      tween::RotateAround(*_blades, kUp, kShoveDegrees, kShoveSeconds).Ease(Ease::OutCubic).OwnedBy(*this);
+    });
+  }
+
+  void OnFrame() override {
+    const auto t = static_cast<float>(Time::Now());
+    const float invite = _wasPressed ? 0 : .35f + .35f * std::sin(t * 4);
+    const float target = _fan->IsMotorOn() ? 1 : std::max(invite, .6f * _fan->CurrentSpeed() / kTopSpeed);
+    _glow = Lerp(_glow, target, Clamp01(Time::Delta() * 14));
+    _lamp->_material.glow = kBrightest * _glow;
+    _lamp->_material.color = Lerp(Rgb(0xB8B2A4), Rgb(0xFFD24D), _glow);
+    _halo->_material.color.a = .55f * _glow;
+  }
+
+  float _glow = 0;
+  bool _wasPressed = false;
+};
+
 void AddRoom(Object& level, Mat4 basket) {
   const Area wall{{-4.5f, 0}, {4.5f, kCeiling}};
   const Vec2 lo = Vec2(kWindowAt) - kWindowSize / 2.f, hi = Vec2(kWindowAt) + kWindowSize / 2.f;
@@ -139,8 +175,18 @@ void AddRoom(Object& level, Mat4 basket) {
 
 FC_FanBehaviour& AddFan(Object& level, FC_InputManager& input) {
   Object& rotor = level.AddChild("Rotor", kFanAt);
-  AddModel(rotor, "Blades", SelfShaded(FanRotor()));
+  Object& blades = AddModel(rotor, "Blades", SelfShaded(FanRotor())).GetObject();
   auto& fan = rotor.Add<FC_FanBehaviour>();
+  auto& light = rotor.Add<SwitchLight>();
+  light._fan = fan;
+  light._input = input;
+  light._blades = blades;
+  light._lamp = AddModel(blades, "Lamp", SelfShaded(FanLamp()));
+  light._lamp->_castsShadow = false;
+  const Material halo{
+      .shading = Shading::Unlit, .blending = Blending::Transparent, .color = Rgb(0xFFE9A0).WithAlpha(0)};
+  light._halo = AddModel(blades, "Halo", Painted(Sphere(.5f, 16), {0xFFFFFF}, At(0, -.36f, 0)), halo);
+  light._halo->_castsShadow = false;
   fan._body = rotor.Add<Rigidbody>();
   fan._body->_useGravity = false;
   fan._body->_angularDrag = 0;

@@ -249,10 +249,11 @@ HandheldCleanerController& AddVacuum(HandheldLevelBehaviour& level, Object& root
   auto& controller = root.AddChild("VacuumController").Add<HandheldCleanerController>();
   controller._inputManager = input;
   controller._targetPosWithoutLerp = root.AddChild("VacuumTarget");
-  controller._stepSize = .0038f;  // about as far as the finger goes, at the seat
+  controller._stepSize = .0045f;  // a little further than the finger goes, so that a rough stroke reaches an edge
   controller._xMin = kSpread.min.x;
   controller._xMax = kSpread.max.x - .24f;  // the mouth still reaches the last snacks, and the body stays on screen
-  controller._yMin = kSpread.min.y - .05f, controller._yMax = kSpread.max.y + .1f;
+  // Past the strip along the back, so that the mouth sweeps it however the stroke ends.
+  controller._yMin = kSpread.min.y - .1f, controller._yMax = kSpread.max.y + .22f;
 
   Object& mouth = root.AddChild("Vacuum", Vec3(theme.vacuumStart.x, kMouthHeight, theme.vacuumStart.z));
   controller.CharacterModel = mouth;

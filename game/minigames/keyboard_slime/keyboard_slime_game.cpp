@@ -136,6 +136,7 @@ namespace Minigame::KeyboardCleaning {
 void KC_MinigameManager::InitializeGame(int minigameLevelIndex) { _gamePlay->Initialize(minigameLevelIndex); }
 
 void KC_MinigameManager::OnJustAfterMiniGameActivated() {
+  _gamePlay->SwitchSlime();  // the slime is the chosen tool's from the start
   _toolSetHandler->OnObjectChanged.Add(_gamePlay.Get(), &MiniGame::KeyboardCleaning::KC_Gameplay::SwitchSlime);
 }
 

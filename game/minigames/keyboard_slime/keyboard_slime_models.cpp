@@ -32,30 +32,68 @@ const Row kRows[] = {
     {{1.25f, 1.25f, 1.25f, 6.25f, 1.25f, 1.25f, 1.25f, 1.25f}, {3}},
 };
 
-/// A mark in place of a letter: a bar, a corner, a ring or a cross, flat on a key's top.
-Model Legend(Rng& rng) {
-  const Model bar = RoundBox({.032f, .006f, .007f}, .006f, 1);
-  Model mark;
-  switch (rng.Int(0, 4)) {
-    case 0:
-      mark.Add(bar);
-      break;
-    case 1:
-      mark.Add(bar, At(0, 0, -.026f)).Add(bar, At(-.025f, 0, 0) * TurnY(90));
-      break;
-    case 2:
-      mark.Add(Torus(.024f, .007f, 14, 4));
-      break;
-    default:
-      mark.Add(bar).Add(bar, TurnY(90));
-      break;
+/// Each row's characters, one for each key of width 1, in the row's order of keys.
+constexpr std::string_view kRowCharacters[] = {"`1234567890-=", "QWERTYUIOP[]", "ASDFGHJKL;'", "ZXCVBNM,./", ""};
+
+/// A character in strokes on a grid two wide and four high, y up: each stroke a run of (x, y) digit pairs.
+std::string_view Strokes(char c) {
+  switch (c) {
+    // clang-format off
+    case 'A': return "0003142320 0222";      case 'B': return "000414231202 12211000";
+    case 'C': return "24040020";             case 'D': return "00041423211000";
+    case 'E': return "24040020 0212";        case 'F': return "240400 0212";
+    case 'G': return "240400202212";         case 'H': return "0004 2024 0222";
+    case 'I': return "0424 1014 0020";       case 'J': return "24200001";
+    case 'K': return "0004 240220";          case 'L': return "040020";
+    case 'M': return "0004122420";           case 'N': return "00042024";
+    case 'O': return "0004242000";           case 'P': return "0004242202";
+    case 'Q': return "0004242000 1120";      case 'R': return "0004242202 1220";
+    case 'S': return "240402222000";         case 'T': return "0424 1410";
+    case 'U': return "04002024";             case 'V': return "041024";
+    case 'W': return "0400122024";           case 'X': return "0024 0420";
+    case 'Y': return "0412 2412 1210";       case 'Z': return "04242000";
+    case '1': return "031410 0020";          case '2': return "042422020020";
+    case '3': return "04242000 1222";        case '4': return "040222 2420";
+    case '5': return "240402222000";         case '6': return "240400202202";
+    case '7': return "042410";               case '8': return "0004242000 0222";
+    case '9': return "220204242000";         case '0': return "0004242000 0024";
+    case '-': return "0222";                 case '=': return "0121 0323";
+    case '[': return "14040010";             case ']': return "04141000";
+    case ';': return "1312 1110";            case '\'': return "1413";
+    case ',': return "1100";                 case '.': return "1011";
+    case '/': return "0024";                 case '`': return "0413";
+    default: return "";
+      // clang-format on
   }
-  return mark;
+}
+
+/// A printed character, flat on a key's top, its foot toward the viewer: about .04 wide and .07 high.
+Model Legend(char c) {
+  constexpr float kGrid = .018f, kHalfStroke = .0065f;
+  const auto at = [](char x, char y) {
+    return Vec3(kGrid * static_cast<float>(x - '0'), 0, kGrid * static_cast<float>(y - '0'));
+  };
+  Model legend;
+  const std::string_view strokes = Strokes(c);
+  for (size_t start = 0; start < strokes.size();) {
+    const size_t end = std::min(strokes.find(' ', start), strokes.size());
+    for (size_t i = start; i + 3 < end; i += 2) {
+      const Vec3 a = at(strokes[i], strokes[i + 1]), b = at(strokes[i + 2], strokes[i + 3]);
+      const Vec3 along = Normalize(b - a);
+      const Vec3 across = glm::cross(kUp, along) * kHalfStroke;
+      const Vec3 from = a - along * kHalfStroke, to = b + along * kHalfStroke;
+      legend.Add(Sheet(from - across, to - from, 2.f * across, {1, 1}));
+    }
+    start = end + 1;
+  }
+  return legend;
 }
 
 Model Keycap(float width, const Paint& body) {
   const float half = width * kUnit / 2;
-  Model cap = Painted(RoundBox({half - kGap, .045f, kUnit / 2 - kGap}, .035f, 2), body, At(0, kPlateY + .045f, 0));
+  constexpr float kHalfHeight = (kKeyTopY - kPlateY) / 2;
+  Model cap =
+      Painted(RoundBox({half - kGap, kHalfHeight, kUnit / 2 - kGap}, .035f, 2), body, At(0, kPlateY + kHalfHeight, 0));
   // A lighter, slightly dished top.
   Paint top = body;
   top.color = Lerp(body.color, kWhite, .25f);
@@ -113,16 +151,17 @@ Model Keyboard(const KeyboardLook& look) {
   board.Add(Puck(.03f, .01f, .008f, 12), {0x9BF03C, .9f, 0, .8f}, At(half.x - .22f, .205f, half.z - .08f));
   board.Add(Puck(.03f, .01f, .008f, 12), {0xFFD226, .9f, 0, .8f}, At(half.x - .34f, .205f, half.z - .08f));
 
-  Rng rng(7);
   for (size_t row = 0; row < std::size(kRows); ++row) {
     float x = -7.5f * kUnit;
+    size_t character = 0;
     for (size_t key = 0; key < kRows[row].widths.size(); ++key) {
       const float width = kRows[row].widths[key];
       const bool isAccent = std::ranges::count(kRows[row].accents, static_cast<int>(key)) > 0;
       const Vec3 centre{x + width * kUnit / 2, 0, kRowZ[row] - .02f};
       board.Add(Keycap(width, isAccent ? look.accent : look.keys), At(centre));
-      if (width < 2) {
-        board.Add(Legend(rng), look.legends, At(centre + Vec3(-.03f, kKeyTopY + .002f, .03f)));
+      if (width == 1 && character < kRowCharacters[row].size()) {
+        board.Add(Legend(kRowCharacters[row][character++]), look.legends,
+                  At(centre + Vec3(-.058f, kKeyTopY + .002f, -.005f)));
       }
       x += width * kUnit;
     }

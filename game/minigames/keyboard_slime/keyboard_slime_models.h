@@ -8,7 +8,7 @@ namespace Minigame::KeyboardCleaning {
 
 /// The keyboard's outer size, and the height of its keys' tops.
 inline constexpr engine::Vec3 kKeyboardSize{4.2f, .2f, 1.62f};
-inline constexpr float kKeyTopY = .29f;
+inline constexpr float kKeyTopY = .33f;
 
 struct KeyboardLook {
   art::Paint casing;

@@ -19,7 +19,7 @@ using MiniGame::KeyboardCleaning::KC_Gameplay;
 
 namespace {
 
-constexpr Viewpoint kView{.target = {0, .2f, -.15f}, .yaw = 0, .pitch = 56, .range = 13};
+constexpr Viewpoint kView{.target = {0, .2f, -.15f}, .yaw = -14, .pitch = 42, .range = 13};
 constexpr float kHeroRadius = 2.15f;
 constexpr int kToolPrice = 250;
 constexpr float kBendSeconds = 1.6f;  // at speed 1: about three seconds of holding
@@ -61,11 +61,11 @@ void AddDesk(Object& level) {
   Model props;
   props.Add(Monitor(3.1f), At(0, 0, 2.3f));
   props.Add(PencilMug(paint::kCandyfloss), At(-1.95f, 0, 1.45f) * TurnY(30));
-  props.Add(PottedPlant(paint::kAzure), At(2.05f, 0, 1.6f) * Size(.9f));
+  props.Add(PottedPlant(paint::kAzure), At(1.8f, 0, 1.7f) * Size(.9f));
   props.Add(NotePad(), At(-1.15f, 0, -1.55f) * TurnY(-10));
   props.Add(MouseAndPad({0xFFF9F2, .9f, 0, .12f}, {0x8A55F0, .15f}), At(1.3f, 0, -1.7f) * TurnY(-14));
   props.Add(CoffeeCup(paint::kSunny), At(.05f, 0, -1.55f));
-  props.Add(RubberDuck(), At(-1.9f, 0, -2.3f) * TurnY(35) * Size(.55f));
+  props.Add(RubberDuck(), At(-1.35f, 0, -2.65f) * TurnY(35) * Size(.6f));
   BakeOcclusion({&desk, &wall, &props}, {{-4, -.2f, -4}, {4, 3, kWallZ + .2f}});
   AddBackdrop(level, "Desk", std::move(desk), PlankPattern(Rgb(0xF1C08A)));
   AddBackdrop(level, "Wall", std::move(wall), StripePattern(Rgb(0xFFEBEA), Rgb(0xFFD9DF)));

@@ -158,17 +158,21 @@ Model LeafBin() {
   }
   bin.Add(Leaf(0), Paint(0xFFB13D, .6f), At(0, h * .62f, -r * .98f) * TurnX(-84) * Size(.7f));
   bin.Add(HappyFace(), At(0, h * .3f, -r * .97f) * TurnX(-4) * Size(.55f));
-  // The leaves already in it, heaped over the rim.
+  return bin;
+}
+
+Model LeafHeap() {
+  const float r = kBinRadius;
   Rng rng(11);
   constexpr Paint kHeap[] = {{0xFF7F1F, .5f}, {0xFFCE1F, .5f}, {0xE8432E, .5f}, {0xC86A2A, .5f}};
-  bin.Add(Sphere(r * .9f, 24), Paint(0xC86A2A, .3f), At(0, h - .1f, 0) * Size(1, .3f, 1));
+  Model heap = Painted(Sphere(r * .88f, 24), Paint(0xC86A2A, .3f), Size(1, .3f, 1));
   for (int i = 0; i < 14; ++i) {
     const float a = rng.Range(0.f, 360.f), d = rng.Range(0.f, r * .75f);
-    const Vec3 at = Vec3(TurnY(a) * Vec4(0, h + .12f + .1f * (1 - d / r), d, 1));
-    bin.Add(Leaf(i % 3), kHeap[static_cast<size_t>(i) % 4],
-            At(at) * TurnY(rng.Range(0.f, 360.f)) * TurnX(rng.Range(-30.f, 30.f)) * Size(.8f));
+    const Vec3 at = Vec3(TurnY(a) * Vec4(0, .22f + .1f * (1 - d / r), d, 1));
+    heap.Add(Leaf(i % 3), kHeap[static_cast<size_t>(i) % 4],
+             At(at) * TurnY(rng.Range(0.f, 360.f)) * TurnX(rng.Range(-30.f, 30.f)) * Size(.8f));
   }
-  return bin;
+  return heap;
 }
 
 namespace {

@@ -17,8 +17,10 @@ inline constexpr float kBinHeight = 1.9f;
 art::Model Leaf(int kind);
 /// The tool box's three brooms: a push broom, a twig besom and a fan rake, each with its handle back and up.
 art::Model Broom(int tool);
-/// A round garden bin for leaves, with handles, a leaf on the front and a face, open at the top and full of leaves.
+/// A round garden bin for leaves, with handles, a leaf on the front and a face, open at the top and empty.
 art::Model LeafBin();
+/// The leaves in the bin, a dome as wide as its mouth with its middle at the origin; it rises as the bin fills.
+art::Model LeafHeap();
 /// A picket fence of that width along x, facing the viewer.
 art::Model Fence(float width, art::Paint paint);
 /// Round shrubs of that width along x, and a tree with a round crown.

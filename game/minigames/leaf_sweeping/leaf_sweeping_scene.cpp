@@ -31,6 +31,8 @@ constexpr Vec2 kBinAt{1.95f, 3.75f};
 constexpr float kBinPull = 3.6f;  ///< Of its trigger, along the floor.
 /// Where the bin pulls to: low in it, so that leaves stop about a leaf's length outside its wall.
 constexpr float kBinCentreHeight = .6f;
+/// The heap's height in the bin: hidden on its floor, then heaped over its rim once every leaf is in.
+constexpr float kHeapEmptyY = -.2f, kHeapFullY = kBinHeight - .1f;
 /// The broom's pull reaches past its head, to draw leaves away from the edges.
 constexpr float kBroomPull = 3.2f;
 /// How far the yard's cut corners stand in from the corner points, along the diagonal.
@@ -199,9 +201,11 @@ Object& BuildLevel(Object& root, int index, const Kit& kit) {
 
 void AddWalls(Object& parent) {
   constexpr float kThick = 1;
+  // Taller than the bin's pull ever throws a leaf, so that none comes to rest on top of one.
+  constexpr float kHeight = 30;
   const Vec2 middle = kYard.Center(), size = kYard.Size();
   const auto wall = [&](Vec2 at, Vec2 extent) {
-    parent.AddChild("Edge", {at.x, kFloorY + 1, at.y}).Add<BoxCollider>(Vec3(extent.x, 4, extent.y));
+    parent.AddChild("Edge", {at.x, kFloorY + 1, at.y}).Add<BoxCollider>(Vec3(extent.x, kHeight, extent.y));
   };
   wall({kYard.min.x - kThick / 2, middle.y}, {kThick, size.y + 2 * kThick});
   wall({kYard.max.x + kThick / 2, middle.y}, {kThick, size.y + 2 * kThick});
@@ -214,7 +218,7 @@ void AddWalls(Object& parent) {
     const Vec2 at = corner + diagonal * (kCornerCut - kThick / 2);
     parent.AddChild("Corner", {at.x, kFloorY + 1, at.y})
         .SetLocalEulerAngles({0, glm::degrees(std::atan2(diagonal.x, diagonal.y)), 0})
-        .Add<BoxCollider>(Vec3(5, 4, kThick));
+        .Add<BoxCollider>(Vec3(5, kHeight, kThick));
   }
   parent.AddChild("Ground", {0, kFloorY - .5f, 0}).Add<BoxCollider>(Vec3(20, 1, 30));
 }
@@ -226,6 +230,7 @@ class Sweeping : public Component {
   Ref<Rigidbody> _body;
   Ref<Object> _look;
   Ref<Object> _bin;
+  Ref<Object> _heap;  ///< Rises from the bin's floor to over its rim as the level's leaves go in.
   Ref<Particles> _binPuff;
   Ref<CollectLeavesBaseMagnet> _baseMagnet;
 
@@ -247,7 +252,17 @@ class Sweeping : public Component {
       leaf.SetActive(false);
       _binPuff->Emit(10);
       tween::Scale(*_bin, {1.12f, .9f, 1.12f}, .08f).PingPong(1).Ease(Ease::OutQuad);
+      Fill(leaf.Parent());
     });
+  }
+
+  /// Sets the heap by the share of the level's leaves that are in.
+  void Fill(const Object* leaves) {
+    if (!leaves) return;
+    const std::vector<Object*> all = leaves->Children();
+    const auto in = std::ranges::count_if(all, [](const Object* leaf) { return !leaf->IsActive(); });
+    const float share = static_cast<float>(in) / static_cast<float>(std::max<size_t>(all.size(), 1));
+    tween::MoveLocal(*_heap, {0, Lerp(kHeapEmptyY, kHeapFullY, std::sqrt(share)), 0}, .25f).Ease(Ease::OutBack);
   }
 
   void OnFrame() override {
@@ -337,6 +352,8 @@ MiniGameManager& BuildLeafSweepingGame(Object& root) {
   AddWalls(yard);
   Object& bin = yard.AddChild("Bin", {kBinAt.x, kFloorY, kBinAt.y});
   AddModel(bin, "Look", MakeMesh(std::move(parts[6])));
+  Object& heap = bin.AddChild("Heap", {0, kHeapEmptyY, 0});
+  AddModel(heap, "Look", MakeMesh(LeafHeap()));
   bin.Add<CapsuleCollider>(kBinRadius, 8)._center = {0, 1, 0};
   bin.Add<SphereCollider>(kBinPull)._isTrigger = true;
   game._baseMagnet = bin.Add<CollectLeavesBaseMagnet>();
@@ -353,6 +370,7 @@ MiniGameManager& BuildLeafSweepingGame(Object& root) {
   auto& sweep = *broom.GetObject().Get<Sweeping>();
   sweep._input = input;
   sweep._bin = bin;
+  sweep._heap = heap;
   sweep._binPuff = puff;
   sweep._baseMagnet = game._baseMagnet;
 

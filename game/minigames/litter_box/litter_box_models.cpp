@@ -79,13 +79,12 @@ Model Scoop() {
   // Its rim, high at the back and the sides.
   scoop.Add(BentTube({{-.34f, .08f, -.24f}, {-.34f, .16f, .26f}, {.34f, .16f, .26f}, {.34f, .08f, -.24f}}, .1f, .035f),
             paint::kAzure);
-  // The handle, up toward the viewer's right and back.
-  scoop.Add(TaperedTube({{0, .16f, .26f}, {.05f, .55f, .62f}, {.1f, 1.0f, .9f}}, .07f, .06f, 12), paint::kCandyfloss);
-  scoop.Add(Sphere(.085f, 14), paint::kSunny, At(.1f, 1.02f, .92f));
-  for (const float t : {.35f, .55f, .75f}) {
-    scoop.Add(Torus(.068f, .018f, 14, 6), paint::kMilk,
-              At(.05f * t / .55f, .16f + .84f * t, .26f + .64f * t) * TurnX(40));
-  }
+  // The handle, up toward the viewer's right and back: short, so that it stays on the screen however the scoop tilts.
+  const Vec3 base{0, .16f, .26f}, tip{.08f, .68f, .64f};
+  scoop.Add(TaperedTube({base, Lerp(base, tip, .5f) + Vec3(0, .03f, -.03f), tip}, .07f, .06f, 12), paint::kCandyfloss);
+  scoop.Add(Sphere(.085f, 14), paint::kSunny, At(tip + Vec3(0, .02f, .02f)));
+  for (const float t : {.3f, .5f, .7f})
+    scoop.Add(Torus(.068f, .018f, 14, 6), paint::kMilk, At(Lerp(base, tip, t)) * TurnX(40));
   return SelfShaded(std::move(scoop));
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/litter_box/litter_box_game.h"
 #include "game/minigames/litter_box/litter_box_models.h"
+#include "game/minigames/litter_box/scoop_basket.h"
 
 namespace MiniGame::LitterBox_Minigame::LitterBox_Scripts {
 
@@ -22,7 +23,9 @@ namespace {
 constexpr Viewpoint kView{.target = {.05f, -.2f, -.45f}, .yaw = -8, .pitch = 56, .range = 10.6f};
 constexpr float kClumpRadius = .1f;
 constexpr float kScoopWidth = .9f;
-constexpr Vec3 kScoopStart{-.2f, 0, .35f};
+/// The blade's half size on the litter, x and z.
+constexpr Vec2 kBladeHalf{kScoopWidth / 2 - .03f, .3f};
+constexpr Vec3 kScoopStart{0, 0, -kTrayHalf.y + .35f};  // by the bin, on bare litter
 constexpr float kIntroSeconds = 1.1f;
 /// Where the clumps lie, in x and z.
 constexpr Vec2 kClumps[] = {{-.55f, .68f},  {.12f, .78f}, {.6f, .45f},   {-.45f, .05f}, {.48f, -.2f},
@@ -131,21 +134,14 @@ PoopScoopController& AddScoop(Object& root, LitterBoxInputManager& input, Painta
   scoop._inputManager = input;
   scoop._targetPosWithoutLerp = root.AddChild("ScoopTarget");
   scoop._stepSize = .0032f;  // about as far as the finger goes, over the litter
-  scoop._xMin = -kTrayHalf.x + kScoopWidth / 2 - .05f, scoop._xMax = kTrayHalf.x - kScoopWidth / 2 + .05f;
-  scoop._yMin = -kTrayHalf.y - kWall - .3f, scoop._yMax = kTrayHalf.y - .2f;
+  // The blade stays inside the tray: it never needs to reach over the rim, since it tips its load into the bin.
+  scoop._xMin = -kTrayHalf.x + kBladeHalf.x, scoop._xMax = kTrayHalf.x - kBladeHalf.x;
+  scoop._yMin = -kTrayHalf.y + kBladeHalf.y, scoop._yMax = kTrayHalf.y - kBladeHalf.y;
   scoop.Vibrator = scoop.GetObject().Add<SandVibrator>();
   scoop.Vibrator->AHAPFile = kSandPattern;
 
   Object& model = root.AddChild("Scoop", kScoopStart);
   scoop.CharacterModel = model;
-  model.Add<Rigidbody>()._isKinematic = true;
-  // A blade and two cheeks, so that what it shoves toward the bin stays in front of it.
-  const auto part = [&](Vec3 center, Vec3 size) {
-    auto& box = model.AddChild("Blade", center).Add<BoxCollider>(size);
-    box._friction = .3f;
-  };
-  part({0, .13f, .24f}, {kScoopWidth, .26f, .1f});
-  for (const float side : {-1.f, 1.f}) part({side * kScoopWidth / 2, .13f, 0}, {.08f, .26f, .5f});
   scoop.PoopScoop = model.AddChild("PoopScoop");
   MeshRenderer& look = AddModel(*scoop.PoopScoop, "Look", Scoop());
   look.GetObject().SetLocalScale(kScoopWidth / .68f);
@@ -156,6 +152,18 @@ PoopScoopController& AddScoop(Object& root, LitterBoxInputManager& input, Painta
   rake._reach = {kScoopWidth / 2 - .1f, 0, 0};
   look._receivesShadow = false;
   return scoop;
+}
+
+/// Whatever the blade passes over goes into it, and out again into the bin at the front of the tray.
+void AddBasket(PoopScoopController& scoop, const LitterBoxMinigameManager& game) {
+  auto& basket = scoop.CharacterModel->Add<ScoopBasket>();
+  basket._tool = scoop;
+  basket._clumps = game._sands;
+  basket._blade = scoop.PoopScoop;
+  basket._reach = kBladeHalf;
+  basket._frontZ = -kTrayHalf.y + kBladeHalf.y + .15f;
+  basket._binAt = kBin + Vec3(0, .12f, 0);
+  basket._binSpread = {kBinHalf.x - .35f, kBinHalf.y - .22f};
 }
 
 /// The scoop swoops in from the right and digs in; then it is the player's.
@@ -196,6 +204,7 @@ MiniGameManager& BuildLitterBoxGame(Object& root) {
   game._sandBox = bin.Add<LitterSandBox>();
 
   PoopScoopController& scoop = AddScoop(root, input, furrows);
+  AddBasket(scoop, game);
   game._controller = scoop;
   game._sandBox->Vibrator = scoop.Vibrator;
   AddIntro(root, scoop);

@@ -8,6 +8,7 @@
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/phone_port/phone_port_game.h"
 #include "game/minigames/phone_port/phone_port_models.h"
+#include "game/minigames/shared/dpad_stick.h"
 
 namespace Minigame::CleanPhone {
 
@@ -257,6 +258,7 @@ MiniGameManager& BuildPhonePortGame(Object& root) {
   auto& game = root.Add<CP_MinigameManager>();
   game._customSun = AddSun(root, {0, .5f, 2.4f}, 5);
   game.InputManager = AddTouchSurface(game).Add<CP_InputManager>();
+  AddDpadStick(game, *game.InputManager);
   for (int index = 0; index < 2; ++index) {
     game._gamePlays.push_back([index, kit](Object& level) -> CP_Gameplay& { return BuildLevel(level, index, *kit); });
   }

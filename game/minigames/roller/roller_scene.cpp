@@ -13,6 +13,7 @@
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/roller/roller_game.h"
 #include "game/minigames/roller/roller_models.h"
+#include "game/minigames/shared/dpad_stick.h"
 
 namespace MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts {
 
@@ -272,22 +273,6 @@ RollAndCleanLevel& BuildLevel(Object& root, const Room& room, const Kit& kit) {
   level._rollerController = AddRoller(root, room, kit, start, {&level._items_0, &level._items_1, &level._items_2});
   level._animator = AddFinish(root, *level._rollerController);
   return level;
-}
-
-/// A pale disc with a white rim and an arrow to each side: where the thumb steers.
-ui::SpritePtr StickBase(float size) {
-  return ui::MakeSprite({size, size}, [size](Sketch& sketch) {
-    const Vec2 middle(size / 2);
-    const float radius = size / 2 - 8;
-    sketch.Circle(middle, radius).Fill(Color(1, 1, 1, .28f));
-    sketch.Circle(middle, radius).Stroke(Color(1, 1, 1, .9f), 7);
-    for (int side = 0; side < 4; ++side) {
-      const Vec2 out = Polar(static_cast<float>(side) * kPi / 2), across(-out.y, out.x);
-      const Vec2 tip = middle + out * (radius - 14);
-      sketch.Polygon({tip, tip - out * 20.f + across * 18.f, tip - out * 20.f - across * 18.f})
-          .Fill(Color(1, 1, 1, .9f));
-    }
-  });
 }
 
 ui::Joystick& AddStick(MiniGameManager& game) {

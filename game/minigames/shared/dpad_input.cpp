@@ -12,6 +12,7 @@ DpadInput::DpadInput(const Rules& rules) : _rules(rules), _dpadRadius(Screen::Wi
 void DpadInput::OnObjectSelected(const Pointer& pointer) {
   currentDeltaRatio = _rules.resumes ? currentDeltaRatio : Vec2(0);
   _dpadCenter = pointer.position - (_rules.resumes ? lastDeltaRatio : Vec2(0)) * _dpadRadius;
+  _isHeld = true;
   OnSelected(Vec3(pointer.delta, 0));
 }
 
@@ -25,6 +26,7 @@ void DpadInput::OnObjectDragged(const Pointer& pointer) {
 
 void DpadInput::OnObjectReleased(const Pointer&) {
   lastDeltaRatio = currentDeltaRatio;
+  _isHeld = false;
   OnRelease();
 }
 

@@ -24,6 +24,13 @@ class DpadInput : public PlayerInputBase {
   engine::Event<engine::Vec3> OnDrag;
   engine::Event<> OnRelease;
 
+  /// Where the floating centre is, in screen pixels, and how far a full lean is.
+  engine::Vec2 Center() const { return _dpadCenter; }
+  float Radius() const { return _dpadRadius; }
+  engine::Vec2 Ratio() const { return currentDeltaRatio; }
+  /// A finger drives it.
+  bool IsHeld() const { return _isHeld; }
+
  protected:
   void OnObjectSelected(const engine::Pointer& pointer) override;
   void OnObjectDragged(const engine::Pointer& pointer) override;
@@ -37,4 +44,5 @@ class DpadInput : public PlayerInputBase {
   const Rules _rules;
   const float _dpadRadius;
   engine::Vec2 _dpadCenter{0};
+  bool _isHeld = false;
 };

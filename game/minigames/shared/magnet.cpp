@@ -149,6 +149,15 @@ bool CollectLeavesBroomMagnet::Visit(MagnetEntry& entry) {
   return true;
 }
 
+void CollectLeavesBroomMagnet::OnTriggerStay(Collider& other) {
+  auto* leaf = EntryOf<Collectibles>(other);
+  if (!leaf || other.GetObject().Layer() == CollectLeavesBaseMagnet::kTakenLayer || leaf->Rigidbody()._isKinematic)
+    return;
+  const bool isHeld =
+      std::ranges::any_of(_currentCollectibles, [leaf](const auto& held) { return held.Get() == leaf; });
+  if (!isHeld && Takes(other.GetObject())) Add(*leaf);
+}
+
 void CollectLeavesBroomMagnet::AfterPass() {
   if (!_currentCollectibles.empty() && _collectHairsBroomMover) _collectHairsBroomMover->_playHairParticle = true;
 }

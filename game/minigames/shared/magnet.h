@@ -183,6 +183,9 @@ class CollectLeavesBroomMagnet : public BroomCarriedMagnet {
   bool Takes(const engine::Object& leaf) const override;
   bool Visit(MagnetEntry& entry) override;
   void AfterPass() override;
+  /// Takes again a leaf that came near, was let go and lies beyond reach once more, though it never left the trigger:
+  /// else a leaf by an edge, where the head cannot get behind it, would be out of reach of the pull as well.
+  void OnTriggerStay(engine::Collider& other) override;
 };
 
 /// Blows away the leaves in its trigger, and lets the broom sparkle while it does.

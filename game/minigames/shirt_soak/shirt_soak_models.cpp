@@ -108,9 +108,10 @@ Model Bucket(Paint body, Paint rim) {
   for (const float side : {-1.f, 1.f}) {
     bucket.Add(Puck(.13f, .05f, .03f, 14), rim, At(side * (kBucketRadius + .02f), kBucketHeight - .25f, 0) * TurnZ(90));
   }
+  // The handle is folded down behind the bucket, clear of the shirt that hangs into it.
   bucket.Add(BentTube({{-kBucketRadius - .05f, kBucketHeight - .25f, 0},
-                       {-kBucketRadius - .05f, kBucketHeight + .4f, .9f},
-                       {kBucketRadius + .05f, kBucketHeight + .4f, .9f},
+                       {-kBucketRadius - .05f, kBucketHeight - .75f, kBucketRadius + .3f},
+                       {kBucketRadius + .05f, kBucketHeight - .75f, kBucketRadius + .3f},
                        {kBucketRadius + .05f, kBucketHeight - .25f, 0}},
                       .5f, .04f, 8),
              paint::kMilk);

@@ -5,6 +5,7 @@
 #include "art/shapes/occlusion.h"
 #include "engine/physics/collider.h"
 #include "game/core/mini_game_scene.h"
+#include "game/minigames/shared/dpad_stick.h"
 #include "game/minigames/shirt_soak/shirt_soak_game.h"
 #include "game/minigames/shirt_soak/shirt_soak_models.h"
 
@@ -198,6 +199,7 @@ MiniGameManager& BuildShirtSoakGame(Object& root) {
   mover._tshirt = shirt;
   mover.TimerBehaviour = timer;
   mover._inputManager = AddTouchSurface(game).Add<TirvoSpotlumeInputManager>();
+  AddDpadStick(game, *mover._inputManager);
   mover.MaxY = kHighest;
   mover.MinY = kLowest;
 

@@ -1,7 +1,6 @@
 #include "game/minigames/steering_wheel/steering_wheel_game.h"
 
 #include "game/core/haptics/vibration_manager.h"
-#include "game/core/toolbox/rewarded_object_manager.h"
 
 namespace MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts {
 
@@ -16,11 +15,7 @@ constexpr float kEndDelay = 3;
 
 }  // namespace
 
-void SteeringWheelMinigameManager::HandleRewardedObject() {
-  for (const auto& tool : _tools) tool->SetActive(false);
-  const int chosen = Managers::RewardedObjectManager::GetSelectedItem(MiniGameTypes::SteerWheelClean);
-  _tools.at(static_cast<size_t>(chosen) % _tools.size())->SetActive(true);
-}
+void SteeringWheelMinigameManager::HandleRewardedObject() { ToolSetHandler->CheckItemsStatus(); }
 
 void SteeringWheelMinigameManager::FinishGame() {
   if (_isFinishing) return;

@@ -2,8 +2,10 @@
 
 #include "art/noise.h"
 #include "art/palette.h"
+#include "art/shapes/distance.h"
 #include "art/shapes/placement.h"
 #include "art/shapes/primitives.h"
+#include "art/shapes/sculpt.h"
 #include "engine/core/random.h"
 
 namespace MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts {
@@ -15,6 +17,21 @@ namespace {
 
 constexpr float kSpokeHalfWidth = .12f;
 constexpr float kSpokeAngles[] = {0, 180, 270};  // right, left and down, in degrees from +x
+
+/// A soft square of cloth, bunched toward the viewer in the middle and creased, with one corner turned back over it
+/// and the opposite one hanging loose.
+float MicrofibreField(Vec3 p) {
+  const float crease = .022f * std::sin(p.x * 17 + p.y * 7) + .012f * std::sin(p.y * 23 - p.x * 9);
+  const float bunch = .06f * std::max(0.f, 1 - (p.x * p.x + p.y * p.y) * 7);
+  float d = sd::Box(p + Vec3(0, 0, bunch + crease), Vec3(.36f, .31f, .024f), .022f);
+  const auto turned = [&p](Vec2 at, float degrees, float z) {
+    const float c = std::cos(glm::radians(degrees)), s = std::sin(glm::radians(degrees));
+    const Vec2 q(p.x - at.x, p.y - at.y);
+    return Vec3(c * q.x - s * q.y, s * q.x + c * q.y, p.z - z);
+  };
+  d = sd::Blend(d, sd::Box(turned({.16f, .13f}, 40, -.05f), Vec3(.22f, .1f, .018f), .018f), .03f);
+  return sd::Blend(d, sd::Box(turned({-.3f, -.33f}, -50, .02f), Vec3(.16f, .12f, .016f), .016f), .04f);
+}
 
 }  // namespace
 
@@ -85,11 +102,12 @@ Model Dashboard(Paint body, Paint trim) {
 Model Cloth(int tool) {
   Model cloth;
   switch (tool) {
-    case 0: {  // a microfibre square bunched in the hand, with a corner hanging loose
-      cloth.Add(RoundBox({.3f, .26f, .03f}, .028f, 3), {0x35C8FF, .25f});
-      cloth.Add(RoundBox({.26f, .1f, .025f}, .022f, 3), {0x7FDCFF, .25f}, At(.02f, .13f, -.05f) * TurnZ(-6));
-      cloth.Add(RoundBox({.12f, .12f, .02f}, .018f, 2), {0x35C8FF, .25f}, At(.25f, -.27f, 0) * TurnZ(30));
-      cloth.Warp([](Vec3 p) { return p + Vec3(0, 0, .04f * std::sin(p.x * 13 + p.y * 7)); });
+    case 0: {  // a microfibre square bunched in the hand, a corner folded back, its hem a deeper blue
+      cloth = Sculpt(MicrofibreField, {{-.55f, -.55f, -.18f}, {.5f, .45f, .12f}}, .016f, 3200);
+      cloth.PaintBy([](Vec3 p) {
+        const bool hem = std::max(std::abs(p.x) - .31f, std::abs(p.y) - .26f) > 0 || p.z < -.075f;
+        return hem ? Paint{0x1F8BE8, .2f} : Paint{0x49CFFF, .2f};
+      });
       break;
     }
     case 1: {  // a wash mitt with a cuff

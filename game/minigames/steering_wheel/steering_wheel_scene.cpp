@@ -171,6 +171,8 @@ MiniGameManager& BuildSteeringWheelGame(Object& root) {
   watcher._onPaintEnd.Add(&game, [&game] { game.FinishGame(); });
 
   AddCloth(level, game, input, grime);
+  // The box switches the cloths, so that the one in the hand is always the one ticked in the tray.
+  for (int tool = 0; tool < kTools; ++tool) game.ToolSetHandler->RegisterItemManually(*game._tools[tool], tool);
 
   game._finishParticle = AddCleanShine(level, kWheel + Vec3(0, 0, -.5f), 1.3f);
   game._finishParticle->SetActive(false);

@@ -35,6 +35,24 @@ Vec3 Curled(Vec3 p) {
   return {moved.x, moved.y, p.z};
 }
 
+/// A sheet's point with only its leading corner folded back over the sheet, as a thumbnail first lifts it: rolled
+/// over a thin crease, then flat, so that the pale backing shows from above.
+Vec3 CornerLifted(Vec3 p) {
+  constexpr float kFold = .45f;  // along the diagonal toward the corner
+  constexpr float kRadius = .08f;
+  constexpr float kMostAngle = 2.5f;  // radians: past upright, lying back over the print
+  const Vec2 diagonal = Normalize(Vec2(1, .8f));
+  const float along = glm::dot(Vec2(p.x, p.z), diagonal) - kFold;
+  if (along <= 0) return p;
+  const float angle = std::min(along / kRadius, kMostAngle);
+  const float beyond = along - angle * kRadius;
+  const Vec2 tangent(std::cos(angle), std::sin(angle));
+  const Vec2 normal(-tangent.y, tangent.x);
+  const Vec2 folded = kRadius * Vec2(std::sin(angle), 1 - std::cos(angle)) + tangent * beyond + normal * p.y;
+  const Vec2 flat = Vec2(p.x, p.z) + diagonal * (folded.x - along);
+  return {flat.x, folded.y, flat.y};
+}
+
 Paint PrintAt(Vec3 p, Paint ink, Print print) {  // by vertex, so only along the rings
   const Paint light{Lerp(ink.color, kWhite, .45f), ink.gloss, 0, ink.glow + .05f};
   switch (print) {
@@ -130,7 +148,8 @@ Model Sticker(const Outline& shape, Paint ink, Print print) {
     }
   }
   if (print == Print::Face) sticker.Add(HappyFace(), At(0, kStickerThickness, -.05f) * TurnX(90) * Size(1.25f));
-  for (int rest = 0; rest < 3; ++rest) sticker.AddBlendShape([](Vec3 p) { return p; });
+  sticker.AddBlendShape(CornerLifted);
+  for (int rest = 1; rest < 3; ++rest) sticker.AddBlendShape([](Vec3 p) { return p; });
   sticker.AddBlendShape(Curled);
   return sticker;
 }

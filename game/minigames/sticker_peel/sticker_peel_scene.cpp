@@ -177,6 +177,34 @@ Model Scraps(const StickerPlace& sticker, int seed) {
   return scraps;
 }
 
+/// Says that a sticker wants peeling: its leading corner flutters up now and then while it waits, and stands up at once
+/// under a finger, so the first touch is answered before the peel itself gets going.
+class CornerLift : public Component {
+ public:
+  Ref<PeelAndCleanStickerBehaviour> _sticker;
+  float _phase = 0;  ///< Seconds, so that stickers flutter in turn.
+
+ private:
+  static constexpr int kLiftShape = 0;
+  static constexpr float kHeld = 100;
+  static constexpr float kFlutter = 45;
+  static constexpr float kFlutterEvery = 2.2f;
+
+  void OnFrame() override {
+    float target = 0;
+    if (_sticker->IsMoving()) {
+      target = kHeld;
+    } else if (_sticker->IsInteractable) {
+      const float t = std::fmod(static_cast<float>(Time::Now()) + _phase, kFlutterEvery) / kFlutterEvery;
+      target = kFlutter * std::pow(std::sin(t * kPi), 6.f);  // a quick lift, a long rest
+    }
+    _lift = Lerp(_lift, target, Clamp01(Time::Delta() * (_sticker->IsMoving() ? 30 : 10)));
+    _sticker->_skinnedMesh->SetBlendWeight(kLiftShape, _lift);
+  }
+
+  float _lift = 0;
+};
+
 PeelAndCleanStickerBehaviour& AddSticker(Object& device, const StickerPlace& place, int index) {
   const float facing = place.out == Direction::Right ? 0 : 180;
   Object& root = device.AddChild("Sticker", {place.at.x, kStickerLift, place.at.y});
@@ -187,6 +215,9 @@ PeelAndCleanStickerBehaviour& AddSticker(Object& device, const StickerPlace& pla
   sticker._blendSpeed = 1.7f;
   sticker._stickBackTime = .35f;
   sticker.DirectionToBurst = place.out;
+  auto& lift = root.Add<CornerLift>();
+  lift._sticker = sticker;
+  lift._phase = static_cast<float>(index) * .7f;
 
   auto& body = root.Add<Rigidbody>();
   body._isKinematic = true;

@@ -10,6 +10,7 @@
 #include "engine/paint/painter.h"
 #include "engine/render/camera.h"
 #include "game/core/mini_game_scene.h"
+#include "game/minigames/shared/dpad_stick.h"
 #include "game/minigames/toilet/toilet_game.h"
 #include "game/minigames/toilet/toilet_models.h"
 
@@ -192,6 +193,7 @@ MiniGameManager& BuildToiletGame(Object& root) {
 
   Object& bottleInput = AddTouchSurface(game);
   auto& hose = bottleInput.Add<HoseInputManager>();
+  AddDpadStick(game, hose);
   Object& brushInput = AddTouchSurface(game);
   auto& brushDpad = brushInput.Add<ToiletBrushInputManager>();
   brushInput.SetActive(false);

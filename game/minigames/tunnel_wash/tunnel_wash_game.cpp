@@ -40,7 +40,13 @@ void TunnelWashingJoystickController::OnStart() {
   Attach(*_inputManager);
 }
 
+std::optional<float> StageLowest(float lineX) {
+  if (lineX > kBonnetEnds) return std::nullopt;
+  return lineX > kRoofBegins || lineX <= kRoofEnds ? kWindscreenHeight : kRoofHeight;
+}
+
 void TunnelWashingJoystickController::OnObjectDragged(Vec2 ratio) {
+  _ratio = ratio;
   const Vec3 at = _brush->Position();
   _targetMovementPosition = {at.x, DpadLift(_referencePointZ, MaxZ, MinZ, ratio.y), at.z};
 }
@@ -68,17 +74,10 @@ void ProcessLine::OnFrame() {
   Object& line = GetObject();
   line.SetPosition(line.Position() - line.Right() * Time::Delta() * Speed);
   const auto x = [&line] { return line.Position().x; };
-  if (x() > kRoofBegins && x() <= kBonnetEnds && !_firstStage) {
-    _controller->MinZ = kWindscreenHeight;
-    _controller->OnObjectDragged(Vec2(0));
-    _firstStage = true;
+  if (const std::optional<float> lowest = StageLowest(x()); lowest && *lowest != _controller->MinZ) {
+    _controller->MinZ = *lowest;
+    _controller->Reaim();
   }
-  if (x() <= kRoofBegins && !_heightFixed) {
-    _heightFixed = true;
-    _controller->MinZ = kRoofHeight;
-    _controller->OnObjectDragged(Vec2(0));
-  }
-  if (x() <= kRoofEnds) _controller->MinZ = kWindscreenHeight;
   if (x() <= kSlowDown) Speed = kSlowSpeed;
   if (x() <= kRideEnds && !_gameFinished) {
     if (auto* animator = _cameraFollow->GetObject().Get<Animator>()) {

@@ -2,6 +2,8 @@
 // by itself, touched or not.
 #pragma once
 
+#include <optional>
+
 #include "engine/motion/animator.h"
 #include "engine/render/particles.h"
 #include "game/core/mini_game_manager.h"
@@ -27,6 +29,8 @@ class TunnelWashingJoystickController : public DpadTool {
 
   /// Aims at the height that the ratio points to; a ratio of 0 aims at the middle of the first limits.
   void OnObjectDragged(engine::Vec2 ratio) override;
+  /// Aims again where the stick points, within limits that have changed: a brush held down stays down.
+  void Reaim() { OnObjectDragged(_ratio); }
 
  private:
   void OnStart() override;
@@ -35,7 +39,12 @@ class TunnelWashingJoystickController : public DpadTool {
   void OnObjectReleased() override;
 
   float _referencePointZ = 0;
+  engine::Vec2 _ratio{0};  ///< The stick's, which stays where it was let go.
 };
+
+/// The lowest that the brush may go while the line is at `lineX`: empty while the bonnet, whose limit the scene sets,
+/// is still to pass under it; then the screens' and the roof's.
+std::optional<float> StageLowest(float lineX);
 
 /// Which way the camera catches up with its target.
 enum class FollowType { Rigid, Lerp, Slerp };
@@ -77,8 +86,6 @@ class ProcessLine : public engine::Component {
  private:
   void OnFrame() override;
 
-  bool _firstStage = false;
-  bool _heightFixed = false;
   bool _gameFinished = false;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/paint/painter.h"
 #include "engine/physics/collider.h"
 #include "game/core/mini_game_scene.h"
+#include "game/minigames/shared/dpad_stick.h"
 #include "game/minigames/tunnel_wash/tunnel_wash_game.h"
 #include "game/minigames/tunnel_wash/tunnel_wash_models.h"
 
@@ -31,8 +32,10 @@ constexpr float kBrushX = -1.9f;
 constexpr float kFoamArchX = 1.05f;
 constexpr float kRinseArchX = -2.5f;
 constexpr float kDrierX = -2.86f;
-constexpr float kBrushTop = 2.1f;
+constexpr float kBrushTop = 2.3f;
 constexpr float kBrushBottom = .72f;  ///< Just into the bonnet.
+/// How far the spinning bristles bend down over the car below the roller: they scrub the roof's shoulders too.
+constexpr float kBristleBend = .15f;
 constexpr float kGantryHeight = 3.35f;
 constexpr float kArchHeight = 2.85f;  ///< Over the brush as the viewer sees it.
 constexpr float kDrierHeight = 3.05f;
@@ -62,14 +65,23 @@ Paintable& AddCoat(Object& body, std::string name) {
   return coat;
 }
 
-/// Mud lies along the car's top, where the brush can reach: roof, bonnet, screens and boot.
+/// How high the bristles of a brush held down reach over a place along the car.
+float LowestScrub(float carX) { return StageLowest(kBrushX - carX).value_or(kBrushBottom) - kBristleBend; }
+
+/// Mud lies along the car's top, where the brush held down reaches: roof, bonnet, screens and boot. So a held brush
+/// brings out a clean car, and what is left shows what the player missed.
 Paintable& AddMud(Object& body) {
+  constexpr float kWithin = .05f;  // of the reach's edge, where the bristles' touch fades
   Paintable& mud = AddCoat(body, "Mud");
+  // Over the car's side, where a texel is seen: the mud above it counts for nothing.
+  mud.Restrict([](Vec3 p) { return CarShape(p + kCoatCenter) < .03f; });
   mud.Fill([](Vec3 p) {
     const Vec3 at = p + kCoatCenter;
     const float depth = -CarShape(at + Vec3(0, .16f, 0));
     const float uneven = Mottle(Vec2(at) * 2.6f, 5) - .5f;
-    const float onTop = SmoothStep(-.04f, .02f, -depth) * SmoothStep(.76f, .84f, at.y);
+    const float reach = LowestScrub(at.x) + kWithin;
+    const float onTop =
+        SmoothStep(-.04f, .02f, -depth) * SmoothStep(.76f, .84f, at.y) * SmoothStep(reach, reach + .03f, at.y);
     return onTop * (.64f + uneven * .7f) + Splashes(Vec2(at) * 5.f, .25f, 2) * .3f * SmoothStep(.84f, .95f, at.y);
   });
   std::vector<Ball> clods;
@@ -214,7 +226,8 @@ void AddBrush(Object& level, TunnelWashingMinigameManager& game, const Car& car)
   carriages.Add(Puck(.05f, 1.4f, .02f, 10), paint::kChrome, At(0, 1.4f, -kRollerHalfLength - .3f));
   AddModel(axle, "Carriages", SelfShaded(std::move(carriages)));
 
-  Painter& scrub = AddWasher(axle, "Scrub", {car.mud, car.foam}, kRollerRadius + .1f, {0, 0, kRollerHalfLength});
+  Painter& scrub =
+      AddWasher(axle, "Scrub", {car.mud, car.foam}, kRollerRadius + kBristleBend, {0, 0, kRollerHalfLength});
   auto& lather = axle.Add<Lather>();
   lather._washer = scrub;
   Object& suds = axle.AddChild("Suds", {0, -kRollerRadius, -.4f});
@@ -228,6 +241,7 @@ void AddBrush(Object& level, TunnelWashingMinigameManager& game, const Car& car)
 
   auto& controller = level.Add<TunnelWashingJoystickController>();
   controller._inputManager = AddTouchSurface(game).Add<TunnelWashingInputManager>();
+  AddDpadStick(game, *controller._inputManager);
   controller._brush = brush;
   controller.MaxZ = kBrushTop;
   controller.MinZ = kBrushBottom;

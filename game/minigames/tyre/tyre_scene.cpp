@@ -11,6 +11,7 @@
 #include "engine/core/jobs.h"
 #include "engine/paint/painter.h"
 #include "game/core/mini_game_scene.h"
+#include "game/minigames/shared/dpad_stick.h"
 #include "game/minigames/tyre/tyre_game.h"
 #include "game/minigames/tyre/tyre_models.h"
 
@@ -284,7 +285,8 @@ TierCleaningGamePlay& BuildLevel(Object& level, const Theme& theme, const Spraye
   Object& pivot = *framing.GetObject().Parent();
   framing._clearTop = 450;  // the clods on top of the tyre stay clear of the title too
   play._hose = level.AddChild("HoseCarrier", kHub + Vec3(0, -.1f, theme.faceDepth)).Add<TierCleaningHoseController>();
-  play._hose->_box = {Vec2(kHub) - .98f, Vec2(kHub) + .98f};
+  // Wider than the wheel, so that a rough stroke, short of the full reach of the stick, already sprays its rim.
+  play._hose->_box = {Vec2(kHub) - 1.25f, Vec2(kHub) + 1.25f};
   play._hose->_camContainer = pivot;
   play._hose->LeftBorderCamX = -2, play._hose->RightBorderCamX = 2;
   play._hose->LeftBorderCamY = -1.5f, play._hose->RightBorderCamY = 1.5f;
@@ -312,6 +314,7 @@ MiniGameManager& BuildTyreGame(Object& root) {
   auto& game = root.Add<TierCleaningMiniGameManager>();
   game._customSun = AddSun(root, {0, 1.5f, 1});
   game._inputManager = AddTouchSurface(game).Add<TierCleaningInputManager>();
+  AddDpadStick(game, *game._inputManager);
   game._toolSetHandler = AddToolBox(game, kToolPrice, {icon(0), icon(1), icon(2)});
   for (const Theme& theme : kThemes) {
     game._levels.push_back([&theme, sprayers ](Object & level) -> auto& { return BuildLevel(level, theme, sprayers); });

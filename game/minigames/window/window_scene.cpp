@@ -10,6 +10,7 @@
 #include "engine/paint/painter.h"
 #include "engine/render/sketch.h"
 #include "game/core/mini_game_scene.h"
+#include "game/minigames/shared/dpad_stick.h"
 #include "game/minigames/window/window_game.h"
 #include "game/minigames/window/window_models.h"
 
@@ -31,8 +32,8 @@ constexpr Vec3 kHeroCentre{0, -.12f, -.1f};
 constexpr float kHeroRadius = 1.62f;
 constexpr int kToolPrice = 250;
 constexpr int kTools = 3;
-// Where the tools rest between strokes: low on the glass, clear of the sill's plants.
-constexpr Vec3 kHome{0, -.85f, 0};
+// Where the tools rest between strokes: on the lower glass, the bottle clear of the sill's plants and of the tool tray.
+constexpr Vec3 kHome{0, -.1f, 0};
 constexpr ClampDatas kSprayBox{-1.05f, 1.05f, 1.35f, -1.35f};
 // The squeegee's box reaches past the glass's edges, so that its ellipse and blade take the corners too.
 constexpr ClampDatas kWipeBox{-1.32f, 1.32f, 1.72f, -1.72f};
@@ -213,6 +214,7 @@ MiniGameManager& BuildWindowGame(Object& root) {
   auto& game = root.Add<GlassCleaningMiniGameManager>();
   game._customSun = AddSun(root, {0, 0, 0});
   auto& input = AddTouchSurface(game).Add<GlassCleaningInputManager>();
+  AddDpadStick(game, input);
   const auto icon = [&](int tool) { return ToolIcon(bottles[tool], TurnY(-60) * TurnZ(-10)); };
   ToolSetHandler& tools = AddToolBox(game, kToolPrice, {icon(0), icon(1), icon(2)});
   game.ToolSetHandler = tools;

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/motion/animator.h"
+#include "engine/motion/routine.h"
 #include "engine/ui/text.h"
 #include "game/screens/base_ui.h"
 
 namespace UI::Overlays {
 
-/// Says for a few seconds what to do in the level that has just started.
+/// Says for a few seconds what to do in the level that has just started, once nothing covers the level.
 class MiniGameDescriptionOverlayUI : public OverlayUI {
  public:
   // Set by the scene.
@@ -27,7 +28,11 @@ class MiniGameDescriptionOverlayUI : public OverlayUI {
   void OnBeforeOpen(const std::any& parameters) override;
   void OnBeforeClose() override;
   void ShowSessionDescription();
+  /// The loading screen, the consent dialog and the rating prompt hide the level; the words wait for them.
+  static bool IsLevelCovered();
+  engine::Routine ShowWhenUncovered();
 
+  engine::RoutineHandle _showing;
   static inline engine::Ref<MiniGameDescriptionOverlayUI> _instance;
   static inline bool _isAlreadyFinished = false;
 };

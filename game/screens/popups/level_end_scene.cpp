@@ -55,17 +55,15 @@ void BuildLevelEndPopup(Object& root) {
   Object& ribbon = *popup._levelStatusText->GetObject().Parent();
   Object& plaque = *popup._levelText->GetObject().Parent();
   auto& detector = screen.Add<Utilities::AnimEventTriggerDetector>();
-  const auto blockTouches = [&group](bool blocks) { return [=, &group] { group._blocksTouches = blocks; }; };
   const Clip opening = Clip(kOpeningSeconds)
-                           .Event(0, blockTouches(true))
                            .Field(group, &ui::Group::_alpha, {{0, 1}})
                            .Scale3(ribbon, {{0, {0, .5f, 1}}, {.45f, Vec3(1), Ease::OutBack}})
                            .Scale(popup._levelStatusText->GetObject(), PopIn(.15f, .4f))
                            .Scale(plaque, PopIn(.1f))
                            .Scale(next, PopIn(.35f, .4f))
                            .Event(kOpeningSeconds, Relay(detector, "OpeningFinished"));
+  // It keeps taking touches while it fades: a tap aimed at "Next" as it goes must not land in the next level.
   const Clip closing = Clip(kClosingSeconds)
-                           .Event(0, blockTouches(false))  // the next level is already there
                            .Field(group, &ui::Group::_alpha, {{.1f, 1}, {kClosingSeconds, 0}})
                            .Scale(ribbon, PopOut())
                            .Scale(plaque, PopOut())

@@ -16,9 +16,7 @@ std::string SerializingUtility::ToJson(const Value& object) {
 std::optional<Value> SerializingUtility::FromJson(std::string_view text) {
   // The parser would take a zero byte for the end, and so a file of zeros after "{}" for a sound one.
   if (text.find('\0') != text.npos) return std::nullopt;
-  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) return std::nullopt;
-  return Value::FromJson(json);
+  return Value::FromJson(text);
 }
 
 void ReflectionUtilities::LogFields(const Dictionary& fields, std::string_view typeName) {

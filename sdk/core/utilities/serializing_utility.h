@@ -16,7 +16,7 @@ class SerializingUtility {
   template <class Record>
   requires requires(const Record& record) { record.Fields(); }
   static std::string ToJson(const Record& record) { return ToJson(Value(record.Fields())); }
-  /// Nothing when the text is not JSON.
+  /// Nothing when the text is not JSON, or nests too deep (see `Value::FromJson`).
   static std::optional<Value> FromJson(std::string_view text);
 };
 

@@ -29,6 +29,23 @@ std::strong_ordering CompareVersions(std::string_view a, std::string_view b) {
       [](std::string_view x, std::string_view y) { return VersionPart(x) <=> VersionPart(y); });
 }
 
+/// False when a surrogate was unpaired; it becomes U+FFFD.
+bool DecodeUtf16(std::u16string_view utf16, std::u32string& codes) {
+  bool isWellFormed = true;
+  for (size_t i = 0; i < utf16.size(); ++i) {
+    const char32_t unit = utf16[i];
+    if (IsIn(unit, kHighSurrogates) && i + 1 < utf16.size() && IsIn(utf16[i + 1], kLowSurrogates)) {
+      codes += kFirstPairedCode + (unit - kHighSurrogates) * kSurrogateCount + (utf16[++i] - kLowSurrogates);
+    } else if (IsIn(unit, kHighSurrogates) || IsIn(unit, kLowSurrogates)) {
+      codes += U'\uFFFD';
+      isWellFormed = false;
+    } else {
+      codes += unit;
+    }
+  }
+  return isWellFormed;
+}
+
 }  // namespace
 
 bool StringUtilities::IsVersionGreaterThanOrEqual(std::string_view thisVersion, std::string_view fromVersion) {
@@ -78,14 +95,13 @@ std::u16string StringUtilities::ToUtf16(std::string_view utf8) {
 
 std::string StringUtilities::ToUtf8(std::u16string_view utf16) {
   std::u32string codes;
-  for (size_t i = 0; i < utf16.size(); ++i) {
-    const char32_t unit = utf16[i];
-    if (IsIn(unit, kHighSurrogates) && i + 1 < utf16.size() && IsIn(utf16[i + 1], kLowSurrogates)) {
-      codes += kFirstPairedCode + (unit - kHighSurrogates) * kSurrogateCount + (utf16[++i] - kLowSurrogates);
-    } else {
-      codes += IsIn(unit, kHighSurrogates) || IsIn(unit, kLowSurrogates) ? U'\uFFFD' : unit;
-    }
-  }
+  DecodeUtf16(utf16, codes);
+  return engine::EncodeUtf8(codes);
+}
+
+std::optional<std::string> StringUtilities::ToUtf8IfWellFormed(std::u16string_view utf16) {
+  std::u32string codes;
+  if (!DecodeUtf16(utf16, codes)) return std::nullopt;
   return engine::EncodeUtf8(codes);
 }
 

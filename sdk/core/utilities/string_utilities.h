@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ class StringUtilities {
   /// What is malformed becomes U+FFFD.
   static std::u16string ToUtf16(std::string_view utf8);
   static std::string ToUtf8(std::u16string_view utf16);
+  /// Nothing when a surrogate is unpaired.
+  static std::optional<std::string> ToUtf8IfWellFormed(std::u16string_view utf16);
 };
 
 }  // namespace com::zembrix::sdk::utilities

@@ -2,6 +2,7 @@
 #include "engine/core/jobs.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "tests/engine/scene/probe.h"
 
 namespace testing_support {
@@ -85,6 +86,19 @@ TEST(TextTest, NumbersNamesAndUtf8RoundTripAndRejectNonsense) {
   EXPECT_EQ(EnumValues<LogType>().size(), 5u);
   EXPECT_EQ(DecodeUtf8(EncodeUtf8(U"a\u00e9\u4e2d\U0001F600")), U"a\u00e9\u4e2d\U0001F600");
   EXPECT_EQ(DecodeUtf8("\xC0\x80!\xE4\xB8"), U"\uFFFD!\uFFFD");
+}
+
+// Scripts and tests count in frames and then name whole times: 90 frames must be 1.5 s, not just under it.
+TEST(ManualClockTest, FramesAddUpToWholeTimesExactly) {
+  using namespace std::chrono;
+  for (const int frames : {6, 90, 7200}) {
+    ManualClock clock;
+    for (int i = 0; i < frames; ++i) clock.Advance(1. / 60);
+    const UtcTime start = clock.Utc();
+    clock.Advance(120);
+    EXPECT_EQ(clock.Seconds(), frames / 60. + 120) << frames;
+    EXPECT_EQ(clock.Utc() - start, seconds(120)) << frames;
+  }
 }
 
 TEST(JobsTest, NestedLoopsVisitEveryIndexOnce) {

@@ -95,4 +95,29 @@ TEST_F(ParticlesTest, TheyFlyAlongTheEmitterFallAndDrawATrail) {
   EXPECT_NEAR(trail.back().to.width, 0, 1e-3);
 }
 
+TEST_F(ParticlesTest, TheirClockRunsAtTheSimulationSpeedAndEachTrailMayTakeItsOwnColour) {
+  _particles->_simulationSpeed = .5f;
+  _particles->_rate = 20;
+  _particles->_shape.angle = 0;
+  _particles->_speed = 2;
+  RunSeconds(2);
+  EXPECT_NEAR(_particles->Count(), 20, 1);                   // one second of their own
+  EXPECT_NEAR(glm::length(Quads()[0].position), 1.9f, .1f);  // born a twentieth of a second in
+
+  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+  _particles->_trail = {.seconds = .5f, .color = red, .otherColor = blue};
+  RunSeconds(1);
+  std::vector<TrailSegment> trails;
+  _particles->AppendTrails(trails);
+  ASSERT_FALSE(trails.empty());
+  float least = 1, most = 0;
+  for (const TrailSegment& segment : trails) {
+    const Color color = segment.from.color;
+    EXPECT_NEAR(color.r + color.b, 1, 1e-3);
+    least = std::min(least, color.b);
+    most = std::max(most, color.b);
+  }
+  EXPECT_GT(most - least, .3f);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "game/core/config/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/level_selection/level_selection_manager.h"
@@ -155,15 +156,34 @@ TEST_F(LevelFlowTest, TheDebugJumpWinsTheLevelAndPlaysTheChosenOneNext) {
   EXPECT_EQ(LevelManager::Session().CurrentLevelID(), Id("Ia"));
 }
 
-TEST_F(LevelFlowTest, WithoutLevelsTheDebugJumpOnlyLogs) {
-  Write("remote-config.json", R"({"LevelOrder": "\"Qa\""})");
+struct OrderCase {
+  const char* name;
+  const char* remoteOrder;
+  std::vector<const char*> played;  ///< The first levels of the order that is played.
+};
+
+class LevelOrderTest : public LevelFlowTest, public testing::WithParamInterface<OrderCase> {};
+
+// A level that the game does not have is skipped with its offers, and an order left with none gives way to the
+// built-in one: no order may leave the game without a level to play.
+TEST_P(LevelOrderTest, LevelsTheGameLacksAreSkipped) {
+  Write("remote-config.json", fmt::format(R"({{"LevelOrder": "{}"}})", GetParam().remoteOrder));
   Start();
-  _driver->Wait(2);
-  GameManager::OnOpenLevel(3);
-  const std::vector<std::string> errors = TakeLogged(LogType::Error);
-  EXPECT_THAT(errors, Contains(HasSubstr("No Levels Found!")));
-  EXPECT_THAT(errors, Contains(HasSubstr("Level couldn't be found!")));
+  playtest::ReachPlay(*_driver);
+  std::vector<LevelIDs> played;
+  for (const char* name : GetParam().played) played.push_back(Id(name));
+  const std::vector<LevelIDs> order = GameConfig::LevelOrder();
+  EXPECT_THAT(std::vector(order.begin(), order.begin() + std::ssize(played)), testing::ElementsAreArray(played));
+  EXPECT_EQ(GameConfig::FrontMicroGameOrder().front(), GetParam().played.size() == 1 ? 2 : 0);
+  EXPECT_EQ(LevelManager::Session().CurrentLevelID(), played.front());
+  EXPECT_THAT(TakeLogged(LogType::Error), Contains(HasSubstr("which this game does not have")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Remote, LevelOrderTest,
+                         testing::Values(OrderCase{"SomeMissing", R"(\"1Fz\",\"2Va\")", {"Va"}},
+                                         OrderCase{"AllMissing", R"(\"Fz\",\"Xz\")", {"Fb", "La", "Ja"}},
+                                         OrderCase{"NoneOfItsGroup", R"(\"Qa\")", {"Fb", "La", "Ja"}}),
+                         [](const auto& info) { return info.param.name; });
 
 struct KeyCase {
   const char* name;

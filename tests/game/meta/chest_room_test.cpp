@@ -5,12 +5,14 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
+#include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/core/rewarded_keys_manager.h"
 #include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/screens/bubbles/key_bubble.h"
 #include "game/screens/bubbles/money_bubble.h"
+#include "game/screens/ui_manager.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/prompts.h"
@@ -21,6 +23,7 @@ using namespace engine;
 using namespace GameMechBehaviours::MetaMiniGames::ChestOpening;
 using Managers::GameDataManager;
 using Managers::RewardedKeysManager;
+using Transition = Managers::UIManager::TransitionParticleTypes;
 
 std::vector<ChestBehaviour*> NormalChests(const ChestOpeningMetaMiniGameManager& room) {
   std::vector<ChestBehaviour*> chests;
@@ -59,12 +62,17 @@ class ChestRoomTest : public testing_support::EngineTest {
   }
 
   std::unique_ptr<playtest::Driver> _driver;
+  Tracked _listener;
 };
 
 TEST_F(ChestRoomTest, HoldsEnoughChestsForTwiceTheKeysAndNoMoneyBubbleDriftsOverThem) {
   using Bubble = UI::Overlays::Floating3DItemOverlayUIElements::Floating3DRewardedMoneyBubbleUIElement;
   const Object& bubble = Scene::Root().GetAllInChildren<Bubble>().at(0)->GetObject();
   ASSERT_TRUE(bubble.IsActiveInHierarchy());
+  std::vector<Transition> shown;
+  for (const auto& [type, screen] : GameManager::UIManager().Transitions()) {
+    screen->Opened.Add(&_listener, [&shown, type] { shown.push_back(type); });
+  }
   auto& room = EnterTheRoom();
   EXPECT_GE(NormalChests(room).size(), 6u);
   EXPECT_GE(room._chests.size(), room._chestParents.size());
@@ -73,6 +81,7 @@ TEST_F(ChestRoomTest, HoldsEnoughChestsForTwiceTheKeysAndNoMoneyBubbleDriftsOver
   room._noThanksButton->Clicked();
   ASSERT_TRUE(_driver->WaitUntil([&] { return !room.GetObject().IsActiveInHierarchy(); }, 2));
   EXPECT_TRUE(bubble.IsActiveInHierarchy());
+  EXPECT_THAT(shown, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(Transition::HeavenParticles)));
 }
 
 TEST_F(ChestRoomTest, LeavingBeforeTheLidsAreUpPaysEachChestOnceAndFinishesOnce) {

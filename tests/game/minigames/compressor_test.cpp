@@ -184,4 +184,33 @@ TEST_F(CompressorTest, TheScoreComesBeforeTheFinishAnimationAndTheGameEndsOnce) 
       << "the camera has gone back";
 }
 
+// The level's own finish, as an animation may call it, ends the level once with clumps still about.
+TEST_F(CompressorTest, TheLevelFinishEndsItOnceWhateverIsLeft) {
+  Build({{1, 1}});
+  Open();
+  Controller().OnLevelFinish();
+  Controller().OnLevelFinish();
+  Clump(0).LowerTheHealth();
+  RunSeconds(2);
+  EXPECT_EQ(_scores, std::vector{CompressorCleanerController::kScore});
+  EXPECT_EQ(_finishes, 1);
+}
+
+TEST_F(CompressorTest, TheCameraRotatorTurnsItsParentToTheTargetOnlyWhileActive) {
+  Object& parent = _root->AddChild("CameraParent");
+  auto& rotator = _root->AddChild("Rotator").Add<CameraRotator>();
+  rotator._cameraParent = parent;
+  rotator._target = _root->AddChild("Target", {5, 0, 0});
+  _root->SetActive(true);
+  RunFrames(2);
+  EXPECT_NEAR(glm::dot(parent.Forward(), kRight), 0, 1e-4f) << "inactive, it leaves the parent alone";
+  rotator.Activate();
+  RunFrames(1);
+  EXPECT_NEAR(glm::dot(parent.Forward(), kRight), 1, 1e-4f);
+  rotator.DeActivate();
+  rotator._target->SetPosition({0, 0, 5});
+  RunFrames(1);
+  EXPECT_NEAR(glm::dot(parent.Forward(), kRight), 1, 1e-4f);
+}
+
 }  // namespace

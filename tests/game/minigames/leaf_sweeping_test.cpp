@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/screen.h"
+#include "game/core/progress/game_data_manager.h"
 #include "tests/game/minigames/mini_game_test.h"
 
 namespace {
@@ -101,6 +102,32 @@ TEST_F(LeafSweepingTest, AllTheLeavesInScoreOnceAndFinishASecondLater) {
   RunFrames(10);
   EXPECT_EQ(_broom->GetObject().Position(), at);
   EXPECT_THAT(_scores, testing::ElementsAre(CollectLeavesMiniGameManager::kScore));
+}
+
+/// The yard as the scene builds it, its second level in play.
+class LeafYardTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    Managers::GameDataManager::SetVibration(false);
+    Object& root = Scene::Root().AddInactiveChild("Game");
+    _game = static_cast<CollectLeavesMiniGameManager&>(BuildLeafSweepingGame(root));
+    _game->_rewardedPopups.clear();  // the tool box's offers need the whole game's screens
+    _game->ActivateMiniGame(1);
+    RunFrames(2);
+    Tap(Screen::Size() / 2.f);  // the bin pulls once the broom has been touched
+  }
+
+  Ref<CollectLeavesMiniGameManager> _game;
+};
+
+// The bin's pull throws leaves high, some against the back edge three units up: such a leaf comes down in the yard and
+// on into the bin, rather than coming to rest on top of the edge, where no broom reaches it.
+TEST_F(LeafYardTest, ALeafThrownAgainstAnEdgeStillReachesTheBin) {
+  Object& leaf = _game->AllCollectibles()[0]->GetObject();
+  const float floor = leaf.Position().y;
+  leaf.SetPosition({.72f, floor + 3.1f, 5.4f});
+  EXPECT_TRUE(RunUntil([&] { return !leaf.IsActiveInHierarchy(); }, 20)) << leaf.Position().y - floor;
 }
 
 }  // namespace

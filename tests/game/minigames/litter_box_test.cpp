@@ -1,4 +1,5 @@
 #include "game/minigames/litter_box/litter_box_game.h"
+#include "game/minigames/litter_box/scoop_basket.h"
 
 #include "engine/platform/haptics.h"
 #include "engine/platform/screen.h"
@@ -121,6 +122,32 @@ TEST_F(LitterBoxTest, TheSandPatternHonoursTheVibrationSwitch) {
   Managers::GameDataManager::SetVibration(true);
   _scoop->Vibrator->VibrateAHAP();
   EXPECT_EQ(patterns, 1);
+}
+
+TEST_F(LitterBoxTest, TheBladeTakesUpWhatItPassesOverAndTipsItIntoTheBinAtTheFront) {
+  auto& basket = _scoop->CharacterModel->Add<ScoopBasket>();
+  basket._tool = _scoop;
+  basket._clumps = _game->_sands;
+  basket._blade = _scoop->PoopScoop;
+  basket._reach = {.3f, .3f};
+  basket._frontZ = -.9f;
+  basket._binAt = kBin;
+  basket._binSpread = {0, 0};
+  RunSeconds(kIntroSeconds);
+
+  Drag({100, 0});  // over the clump at x = 1
+  Lift();
+  RunSeconds(1);
+  EXPECT_EQ(basket.CarriedCount(), 1);
+  EXPECT_TRUE(_game->_sands[1]->IsUnder(*_scoop->PoopScoop));
+  EXPECT_EQ(_game->_sandBox->CollectedItem(), 0);
+
+  Drag({0, -150});  // to the front
+  Lift();
+  RunSeconds(1.5);
+  EXPECT_EQ(basket.CarriedCount(), 0);
+  EXPECT_EQ(_game->_sandBox->CollectedItem(), 1);
+  EXPECT_FALSE(_game->_sands[0]->IsUnder(*_scoop->PoopScoop));  // never under the blade
 }
 
 }  // namespace

@@ -97,6 +97,21 @@ TEST_F(MagnetTest, TheBroomTakesOnlyLeavesBeyondItsReach) {
   EXPECT_TRUE(broom.Entries().empty());
 }
 
+// A leaf that the broom came near is let go; it is pulled again once the broom has drawn back, though it never left
+// the trigger, or a leaf by an edge would lie out of reach for good.
+TEST_F(MagnetTest, TheBroomTakesALeafAgainOnceItHasDrawnBack) {
+  auto& broom = AddMagnet<CollectLeavesBroomMagnet>();
+  broom.Initialize();
+  Collectibles& leaf = AddLoose({1.5f, 0, 0});
+  RunFrames(3);
+  ASSERT_TRUE(broom.Entries().empty());
+  broom.GetObject().SetPosition({-1.5f, 0, 0});
+  RunFrames(6);
+  ASSERT_EQ(broom.Entries().size(), 1u);
+  EXPECT_EQ(broom.Entries()[0].Get(), &leaf);
+  EXPECT_LT(leaf.GetObject().Position().x, 1.5f);
+}
+
 // Each leaf arrives at the centre as soon as it comes in: the counter is then its place in the order.
 TEST_F(MagnetTest, TheBinCountsEachLeafOnceAndTellsOfTheLastFiveAndOfAll) {
   auto& bin = AddMagnet<CollectLeavesBaseMagnet>();

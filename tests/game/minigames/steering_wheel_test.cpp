@@ -22,7 +22,9 @@ class SteeringWheelTest : public testing_support::EngineTest {
     Managers::GameDataManager::SetVibration(false);  // haptics need the whole game
     Object& root = Scene::Root().AddInactiveChild("SteeringWheel");
     _game = root.Add<SteeringWheelMinigameManager>();
+    _game->_gameType = MiniGameTypes::SteerWheelClean;
     _game->ToolSetHandler = root.AddChild("ToolBox").Add<GameMechBehaviours::RewardedObject::ToolSetHandler>();
+    _game->_toolBox = _game->ToolSetHandler;  // as the tool box's scene gives it
     _game->Camera = root.AddChild("Camera", {0, 5, -5}).Add<Camera>();
     _game->_finishParticle = root.AddInactiveChild("Shine");
     _game->_finishAnimator = root.Add<Animator>();
@@ -36,7 +38,10 @@ class SteeringWheelTest : public testing_support::EngineTest {
     _cloth->Camera = _game->Camera;
     _cloth->layerMask = MaskOf(kWheelLayer);
     _cloth->_paintObject = cloth.AddInactiveChild("Painter");
-    for (int tool = 0; tool < 3; ++tool) _game->_tools.push_back(cloth.AddChild("Look"));
+    for (int tool = 0; tool < 3; ++tool) {
+      _game->_tools.push_back(cloth.AddChild("Look"));
+      _game->ToolSetHandler->RegisterItemManually(*_game->_tools[tool], tool);  // as the scene does
+    }
 
     _game->Scored.Add(_game.Get(), [this](int amount, auto) { _scores.push_back(amount); });
     _game->OnBeginningFinished.Add(_game.Get(), [this] { _finishedAt = Time::Now(); });

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/paint/paintable.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
 #include "game/core/progress/game_data_manager.h"
 #include "tests/support/engine_test.h"
 
@@ -73,14 +75,16 @@ TEST_F(TunnelWashTest, TheBrushRestsUntilDraggedThenReachesTheLimitsOfEachStage)
   }
 }
 
-TEST_F(TunnelWashTest, EachStageSendsTheBrushBackToTheMiddleOfTheFirstLimits) {
+// At each stage the brush aims again where the stick is: held down, it stays down on the new limits without a drag;
+// left alone, it goes to the middle of the first limits.
+TEST_F(TunnelWashTest, EachStageHoldsTheBrushWhereTheStickIs) {
   EXPECT_NEAR(BrushHeightAfter(-1), 0, 1e-3);
-  for (const float x : {-1.5f, -2.f}) {
-    PutLineAt(x);
+  for (const auto& [lineX, height] : {std::pair{-1.5f, 1.f}, {-2.f, 1.2f}, {-3.2f, 1.f}}) {
+    PutLineAt(lineX);
     RunSeconds(1);
-    EXPECT_NEAR(_brush->Position().y, 1.5f, 1e-3) << x;
-    _input->OnDrag(Vec3(0, -1, 0));
+    EXPECT_NEAR(_brush->Position().y, height, 1e-3) << lineX;
   }
+  EXPECT_NEAR(BrushHeightAfter(0), 1.5f, 1e-3);
 }
 
 TEST_F(TunnelWashTest, TheRideSlowsFinishesAndStopsAndThenTheBrushNoLongerFollows) {
@@ -167,5 +171,46 @@ TEST_F(TunnelWashTest, TheGameScoresAndFinishesOnceHoweverOftenTheCarArrives) {
   EXPECT_THAT(scores, testing::ElementsAre(140));
   EXPECT_EQ(finishes, 1);
 }
+
+/// The level as the scene builds it, played by a stick held down and kept still, or left alone.
+class TunnelRideTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    Managers::GameDataManager::SetVibration(false);
+    Object& root = Scene::Root().AddInactiveChild("Game");
+    _game = BuildTunnelWashGame(root);
+    _game->Finished.Add(&*_game, [this](bool, const auto&) { _isFinished = true; });
+    _game->ActivateMiniGame(0);
+    RunFrames(2);
+    for (Paintable* coat : root.GetAllInChildren<Paintable>()) {
+      if (coat->GetObject().Name() == "Mud") _mud = coat;
+    }
+    _untouched = _mud->CoatedTexels();
+  }
+
+  /// The coated texels left at the end.
+  int Ride(bool isHeld) {
+    if (isHeld) {
+      const Vec2 middle = Screen::Size() / 2.f;
+      Press(middle);
+      for (int step = 1; step <= 10; ++step) MoveFinger(middle - Vec2(0, 45.f * static_cast<float>(step)));
+    }
+    EXPECT_TRUE(RunUntil([this] { return _isFinished; }, 30));
+    return _mud->CoatedTexels();
+  }
+
+  Ref<GameMechBehaviours::MiniGames::MiniGameManager> _game;
+  Ref<Paintable> _mud;
+  int _untouched = 0;
+  bool _isFinished = false;
+};
+
+TEST_F(TunnelRideTest, AHeldBrushBringsOutACleanCar) {
+  ASSERT_GT(_untouched, 1000);
+  EXPECT_EQ(Ride(true), 0);
+}
+
+TEST_F(TunnelRideTest, AnUntouchedRideLeavesAllTheMud) { EXPECT_EQ(Ride(false), _untouched); }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/mini_game_system_manager.h"
@@ -16,6 +17,7 @@
 #include "game/screens/offers/rewarded_popup_base.h"
 #include "game/screens/overlays/key_slots_rect_3d_overlay_ui.h"
 #include "game/screens/popups/level_complete_popup_ui.h"
+#include "game/screens/popups/level_end_popup_ui.h"
 #include "game/screens/popups/no_connection_popup_ui.h"
 #include "game/screens/screens_scene.h"
 #include "game/screens/tutorial/easy_tutorial_handler.h"
@@ -256,6 +258,24 @@ TEST_F(ScreensInGameTest, TheNextLevelIsInPlayWithinFourSecondsOfAWinWithoutATap
   Managers::MiniGameSystemManager::CurrentMiniGameManager()->FinishMiniGame(true);
   EXPECT_TRUE(WaitUntil(
       [] { return Managers::LevelManager::Session().CurrentLevelIndex() == 1 && playtest::IsLevelInPlay(); }, 4));
+}
+
+TEST_F(ScreensInGameTest, ATapOnNextAsThePopupGoesByItselfStaysOutOfTheNextLevel) {
+  Start(R"({"LevelOrder": "\"Fb\",\"Fc\"", "InterstitialShowGap": 600, "AftRewIntShowGap": 600})");
+  ReachPlay();
+  Managers::MiniGameSystemManager::CurrentMiniGameManager()->FinishMiniGame(true);
+  std::optional<Vec2> next;
+  ASSERT_TRUE(WaitUntil([&] { return (next = playtest::FindControl("Next")).has_value(); }));
+  bool advanced = false;
+  UI::Popups::LevelEndPopupUI::NextLevelClicked.Add(&Scene::Root(), [&] { advanced = true; });
+  ASSERT_TRUE(WaitUntil([&] { return advanced; }));
+  _driver->Step();
+  _driver->Press(*next);
+  const Object* pressed = Input::PressedBy(Input::Touches().front());
+  ASSERT_NE(pressed, nullptr);
+  EXPECT_TRUE(pressed->IsUnder(OnlyOne<UI::Popups::LevelEndPopupUI>().GetObject()));
+  _driver->Lift();
+  UI::Popups::LevelEndPopupUI::NextLevelClicked.RemoveAll(&Scene::Root());
 }
 
 TEST_F(ScreensInGameTest, PopupsOpenedWithoutTheirParametersStillShow) {

@@ -54,6 +54,7 @@ TEST_F(Timing, RetriesGoRoundTheIntervalsFromTheSecond) {
 TEST_F(Timing, OnlyAnAbsenceOfOverTwoMinutesStartsASession) {
   ZembrixSDK::AddListener(ZembrixEvent::InternalAnalytics::kEventOccured, &_owner,
                           [&](const AnalyticsRequest& request) { _trace += request.name + ' '; });
+  RunFrames(6);  // a time that sums of sixtieths miss
   StayInBackground(120);
   EXPECT_EQ(UserData::Load("SDK_USER_SESSION_COUNT", -1), 0);
   StayInBackground(121);

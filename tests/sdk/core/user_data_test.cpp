@@ -2,6 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <climits>
+
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "tests/sdk/core/sdk_core_test.h"
@@ -14,6 +17,7 @@ using namespace testing;
 using testing_support::SdkCoreTest;
 
 std::string Utf16(std::u16string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size() * 2}; }
+std::string Utf16(std::string_view ascii) { return Utf16(std::u16string(ascii.begin(), ascii.end())); }
 
 class UserDataThread : public SdkCoreTest {
  protected:
@@ -55,7 +59,6 @@ TEST_F(UserDataThread, ValuesAndTheSessionCountOutliveARun) {
   EXPECT_THAT(UserData::Load("list", std::vector<int>()), ElementsAre(1, 2));
   EXPECT_TRUE(UserData::Load("flag", false));
   EXPECT_EQ(UserData::Load("late", ""), "é中🧼");
-  EXPECT_THROW(UserData::Load("late", 0), InvalidCastError);
 }
 
 TEST_F(UserDataThread, AKillInTheMiddleOfWritingLosesNothingThatWasWritten) {
@@ -91,6 +94,70 @@ TEST_F(UserDataThread, AFileThatIsNoObjectIsSetAside) {
   EXPECT_THAT(TakeLogged(LogType::Error), SizeIs(1));
   EXPECT_TRUE(exists(_options.dataFolder / "playerData.bin.damaged"));
   EXPECT_EQ(UserData::Load("SDK_USER_SESSION_COUNT", -1), 0);
+}
+
+// Each in a run of its own, since a run reads the file once. The latest is NAME.damaged; three before it are kept.
+TEST_F(UserDataThread, WhatCannotBeReadIsSetAsideAndTheRunStartsAfresh) {
+  const std::string kDamaged[] = {
+      Utf16(u"[1]"),
+      Utf16(u"{\"a\":1"),
+      Utf16("{\"a\":" + std::string(30000, '[') + std::string(30000, ']') + "}"),
+      Utf16(u"{}") + "x",
+      Utf16(u"{\"USER_CONSENT\":true,\"\xD800\":1}"),
+  };
+  for (const std::string& bytes : kDamaged) {
+    WriteFile("playerData.bin", bytes);
+    RunAndKill([] { UserData::ForceSyncSaveData(); });
+    EXPECT_EQ(OnDisk(), Utf16(uR"({"SDK_USER_SESSION_COUNT":0})"));
+  }
+  const auto aside = [&](std::string_view suffix) {
+    std::ifstream stream(_options.dataFolder / ("playerData.bin.damaged" + std::string(suffix)), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+  };
+  EXPECT_EQ(aside(""), kDamaged[4]);
+  EXPECT_EQ(aside(".1"), kDamaged[3]);
+  EXPECT_EQ(aside(".3"), kDamaged[1]);
+  EXPECT_FALSE(exists(_options.dataFolder / "playerData.bin.damaged.4"));
+}
+
+TEST_F(UserDataThread, AValueOfTheWrongTypeReadsAsItsDefaultIsLoggedOnceAndLeavesTheFile) {
+  WriteFile("playerData.bin",
+            Utf16(uR"({"SDK_USER_SESSION_COUNT":[3],"USER_CONSENT":"","TL_estLTV_INT":{"a":1},"name":"é"})"));
+  LaunchSdk();
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_TRUE(UserData::Load("USER_CONSENT", true));
+    EXPECT_EQ(UserData::Load("TL_estLTV_INT", 7.), 7.);
+    EXPECT_EQ(UserData::Load("name", 5), 5);
+  }
+  EXPECT_EQ(UserData::Load("SDK_USER_SESSION_COUNT", -1), 0);
+  EXPECT_THAT(TakeLogged(LogType::Error), SizeIs(4));
+  RunFrames();
+  Files::Flush();
+  EXPECT_EQ(OnDisk(), Utf16(uR"({"SDK_USER_SESSION_COUNT":0})"));
+}
+
+TEST_F(UserDataThread, TheSessionCountStopsAtItsLargest) {
+  WriteFile("playerData.bin", Utf16(uR"({"SDK_USER_SESSION_COUNT":2147483647})"));
+  LaunchSdk();
+  EXPECT_EQ(UserData::Load("SDK_USER_SESSION_COUNT", -1), INT_MAX);
+}
+
+// Reading and writing take time in proportion to the file: this one took a minute and a half when they did not.
+TEST_F(UserDataThread, AHundredThousandKeysLoadAndSaveAtOnceInTheirOrder) {
+  constexpr int kKeys = 100'000;
+  std::string text = "{";
+  for (int i = 0; i < kKeys; ++i) text += fmt::format("\"key{:05}\":{},", i, i);
+  text.back() = '}';
+  WriteFile("playerData.bin", Utf16(text));
+  const auto start = std::chrono::steady_clock::now();
+  LaunchSdk();
+  UserData::Save("new", 1);
+  RunFrames();
+  UserData::ForceSyncSaveData();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(UserData::Load("key99999", -1), 99999);
+  text.back() = ',';
+  EXPECT_EQ(OnDisk(), Utf16(text + R"("SDK_USER_SESSION_COUNT":0,"new":1})"));
 }
 
 TEST_F(UserDataThread, NothingSavedOnTheWayOutUndoesAWipe) {

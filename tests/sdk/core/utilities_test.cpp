@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "sdk/core/utilities/collection_utilities.h"
+#include "sdk/core/utilities/serializing_utility.h"
 #include "sdk/core/utilities/string_utilities.h"
 #include "sdk/core/utilities/touch_tracking_utility.h"
 #include "tests/sdk/core/sdk_core_test.h"
@@ -25,6 +26,17 @@ TEST_F(SdkUtilities, CollectionsMergeInOrder) {
   EXPECT_EQ(Utilities::MergeDictionariesIntoNewOne(Numbers{{1, 3}}, {{1, 10}, {2, 4}}, std::minus()),
             (Numbers{{1, 7}, {2, 4}}));
   EXPECT_THAT(ArrayUtilities::MergeDistinctAsNew<int>({1, 2, 2}, {2, 3}), ElementsAre(1, 2, 3));
+}
+
+TEST_F(SdkUtilities, JsonKeepsItsOrderAndNestsAFewHundredDeepAtMost) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_TRUE(sdk::Value::FromJson(nested(sdk::Value::kMostNesting)));
+  for (const int depth : {sdk::Value::kMostNesting + 1, 30000}) EXPECT_FALSE(sdk::Value::FromJson(nested(depth)));
+
+  const std::optional<sdk::Value> value =
+      sdk::Value::FromJson(R"({"b":1, "a":[2,{"c":null}], "b":18446744073709551615})");
+  ASSERT_TRUE(value);
+  EXPECT_EQ(SerializingUtility::ToJson(*value), R"({"b":1.8446744073709552e+19,"a":[2,{"c":null}]})");
 }
 
 TEST_F(SdkUtilities, VersionsCompareByNumberThenByLength) {

@@ -92,6 +92,30 @@ TEST_F(Tracking, OneLargeRevenuePassesEveryMilestoneAndGoalOnItsWay) {
   EXPECT_EQ(Last(kFileA, "ad_impression")["value"], .001);
 }
 
+struct StoredLtv {
+  const char* key;
+  double amount;
+  size_t milestones;  ///< Sent by a start in which an interstitial earns 0.002.
+};
+
+class DamagedLtv : public Tracking, public testing::WithParamInterface<StoredLtv> {};
+
+// No start sends more than a handful of milestones, whatever the file holds.
+TEST_P(DamagedLtv, StartsWithAHandfulOfMilestonesAtMost) {
+  _stored = {{"USER_CONSENT", true}, {GetParam().key, GetParam().amount}};
+  Start();
+  Earn(.002);
+  EXPECT_EQ(Names(kFileA, "TL_conv").size(), GetParam().milestones);
+  EXPECT_LE(std::abs(UserData::Load("TL_estLTV_ALL", 0.)), 100);
+  TakeLogged(LogType::Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, DamagedLtv,
+                         testing::Values(StoredLtv{"_lastSentEstLTV", -1e308, 3},  // damaged: 0, 0.001 and 0.002
+                                         StoredLtv{"_lastSentEstLTV", 0x1p63, 3}, StoredLtv{"_lastSentEstLTV", -5, 3},
+                                         StoredLtv{"TL_estLTV_Banner", 1000, 3}, StoredLtv{"TL_estLTV_Banner", 1e6, 3},
+                                         StoredLtv{"TL_estLTV_Banner", 50, 5}));  // sound, but its milestones lost
+
 TEST_F(Tracking, LevelGoalsAheadAreSentOneAtATimeAndAMalformedListHasNone) {
   Start([] { SDKConfig::SetConfig(SDKConfigKeys::STR_SPECIAL_FORMATTED_ROAS_GOAL_POINTS, "good=0.1&bad"); });
   EXPECT_THAT(TakeLogged(LogType::Error), Contains(HasSubstr("is not a list of goals")));

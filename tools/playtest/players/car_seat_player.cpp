@@ -58,7 +58,6 @@ Routine PlayCarSeat(Hand& hand) {
     }
   }
   co_await hand.Lift();
-  hand.MarkMidway();
   const Vec2 low = Screen::Size() * Vec2(.1f, .2f), high = Screen::Size() * Vec2(.9f, .85f);
   const Vec2 grip = Screen::Size() * Vec2(.5f, .5f);
   co_await hand.Press(grip);
@@ -71,6 +70,7 @@ Routine PlayCarSeat(Hand& hand) {
         const Vec2 way = OnScreen(*car, {x, kCushionTop, z}) - *head;
         co_await Regrip(hand, way, {low, high, grip}, 800);
       }
+      if (pass == 0 && row == 1) hand.MarkMidway();  // once the vacuum has drawn a clean path or two
     }
   }
 }

@@ -43,8 +43,8 @@ Vec3 Floor(Vec2 p) { return {p.x, 0, p.y}; }
 
 }  // namespace
 
-// Takes one clump at a time: goes round behind it, as seen from the bin, and shoves it through the spout. It steers by
-// eye, in short strokes, and takes a fresh grip near the edge of the screen.
+// Takes one clump at a time: passes the blade over it and carries it to the front of the tray, where the scoop tips it
+// into the bin. It steers by eye, in short strokes, and takes a fresh grip near the edge of the screen.
 Routine PlayLitterBox(Hand& hand) {
   const Vec2 grip = Screen::Size() * Vec2(.5f, .5f);
   const Vec2 low = Screen::Size() * Vec2(.1f, .15f), high = Screen::Size() * Vec2(.9f, .85f);
@@ -97,7 +97,8 @@ Routine PlayLitterBox(Hand& hand) {
   }
   for (;;) {
     const std::vector<Vec3> clumps = box->Clumps();
-    if (clumps.empty()) {
+    if (clumps.empty()) {  // the last ones ride in the scoop: to the front with them
+      co_await steer({box->scoop->Position().x, binLine}, 25);
       co_await wait::Seconds(.2f);
       continue;
     }

@@ -33,6 +33,7 @@ engine::Routine PlayToilet(Hand& hand);
 engine::Routine PlayTunnelWash(Hand& hand);
 engine::Routine PlayTyre(Hand& hand);
 engine::Routine PlayVase(Hand& hand);
+engine::Routine PlayWheel(Hand& hand);
 engine::Routine PlayWindow(Hand& hand);
 
 }  // namespace playtest

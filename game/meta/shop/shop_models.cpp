@@ -1,0 +1,261 @@
+#include "game/meta/shop/shop_models.h"
+
+#include "art/noise.h"
+#include "art/sets/stage.h"
+#include "art/shapes/primitives.h"
+#include "engine/core/random.h"
+
+namespace ShopMeta {
+
+using namespace engine;
+using namespace art;
+
+namespace {
+
+constexpr Paint kCloud{0xFFFFFF, .35f, 0, .18f};
+constexpr Paint kCloudShade{0xE6E4FF, .3f, 0, .1f};
+constexpr Paint kBasalt{0x4A2A5E, .45f};
+constexpr Paint kEmber{0xFF6A1F, .9f, 0, .9f};
+
+/// A column from the floor to `height`, with a base and a capital.
+Model Column(float height, float radius, Paint stone, Paint trim) {
+  Model column;
+  column.Add(Puck(radius * 1.5f, .05f, .02f), trim, At(0, .05f, 0));
+  column.Add(Spin({{0, .1f}, {radius, .1f}, {radius * .85f, height - .1f}, {0, height - .1f}}, 16), stone);
+  column.Add(Puck(radius * 1.5f, .05f, .02f), trim, At(0, height - .05f, 0));
+  return column;
+}
+
+/// A ring of `count` spheres, for trim.
+void AddBeads(Model& model, float radius, float y, int count, float size, Paint paint) {
+  for (int i = 0; i < count; ++i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(count);
+    model.Add(Sphere(size, 10), paint, At(radius * std::cos(angle), y, radius * std::sin(angle)));
+  }
+}
+
+}  // namespace
+
+RoomStyle HeavenStyle() {
+  return {.stone = {0xFFF7FB, .7f, 0, .12f}, .trim = paint::kGold, .accent = {0x8FD6FF, .9f}, .liquid = paint::kGlass};
+}
+
+RoomStyle HellStyle() {
+  return {.stone = kBasalt,
+          .trim = {0xFF3D3D, .9f, 0, .2f},
+          .accent = {0xFFB21F, .9f, 0, .4f},
+          .liquid = kEmber,
+          .isHeaven = false};
+}
+
+RoomStyle EpicStyle(const RoomStyle& style) {
+  RoomStyle epic = style;
+  epic.stone = paint::kGold;
+  epic.trim = style.isHeaven ? Paint{0xFFFFFF, .9f, 0, .3f} : Paint{0xFF2E44, 1, 0, .35f};
+  return epic;
+}
+
+Model Fountain(const RoomStyle& style) {
+  Model fountain;
+  fountain.Add(Lathe({{0, 0}, {.62f, 0}, {.66f, .12f}, {.6f, .26f}, {.5f, .26f}, {.5f, .16f}, {0, .16f}}, .03f, 32),
+               style.stone);
+  fountain.Add(Puck(.5f, .02f, .01f), style.liquid, At(0, .22f, 0));
+  fountain.Add(Column(.72f, .09f, style.stone, style.trim), At(0, .15f, 0));
+  fountain.Add(Lathe({{0, 0}, {.1f, 0}, {.34f, .1f}, {.36f, .16f}, {.3f, .16f}, {0, .1f}}, .02f, 28), style.stone,
+               At(0, .82f, 0));
+  fountain.Add(Puck(.3f, .015f, .01f), style.liquid, At(0, .95f, 0));
+  fountain.Add(Sphere(.09f, 14), style.trim, At(0, 1.06f, 0));
+  AddBeads(fountain, .64f, .27f, 14, .035f, style.trim);
+  return fountain;
+}
+
+Model Gate(const RoomStyle& style) {
+  Model gate;
+  for (const float x : {-.46f, .46f}) gate.Add(Column(1.05f, .09f, style.stone, style.trim), At(x, 0, 0));
+  gate.Add(Torus(.46f, .07f, 32, 10), style.stone, At(0, 1.05f, 0) * TurnX(90) * Size(1, 1, 1));
+  for (int i = -3; i <= 3; ++i) {
+    const float x = static_cast<float>(i) * .11f;
+    const float top = 1.05f + std::sqrt(std::max(0.f, .42f * .42f - x * x)) - .04f;
+    gate.Add(Tube({{x, .08f, 0}, {x, top, 0}}, .022f, 8), style.trim);
+    gate.Add(Sphere(.035f, 8), style.trim, At(x, .55f, 0));
+  }
+  gate.Add(Slab(StarOutline(5, .13f, .06f, .02f), .03f, .015f), style.accent, At(0, 1.62f, 0));
+  return gate;
+}
+
+Model Temple(const RoomStyle& style) {
+  Model temple;
+  temple.Add(Puck(.62f, .06f, .03f, 32), style.stone, At(0, .06f, 0));
+  temple.Add(Puck(.56f, .05f, .02f, 32), style.trim, At(0, .15f, 0));
+  for (int i = 0; i < 6; ++i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / 6;
+    temple.Add(Column(.72f, .06f, style.stone, style.trim), At(.44f * std::cos(angle), .2f, .44f * std::sin(angle)));
+  }
+  temple.Add(Puck(.56f, .05f, .02f, 32), style.trim, At(0, .95f, 0));
+  temple.Add(Spin({{0, 0}, {.52f, 0}, {.5f, .12f}, {.42f, .26f}, {.28f, .36f}, {0, .41f}}, 32), style.accent,
+             At(0, .98f, 0));
+  temple.Add(Sphere(.07f, 12), style.trim, At(0, 1.44f, 0));
+  return temple;
+}
+
+Model Rainbow(const RoomStyle& style) {
+  Model rainbow;
+  const Paint bands[] = {{0xFF4F7B, .8f, 0, .2f}, {0xFFB21F, .8f, 0, .2f}, {0xFFE352, .8f, 0, .2f},
+                         {0x7BE03A, .8f, 0, .2f}, {0x35C8FF, .8f, 0, .2f}, {0xB56BFF, .8f, 0, .2f}};
+  for (int i = 0; i < 6; ++i) {
+    rainbow.Add(Torus(.72f - .075f * static_cast<float>(i), .04f, 40, 8), bands[i], At(0, .1f, 0) * TurnX(90));
+  }
+  for (const float x : {-.62f, .62f}) {
+    for (int i = 0; i < 4; ++i) {
+      const float dx = (static_cast<float>(i) - 1.5f) * .09f;
+      rainbow.Add(Sphere(.13f + .03f * static_cast<float>(i % 2), 14), i % 2 ? kCloudShade : kCloud,
+                  At(x + dx, .1f, .03f * static_cast<float>(i % 3)));
+    }
+  }
+  rainbow.Add(Sphere(.06f, 10), style.trim, At(0, .86f, 0));
+  return rainbow;
+}
+
+Model StarTree(const RoomStyle& style) {
+  Model tree;
+  tree.Add(Puck(.28f, .06f, .03f), style.trim, At(0, .06f, 0));
+  tree.Add(TaperedTube({{0, .08f, 0}, {.04f, .45f, 0}, {-.02f, .8f, 0}}, .09f, .05f, 10), paint::kWood);
+  Rng rng(7);
+  for (int i = 0; i < 7; ++i) {
+    const Vec3 at = Vec3(0, 1.02f, 0) + rng.InSphere() * Vec3(.3f, .18f, .3f);
+    tree.Add(Sphere(.2f + .06f * rng.Value(), 14), i % 2 ? style.accent : style.stone, At(at));
+  }
+  for (int i = 0; i < 5; ++i) {
+    const Vec3 at = Vec3(0, 1.0f, 0) + rng.OnSphere() * Vec3(.42f, .3f, .42f);
+    tree.Add(Slab(StarOutline(5, .07f, .035f, .01f), .02f, .01f), style.trim, At(at));
+  }
+  tree.Add(Slab(StarOutline(5, .14f, .065f, .02f), .035f, .015f), style.trim, At(0, 1.42f, 0));
+  return tree;
+}
+
+Model Cauldron(const RoomStyle& style) {
+  Model cauldron;
+  for (int i = 0; i < 3; ++i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / 3;
+    cauldron.Add(TaperedTube({{.3f * std::cos(angle), .3f, .3f * std::sin(angle)},
+                              {.42f * std::cos(angle), 0, .42f * std::sin(angle)}},
+                             .05f, .035f, 8),
+                 style.stone);
+  }
+  cauldron.Add(Lathe({{0, .1f},
+                      {.3f, .12f},
+                      {.5f, .35f},
+                      {.5f, .58f},
+                      {.4f, .78f},
+                      {.46f, .84f},
+                      {.38f, .84f},
+                      {.34f, .76f},
+                      {0, .74f}},
+                     .03f, 32),
+               style.stone);
+  cauldron.Add(Torus(.43f, .04f, 32, 8), style.trim, At(0, .83f, 0));
+  cauldron.Add(Puck(.36f, .02f, .01f), {0x7BE03A, .9f, 0, .6f}, At(0, .76f, 0));
+  Rng rng(3);
+  for (int i = 0; i < 6; ++i) {
+    const Vec2 spot = rng.InCircle() * .26f;
+    cauldron.Add(Sphere(.04f + .04f * rng.Value(), 10), {0xA5FF5A, .9f, 0, .7f}, At(spot.x, .8f, spot.y));
+  }
+  return cauldron;
+}
+
+Model Throne(const RoomStyle& style) {
+  Model throne;
+  throne.Add(RoundBox({.42f, .06f, .36f}, .03f), style.trim, At(0, .06f, 0));
+  throne.Add(RoundBox({.34f, .18f, .3f}, .06f), style.stone, At(0, .3f, 0));
+  throne.Add(RoundBox({.3f, .06f, .26f}, .05f), style.accent, At(0, .52f, -.02f));
+  throne.Add(RoundBox({.34f, .5f, .08f}, .06f), style.stone, At(0, .9f, .26f));
+  for (const float side : {-1.f, 1.f}) {
+    throne.Add(RoundBox({.06f, .14f, .28f}, .04f), style.stone, At(side * .36f, .58f, 0));
+    throne.Add(
+        TaperedTube({{side * .26f, 1.3f, .26f}, {side * .42f, 1.52f, .24f}, {side * .38f, 1.72f, .2f}}, .07f, .01f, 10),
+        style.trim);
+  }
+  throne.Add(Sphere(.07f, 12), style.accent, At(0, 1.22f, .18f));
+  return throne;
+}
+
+Model EpicOrnament(const RoomStyle& style, float height) {
+  Model ornament;
+  if (style.isHeaven) {
+    ornament.Add(Torus(.22f, .03f, 32, 8), {0xFFE352, 1, .3f, .6f}, At(0, height + .18f, 0));
+    const std::vector<Vec2> wing{{0, 0},      {.16f, .05f}, {.34f, .2f}, {.42f, .42f},
+                                 {.3f, .36f}, {.2f, .3f},   {.06f, .18f}};
+    for (const float side : {-1.f, 1.f}) {
+      ornament.Add(Slab(RoundedPolygon(wing, .05f), .03f, .02f), {0xFFFFFF, .6f, 0, .3f},
+                   At(side * .16f, height * .6f, .1f) * Size(side * 1.3f, 1.3f, 1));
+    }
+  } else {
+    for (const float side : {-1.f, 1.f}) {
+      ornament.Add(
+          TaperedTube({{side * .12f, height, 0}, {side * .3f, height + .16f, 0}, {side * .26f, height + .34f, 0}}, .06f,
+                      .01f, 10),
+          {0xFFE9D6, .9f});
+    }
+    ornament.Add(Sphere(.09f, 12), kEmber, At(0, height + .12f, 0));
+    ornament.Add(TaperedTube({{0, height + .1f, 0}, {.03f, height + .32f, 0}}, .07f, .005f, 10), kEmber);
+  }
+  return ornament;
+}
+
+Model CloudPuff(const RoomStyle& style, int seed) {
+  Model puff;
+  const Paint light = style.isHeaven ? kCloud : Paint{0x7A5A86, .3f};
+  const Paint shade = style.isHeaven ? kCloudShade : Paint{0x5A3E6A, .3f};
+  Rng rng(static_cast<uint64_t>(seed) * 31 + 5);
+  for (int i = 0; i < 6; ++i) {
+    const Vec3 at = rng.InSphere() * Vec3(.09f, .03f, .06f) + Vec3(0, .04f, 0);
+    puff.Add(Sphere(.04f + .02f * rng.Value(), 12), i % 3 ? light : shade, At(at));
+  }
+  return puff;
+}
+
+Model Ground(const RoomStyle& style, const Area& extent) {
+  Model ground = Floor(extent, 1);
+  const Paint base = style.isHeaven ? Paint{0xDCEBFF, .2f, 0, .08f} : Paint{0x5A1E3E, .25f, 0, .04f};
+  const Paint tint = style.isHeaven ? Paint{0xFFE3F2, .2f, 0, .08f} : Paint{0x8A2E3A, .25f, 0, .08f};
+  ground.PaintBy([&](Vec3 p) {
+    const float wave = glm::smoothstep(-.6f, .6f, std::sin(p.x * .9f + std::cos(p.z * .7f) * 2));
+    return Paint(Lerp(base.color, tint.color, wave), base.gloss, 0, base.glow);
+  });
+  return ground;
+}
+
+Model Scenery(const RoomStyle& style) {
+  Model scenery;
+  Rng rng(style.isHeaven ? 11 : 12);
+  for (int i = 0; i < 26; ++i) {
+    const float side = i % 2 ? 1.f : -1.f;
+    const Vec3 at{side * (3.4f + 1.6f * rng.Value()) - .5f, 0, -1 + 8.5f * rng.Value()};
+    if (style.isHeaven) {
+      for (int j = 0; j < 4; ++j) {
+        scenery.Add(Sphere(.35f + .3f * rng.Value(), 14), j % 2 ? kCloudShade : kCloud,
+                    At(at + rng.InSphere() * Vec3(.5f, .15f, .4f)));
+      }
+    } else {
+      scenery.Add(Spin({{0, 0}, {.5f, 0}, {.2f, .9f + rng.Value()}, {0, 1.1f}}, 7), kBasalt,
+                  At(at) * TurnY(rng.Value() * 60));
+    }
+  }
+  if (!style.isHeaven) {
+    // A river of lava winds across the back of the room.
+    scenery.Add(Surface({48, 2},
+                        [](Vec2 uv) {
+                          const float x = -5.5f + 10 * uv.x;
+                          return Vec3(x, .01f, 5.2f + .6f * std::sin(x * 1.1f) + (uv.y - .5f) * .5f);
+                        }),
+                kEmber);
+    for (int i = 0; i < 8; ++i) {
+      const float side = i % 2 ? 1.f : -1.f;
+      const Vec3 at{side * (2.2f + rng.Value()) - .5f, .005f, 5.5f * rng.Value()};
+      scenery.Add(Puck(.18f + .2f * rng.Value(), .006f, .004f, 20), kEmber, At(at) * Size(1.4f, 1, 1));
+    }
+  }
+  return scenery;
+}
+
+}  // namespace ShopMeta

@@ -1,0 +1,41 @@
+// The shop rooms' furniture. Each piece stands on y = 0, is about a unit across, and faces the viewer; the set is
+// scaled up to the room's size.
+#pragma once
+
+#include "art/shapes/model.h"
+
+namespace ShopMeta {
+
+/// The paints that make a piece belong to its room, or to its epic form.
+struct RoomStyle {
+  art::Paint stone;
+  art::Paint trim;
+  art::Paint accent;
+  art::Paint liquid;  ///< Water in heaven, lava in hell.
+  bool isHeaven = true;
+};
+
+RoomStyle HeavenStyle();
+RoomStyle HellStyle();
+/// The same room, in gold.
+RoomStyle EpicStyle(const RoomStyle& style);
+
+art::Model Fountain(const RoomStyle& style);
+art::Model Gate(const RoomStyle& style);
+art::Model Temple(const RoomStyle& style);
+art::Model Rainbow(const RoomStyle& style);
+art::Model StarTree(const RoomStyle& style);
+art::Model Cauldron(const RoomStyle& style);
+art::Model Throne(const RoomStyle& style);
+/// What crowns an epic piece `height` tall: a halo and wings in heaven, horns and flames in hell.
+art::Model EpicOrnament(const RoomStyle& style, float height);
+
+/// A lumpy puff about .2 across, of cloud in heaven and smoke in hell: the cloud group's open scale makes it cover a
+/// piece.
+art::Model CloudPuff(const RoomStyle& style, int seed);
+/// The ground of the room, over x and z.
+art::Model Ground(const RoomStyle& style, const engine::Area& extent);
+/// Low scenery about the ground: cloud banks in heaven, rocks and lava pools in hell.
+art::Model Scenery(const RoomStyle& style);
+
+}  // namespace ShopMeta

@@ -1,0 +1,129 @@
+#include "game/minigames/cotton_candy/cotton_candy_scene.h"
+
+#include "art/sets/patterns.h"
+#include "art/sets/stage.h"
+#include "art/ui/dialog.h"
+#include "engine/motion/animator.h"
+#include "engine/render/lighting.h"
+#include "game/minigames/cotton_candy/cotton_candy_models.h"
+
+namespace CottonCandyScene {
+
+using namespace engine;
+using namespace art;
+using namespace CottonCandyModels;
+
+namespace {
+
+constexpr Viewpoint kCloudView{.target = {0, 1.55f, 0}, .pitch = 6, .range = 7.2f};
+constexpr Viewpoint kMachineView{.target = {0, 1.45f, 0}, .pitch = 9, .range = 9.8f};
+constexpr float kSliderMax = 1000;
+constexpr Vec2 kTrackSize{720, 64};
+
+const Color kFloss = Rgb(0xFF9ACF, .7f);
+const Color kFlossDeep = Rgb(0xFF7FC0);
+const Color kFlossLight = Rgb(0xFFE4F2);
+
+/// The stall behind: candy-striped canvas over a plank floor, in warm light.
+void AddStall(Object& root, const Viewpoint& view) {
+  AddCamera(root, view);
+  Lighting& lighting = Lighting::Current();
+  lighting.sun = AddSun(root, view.target, 3.5f, {-.45f, .8f, -.6f});
+  lighting.skybox = WarmSky();
+  AddBackdrop(root, "Floor", Floor({{-9, -6}, {9, 6}}, 1.6f), PlankPattern(Rgb(0xF7CE9C)));
+  AddBackdrop(root, "Canvas", Wall({{-9, 0}, {9, 12}}, 2.6f, 1.1f), StripePattern(Rgb(0xEFFFFB), Rgb(0x8CE6DE)));
+}
+
+/// Sugar floss: soft dots that drift out a little and slow, each with a thread behind it. Inactive, for settings.
+Particles& AddFloss(Object& parent, Vec3 position, float radius) {
+  Object& emitter = parent.AddInactiveChild("Floss", position).SetLocalRotation(LookRotation(kUp));
+  auto& floss = emitter.Add<Particles>();
+  floss._shape = {.kind = EmitterShape::Kind::Sphere, .radius = radius};
+  floss._lifetime = {3, 4.4f};
+  floss._speed = {.03f, .16f};
+  floss._drag = 1.4f;
+  floss._wander = .1f;
+  floss._size = {.16f, .32f};
+  floss._sizeOverLife = {{0, .3f}, {.2f, 1, Ease::OutQuad}, {1, .7f}};
+  floss._colorOverLife = {{0, Color{1, 1, 1, 0}}, {.15f, kWhite}, {.8f, kWhite}, {1, Color{1, 1, 1, 0}}};
+  floss._followsEmitter = true;
+  floss._maxCount = 900;
+  floss._colors = {kFloss};
+  floss._trail = {.color = kFlossDeep, .otherColor = kFlossLight};
+  floss._rate = 0;
+  // Under the emitter, the core grows with the shape's scale.
+  AddModel(emitter, "Core", FlossCore(static_cast<int>(position.x * 10) + 3), {.shading = Shading::Fabric})
+      .GetObject()
+      .SetLocalScale(radius * 1.8f);
+  return floss;
+}
+
+void AddCone(Object& parent, Vec3 foot) { AddModel(parent, "Cone", PaperCone()).GetObject().SetLocalPosition(foot); }
+
+Object& AddSlider(CottonCandyMachine& machine, Object& root) {
+  Object& canvas = AddScreen(root, "Controls", 250).SetActive(true);
+  ui::AddText(canvas, "Title", "Spin the sugar!", Headline(92), {.anchor = ui::kTop, .position = {0, -170}});
+  // Fingers are taken well above and below the thin track.
+  Object& area =
+      ui::AddRect(canvas, "SugarSlider",
+                  {.anchor = ui::kBottom, .position = {0, kBannerHeight + 200}, .size = kTrackSize + Vec2(80, 110)});
+  area.Add<ui::TouchArea>();
+  auto& slider = area.Add<ui::Slider>();
+  slider._min = 5;
+  slider._max = kSliderMax;
+  Object& track = AddTray(area, "Track", {.anchor = ui::kCenter, .size = kTrackSize});
+  slider._track = track.Get<ui::Rect>();
+  // Cut from the left, so that its face keeps its shape; the knob covers the cut.
+  const Vec2 fillSize = kTrackSize - Vec2(16);
+  auto& fill =
+      ui::AddImage(track, "Fill", CandySprite(candy::kRed, fillSize), {.anchor = ui::kCenter, .size = fillSize});
+  fill._fill = ui::Image::Fill::LeftToRight;
+  fill._fillAmount = 0;
+  slider.Changed.Add(
+      &fill, [&fill, &slider](float value) { fill._fillAmount = InverseLerp(slider._min, slider._max, value); });
+  slider._handle = AddCandy(track, "Knob", candy::kCream, {.size = Vec2(120)}).Get<ui::Rect>();
+  slider.SetValue(slider._min, false);
+  machine.Slider = slider;
+  return canvas;
+}
+
+}  // namespace
+
+CottonCandy& BuildCottonCandyCloud(Object& sceneRoot) {
+  Object& root = sceneRoot.AddChild("CottonCandy");
+  AddStall(root, kCloudView);
+  Object& stand = AddModel(root, "Stand", ConeStand()).GetObject().SetLocalPosition({0, 0, .3f});
+  AddCone(stand, kStandSocket);
+  Particles& floss = AddFloss(stand, kStandSocket + Vec3(0, kConeLength + .45f, 0), .8f);
+  auto& candy = floss.GetObject().Add<CottonCandy>();
+  candy._colors = {.StartColor = kFloss, .TrailColors = {.Min = kFlossDeep, .Max = kFlossLight}};
+  candy._values = {.InitialZValue = .45f, .TrailLifeTime = .1f, .TrailWidth = .12f};
+  candy._multiplierCoefficients = {.PositionZ = 1.6f, .TrailLifeTime = 3, .TrailWidth = 8, .SimulationSpeed = 1.2f};
+  candy.MaxCapacity = 160;
+  candy.SpeedMultiplier = 1.6f;
+  floss.GetObject().SetActive(true);
+  return candy;
+}
+
+CottonCandyMachine& BuildCottonCandyMachine(Object& sceneRoot) {
+  Object& root = sceneRoot.AddChild("CottonCandyMachine");
+  AddStall(root, kMachineView);
+  Object& cart = AddModel(root, "Machine", Machine()).GetObject().SetLocalPosition({0, 0, .4f});
+  Object& spinner = AddModel(cart, "Spinner", SpinnerHead()).GetObject().SetLocalPosition(kSpinnerSocket);
+  spinner.Add<Animator>().AddStartState("Spin", Clip(.6f).Loop().Rotation(spinner, {{0, Vec3(0)}, {.6f, {0, 360, 0}}}));
+  AddModel(cart, "BowlFloss", BowlFloss(), {.shading = Shading::Fabric});
+  auto& machine = root.Add<CottonCandyMachine>();
+  Particles* clouds[2];
+  for (int side = 0; side < 2; ++side) {
+    AddCone(cart, kHolders[side]);
+    clouds[side] = &AddFloss(cart, kHolders[side] + Vec3(0, kConeLength + .25f, 0), .26f);
+    clouds[side]->_size = {.13f, .26f};
+    clouds[side]->GetObject().SetActive(true);
+  }
+  machine.FirstCotton = *clouds[0];
+  machine.SecondCotton = *clouds[1];
+  AddSlider(machine, root);
+  return machine;
+}
+
+}  // namespace CottonCandyScene

@@ -1,0 +1,31 @@
+// The stick that a dpad input steers, drawn under the finger while it is held.
+#pragma once
+
+#include "engine/ui/rect.h"
+#include "engine/ui/sprite.h"
+#include "game/minigames/shared/dpad_input.h"
+
+namespace GameMechBehaviours::MiniGames {
+
+class MiniGameManager;
+
+/// A pale disc with a white rim and an arrow to each side: where the thumb steers.
+engine::ui::SpritePtr StickBase(float size);
+
+/// Shows the dpad's floating centre as a ring of its radius, and its ratio as a knob, while a finger drives it; so
+/// that a player sees that the tool is steered like a stick, and how far it leans.
+class DpadStick : public engine::Component {
+ public:
+  // Set by the scene.
+  engine::Ref<DpadInput> _input;
+  engine::Ref<engine::ui::Rect> _base;
+  engine::Ref<engine::ui::Rect> _knob;
+
+ private:
+  void OnAfterFrame() override;
+};
+
+/// Builds the stick on the game's canvas, behind its other controls.
+DpadStick& AddDpadStick(MiniGameManager& game, DpadInput& input);
+
+}  // namespace GameMechBehaviours::MiniGames

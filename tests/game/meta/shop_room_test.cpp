@@ -1,0 +1,252 @@
+// The shop rooms, opened over a level of the real game as the shop's manager opens them.
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/core/time.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
+#include "game/core/progress/game_data_manager.h"
+#include "game/meta/shop/shop_meta_buttons_controller.h"
+#include "game/meta/shop/shop_meta_camera.h"
+#include "game/meta/shop/shop_meta_item_behaviour.h"
+#include "game/meta/shop/shop_meta_manager.h"
+#include "game/meta/shop/shop_meta_minigame.h"
+#include "game/meta/shop/shop_meta_rewarded_chest_behaviour.h"
+#include "game/meta/shop/shop_meta_ui_card_behaviour.h"
+#include "sdk/core/function_binder.h"
+#include "sdk/core/sdk_query.h"
+#include "sdk/core/zembrix_sdk.h"
+#include "tests/support/engine_test.h"
+#include "tools/playtest/driver.h"
+#include "tools/playtest/prompts.h"
+
+namespace {
+
+using namespace engine;
+using namespace ShopMeta;
+using Managers::GameDataManager;
+using sdk::RewardedResult;
+using sdk::ZembrixSDK;
+using enum ShopMeta::UICardState;
+
+void SendResult(std::string placement, bool isRewarded) {
+  ZembrixSDK::SendSDKEvent(sdk::ZembrixEvent::Advertisement::RewardHandling::kOnRewardedResulted,
+                           RewardedResult{std::move(placement), isRewarded});
+}
+
+class ShopRoomTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {}
+  void TearDown() override {
+    _driver.reset();
+    EngineTest::TearDown();
+  }
+
+  void Start(const std::string& preferences) {
+    std::ofstream(_options.dataFolder / "remote-config.json") << R"({"LevelOrder": "\"Fb\""})";
+    std::ofstream(_options.dataFolder / "preferences.json") << preferences;
+    _driver = std::make_unique<playtest::Driver>(playtest::Options{.data = _options.dataFolder}, Display::None);
+    playtest::ReachPlay(*_driver);
+    _manager = Scene::Root().GetInChildren<ShopMetaManager>();
+    // A video layer that is always ready and answers only when the test says so.
+    using Mediation = sdk::SDKQuery::Mediation;
+    sdk::FunctionBinder::Bind(Mediation::kIsRewardedAdReady, [] { return true; });
+    sdk::FunctionBinder::Bind(Mediation::kShowRewardedAd, [this](const sdk::Value&) { ++_videoRequests; });
+  }
+
+  ShopMetaMinigame& Open(bool heaven) const {
+    _manager->OpenShopMeta(heaven);
+    const auto isOpen = [this] { return _manager->CurrentRoom() && _manager->CurrentRoom()->IsRunning(); };
+    if (!_driver->WaitUntil(isOpen, 3)) throw std::runtime_error("The room did not open");
+    _driver->Wait(.2);
+    return *_manager->CurrentRoom();
+  }
+
+  void Close() const {
+    _manager->CloseShopMeta();
+    EXPECT_TRUE(_driver->WaitUntil([this] { return !_manager->CurrentRoom()->IsRunning(); }, 3));
+  }
+
+  bool WaitUntilQueueIsEmpty(const ShopMetaMinigame& room) const {
+    return _driver->WaitUntil([&] { return room.PurchaseQueue().empty(); }, 10);
+  }
+
+  std::unique_ptr<playtest::Driver> _driver;
+  ShopMetaManager* _manager = nullptr;
+  int _videoRequests = 0;
+};
+
+TEST_F(ShopRoomTest, TheRoadThroughTheHeavenRoom) {
+  Start(R"({"__SCORESAVEKEY__": 1000, "__HEAVENOPENEDBEFOREKEY__": 1})");
+  ShopMetaMinigame& room = Open(true);
+  ASSERT_EQ(Time::Scale(), 0);
+  auto& first = *room._cards[0];
+  auto& second = *room._cards[1];
+  ASSERT_EQ(first.UICardState, Unlocked) << "nothing saved: the first card is for sale";
+  ASSERT_EQ(second.UICardState, Locked);
+
+  std::vector<const ShopMetaItemBehaviour*> evolved;
+  for (const auto& item : room._items) {
+    item->EvolveAnimComplete.Add(&room, [&evolved, &item] { evolved.push_back(item.Get()); });
+  }
+  std::vector<Vec3> flights;
+  ShopMetaMinigame::NewSequenceReceived.Add(&room,
+                                            [&](const AnimationSequence& to) { flights.push_back(to.GoToPosition); });
+
+  // Money: the price goes, the next card unlocks, and the digits are saved at once.
+  first._moneyButton->Clicked();
+  EXPECT_EQ(GameDataManager::Score(), 1000 - first._price);
+  EXPECT_EQ(second.UICardState, Unlocked) << "its prerequisite counts the first card's tier";
+  EXPECT_EQ(Preferences::GetString(ShopItemsData::HEAVENUICARDSTATESKEY), "21000");
+
+  // A second purchase while the first is still flown to waits its turn; each object evolves once.
+  second._moneyButton->Clicked();
+  ASSERT_TRUE(WaitUntilQueueIsEmpty(room));
+  _driver->Wait(.5);
+  EXPECT_THAT(flights,
+              testing::ElementsAre(first.AnimationSequence.GoToPosition, second.AnimationSequence.GoToPosition));
+  EXPECT_THAT(evolved, testing::ElementsAre(first.CorrespondingItem.Get(), second.CorrespondingItem.Get()));
+
+  // A video unlocks the epic form and costs nothing.
+  const int money = GameDataManager::Score();
+  first._rwButton->Clicked();
+  SendResult(first.Placement(), true);
+  EXPECT_EQ(first.UICardState, Complete);
+  EXPECT_EQ(GameDataManager::Score(), money);
+  EXPECT_EQ(Preferences::GetString(ShopItemsData::HEAVENUICARDSTATESKEY), "32100");
+  EXPECT_EQ(room.PurchaseQueue().size(), 1u);
+
+  // Closed while it evolves and opened again: the object plays again, and the old queue hears nothing.
+  ASSERT_TRUE(_driver->WaitUntil([&] { return !room._shopMetaCamera->IsFlying() && evolved.size() == 2; }, 3));
+  Close();
+  evolved.clear();
+  ShopMetaMinigame& again = Open(true);
+  EXPECT_TRUE(again.PurchaseQueue().empty());
+  EXPECT_EQ(again._cards[0]->UICardState, Complete);
+  _driver->Wait(2);
+  EXPECT_TRUE(again.PurchaseQueue().empty());
+  EXPECT_EQ(first.CorrespondingItem->State(), ObjectState::Epic);
+  Close();
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ShopRoomTest, AChestVideoPaysOnceWhetherTheRoomIsLeftBeforeOrAfterTheLidIsUp) {
+  Start(R"({"__HELLOPENEDBEFOREKEY__": 1})");
+  int payments = 0;
+  int paid = 0;
+  ShopMetaRewardedChestBehaviour::ChestOpened.Add(_manager, [&](int money, bool isRewarded, bool isPrimary) {
+    ++payments;
+    paid += money;
+    EXPECT_TRUE(isRewarded);
+    EXPECT_FALSE(isPrimary) << "the hell chest pays secondary money";
+  });
+
+  for (const bool leavesFirst : {true, false}) {
+    ShopMetaMinigame& room = Open(false);
+    auto& chest = *room._chest;
+    ASSERT_TRUE(chest.IsRunning()) << "the hell room was revealed before";
+    const int before = payments;
+    const int requests = _videoRequests;
+    chest.OnClick();
+    chest.OnClick();
+    EXPECT_EQ(_videoRequests, requests + 1) << "one offer at a time";
+    if (leavesFirst) {
+      SendResult(ShopMetaRewardedChestBehaviour::kPlacement, true);
+      Close();  // before the lid is up
+    } else {
+      Close();
+      SendResult(ShopMetaRewardedChestBehaviour::kPlacement, true);  // the video ends after the room
+    }
+    _driver->Wait(1);
+    EXPECT_EQ(payments, before + 1);
+  }
+  EXPECT_EQ(GameDataManager::SecondaryScore(), paid);
+  EXPECT_GE(paid, 2 * 750);
+}
+
+TEST_F(ShopRoomTest, ADoublePressCompletesACardOnceAndClosingWithoutARoomDoesNothing) {
+  Start(R"({"__SCORESAVEKEY__": 100, "__HEAVENUICARDSTATESKEY__": "2"})");
+  _manager->CloseShopMeta();
+  _driver->Wait(1);
+  EXPECT_EQ(Time::Scale(), 1) << "no room was open";
+
+  ShopMetaMinigame& room = Open(true);
+  auto& card = *room._cards[0];
+  int bought = 0;
+  card.UICardBought.Add(&room, [&](ShopMetaUICardBehaviour&, bool, int) { ++bought; });
+  card._rwButton->Clicked();
+  SendResult(card.Placement(), false);
+  EXPECT_EQ(card.UICardState, Rewarded) << "it may be tried again";
+  card._rwButton->Clicked();
+  card._rwButton->Clicked();
+  SendResult("ShopMetaUnlockEpicAnother", true);
+  EXPECT_EQ(card.UICardState, Rewarded) << "another card's video";
+  SendResult(card.Placement(), true);
+  SendResult(card.Placement(), true);
+  EXPECT_EQ(bought, 1);
+  EXPECT_EQ(card.UICardState, Complete);
+  EXPECT_EQ(room.PurchaseQueue().size(), 1u);
+  Close();
+}
+
+TEST_F(ShopRoomTest, SavedCharactersThatNameNoStateReadAsLockedCards) {
+  Start(R"({"__HEAVENUICARDSTATESKEY__": "1x9", "__HELLUICARDSTATESKEY__": "3"})");
+  ShopMetaMinigame& room = Open(true);
+  EXPECT_EQ(room._cards[0]->UICardState, Unlocked);
+  EXPECT_EQ(room._cards[1]->UICardState, Locked);
+  EXPECT_EQ(room._cards[2]->UICardState, Locked);
+  EXPECT_TRUE(room._cards[2]->_lockedButton->IsActive());
+  Close();
+  EXPECT_EQ(Open(false)._cards[0]->UICardState, Complete) << "the rooms keep their own cards";
+  Close();
+}
+
+TEST_F(ShopRoomTest, OnlyTierCountsUnlockAndAnEmptyListNever) {
+  Start(R"({"__HEAVENUICARDSTATESKEY__": "2"})");
+  const ShopMetaMinigame& room = Open(true);
+  const Tier bought = room._items[0]->Tier;
+  const auto holds = [&](std::vector<Prerequisite> list) { return room.CheckPrerequsities(list); };
+  EXPECT_FALSE(holds({}));
+  EXPECT_TRUE(holds({{.Count = 1, .TierType = bought}}));
+  EXPECT_FALSE(holds({{.Count = 2, .TierType = bought}}));
+  EXPECT_FALSE(holds({{.Count = 1, .TierType = Tier::Tier4}}));
+  EXPECT_TRUE(holds({{.Count = 0, .TierType = Tier::Tier4}})) << "met as soon as the room has a card";
+  EXPECT_FALSE(holds({{.PrerequisiteType = PrerequisiteType::EpicCount, .Count = 0},
+                      {.PrerequisiteType = PrerequisiteType::SpecifiedObjectTier, .Count = 0}}));
+  EXPECT_TRUE(holds({{.Count = 5}, {.Count = 1, .TierType = bought}})) << "any one entry will do";
+  Close();
+}
+
+TEST_F(ShopRoomTest, APanStaysInItsBoxAtItsHeightAndAPinchInItsAngles) {
+  Start("{}");
+  ShopMetaMinigame& room = Open(true);
+  ShopMetaCamera& camera = *room._shopMetaCamera;
+  Pointer finger;
+  finger.delta = {4000, -4000};
+  camera.OnObjectDragged(finger);
+  EXPECT_EQ(camera.TargetPosition().x, ShopMetaCamera::_xLeft) << "the view follows the finger";
+  EXPECT_EQ(camera.TargetPosition().z, ShopMetaCamera::_zRight);
+  EXPECT_EQ(camera.TargetPosition().y, ShopMetaCamera::_yPos);
+  for (const float increment : {-100.f, 100.f}) {
+    camera.zoom(increment);
+    _driver->Wait(.3);
+    EXPECT_EQ(camera.GetCamera()._fieldOfView,
+              increment < 0 ? ShopMetaCamera::kLeastFieldOfView : ShopMetaCamera::kMostFieldOfView);
+  }
+  Close();
+}
+
+TEST_F(ShopRoomTest, WithTheSwitchesOffTheEntryShowsNothingAndRecordsNothing) {
+  Start("{}");
+  auto& controller = *Scene::Root().GetInChildren<ShopMetaButtonsController>();
+  controller.ShowShopButtons(true);
+  controller.OnHeavenShopClick();
+  controller.ReturnFromHeavenShopMeta();
+  EXPECT_FALSE(controller.IsHeavenClickable());
+  EXPECT_FALSE(controller.IsHellClickable());
+  EXPECT_FALSE(GameDataManager::HeavenShopOpenedBefore());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The wheel of fortune, played in the whole game in front of the tyre level, whose tools it can give.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/core/level_manager.h"
+#include "game/core/progress/game_data_manager.h"
+#include "game/meta/wheel/wheel_of_fortune_manager.h"
+#include "sdk/clients/local/local_clients.h"
+#include "sdk/core/zembrix_sdk.h"
+#include "tests/support/engine_test.h"
+#include "tools/playtest/driver.h"
+#include "tools/playtest/players/sight.h"
+#include "tools/playtest/prompts.h"
+
+namespace {
+
+using namespace engine;
+using namespace MiniGame::WheelOfFortune_Minigame::WheelOfFortune_Scripts;
+using Managers::GameDataManager;
+using Managers::ItemStatus;
+using Managers::RewardedObjectManager;
+
+constexpr auto kNext = MiniGameTypes::TyreCleaning;
+
+bool IsAdShowing() { return com::zembrix::sdk::clients::Local().ads.Showing().has_value(); }
+
+void SendResult(bool isRewarded) {
+  sdk::ZembrixSDK::SendSDKEvent(sdk::ZembrixEvent::Advertisement::RewardHandling::kOnRewardedResulted,
+                                sdk::RewardedResult{std::string(WheelOfFortuneManager::kPlacement), isRewarded});
+}
+
+/// How far round from the pointer, at the top, a slice's middle stands, in degrees.
+float DegreesFromPointer(const Slice& slice, const Wheel& wheel) {
+  const Vec3 out = slice.GetObject().Rotation() * kUp;  // each slice's own up runs out through its middle
+  const Vec3 up = wheel.GetObject().Rotation() * kUp;
+  return glm::degrees(std::acos(std::clamp(glm::dot(Normalize(out), Normalize(up)), -1.f, 1.f)));
+}
+
+class WheelTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {}
+  void TearDown() override {
+    _driver.reset();
+    EngineTest::TearDown();
+  }
+
+  /// Plays up to the free wheel, grown and waiting for a spin.
+  void Start(int savedMegaSpins = 0) {
+    std::ofstream(_options.dataFolder / "remote-config.json") << R"({"LevelOrder": "\"Za\",\"Fb\""})";
+    std::ofstream(_options.dataFolder / "preferences.json")
+        << fmt::format(R"({{"__REWARDEDSPINKEY": {}}})", savedMegaSpins);
+    _driver = std::make_unique<playtest::Driver>(playtest::Options{.data = _options.dataFolder}, Display::None);
+    playtest::ReachPlay(*_driver);
+    _manager = WheelOfFortuneManager::Instance;
+    ASSERT_TRUE(_manager);
+    _driver->Wait(Wheel::kGrowSeconds + .1);
+    _manager->OnBeginningFinished.Add(_manager.Get(), [this] { ++_finishes; });
+    _manager->Scored.Add(_manager.Get(), [this](int amount, auto) { _paid += amount; });
+  }
+
+  WheelOfFortuneLevelManager& Level() const { return *_manager->currentLevel; }
+  Vec2 OnScreen(const Component& part) const { return playtest::OnScreen(part.GetObject()); }
+
+  /// A spin of the free wheel by its button, to its end and the mega wheel grown.
+  void SpinTheFreeWheel() {
+    _driver->Tap(OnScreen(*Level().turnButton));
+    ASSERT_TRUE(_driver->WaitUntil([&] { return _manager->IsMegaWheelCurrent(); }, 8));
+  }
+
+  std::unique_ptr<playtest::Driver> _driver;
+  Ref<WheelOfFortuneManager> _manager;
+  int _finishes = 0;
+  int _paid = 0;
+};
+
+TEST_F(WheelTest, TheFreeSpinReadsOneOfOneThenZeroAndPaysTheSliceThatStopsUnderThePointer) {
+  Start();
+  SoftWheel& wheel = *Level().softWheel;
+  EXPECT_EQ(wheel._remainingText->_text, "1/1");
+  EXPECT_EQ(wheel._meshRenderer->_material.color, wheel._greenMat.color);
+  EXPECT_EQ(_manager->_upcomingMiniGame, kNext);
+
+  _driver->Tap(OnScreen(wheel));
+  EXPECT_EQ(wheel._remainingText->_text, "0/1");
+  EXPECT_EQ(wheel._meshRenderer->_material.color, wheel._whiteMat.color);
+  ASSERT_TRUE(wheel.IsSpinning());
+  _driver->Tap(OnScreen(wheel));  // during the spin, and again during the reveal
+  _driver->Wait(Wheel::kSpinSeconds);
+  _driver->Tap(OnScreen(wheel));
+  ASSERT_TRUE(_driver->WaitUntil([&] { return !wheel.IsSpinning(); }, 3));
+
+  const Slice& won = *wheel.SelectedSlice();
+  EXPECT_LT(DegreesFromPointer(won, wheel), 23);
+  for (const auto& other : wheel.Slices) {
+    if (other == &won) continue;
+    EXPECT_GT(DegreesFromPointer(*other, wheel), 37);
+  }
+  if (won.isItem) {
+    EXPECT_EQ(RewardedObjectManager::GetItemData(kNext, won._toolID), ItemStatus::Selected);
+    EXPECT_EQ(RewardedObjectManager::GetItemData(kNext, 0), ItemStatus::Unlock);
+  } else {
+    EXPECT_EQ(_paid, won._moneyReward) << "one spin, paid once";
+  }
+  EXPECT_EQ(wheel._remainingText->_text, "0/1");
+  EXPECT_TRUE(_driver->WaitUntil([&] { return _manager->IsMegaWheelCurrent(); }, 3));
+  EXPECT_EQ(_finishes, 0);
+}
+
+TEST_F(WheelTest, OneSwipeOverTheMegaWheelAsksForOneVideoAndANewPressAsksAgain) {
+  Start();
+  SpinTheFreeWheel();
+  RewardedWheel& mega = *Level().rewardedWheel;
+  int asked = 0;
+  mega.OnTurnClicked.Add(&mega, [&] { ++asked; });
+  const Vec2 middle = OnScreen(mega);
+  _driver->Press(middle + Vec2(-150, 100));
+  _driver->MoveTo(middle + Vec2(150, -100), .4);
+  _driver->MoveTo(middle + Vec2(200, -250), .3);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(IsAdShowing());
+  _driver->Lift();
+
+  Level().noThanksButton->OnTurnClicked();
+  EXPECT_EQ(_finishes, 0) << "no thanks waits on the video that was asked for";
+  ASSERT_TRUE(playtest::AnswerPromptsUntil(
+      *_driver, [&] { return mega.IsSpinning(); }, 8))
+      << "the video, watched";
+  _driver->Tap(middle);
+  EXPECT_EQ(asked, 2) << "heard, and ignored while the mega wheel turns";
+  ASSERT_TRUE(_driver->WaitUntil([&] { return _finishes > 0; }, 6));
+  EXPECT_EQ(_finishes, 1);
+}
+
+/// Every way out of the offer that leaves without a mega spin.
+class WayOutTest : public WheelTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(WayOutTest, FinishesAsAWinAndThenNothingAsksForAVideo) {
+  const bool isVideoFailed = GetParam();
+  Start();
+  std::optional<bool> isWon;
+  Managers::LevelManager::LevelSessionCompleted.Add(_manager.Get(), [&](const auto& result) { isWon = result[0]; });
+  SpinTheFreeWheel();
+  if (isVideoFailed) {
+    SendResult(false);
+  } else {
+    Level().noThanksButton->OnTurnClicked();
+  }
+  EXPECT_EQ(_finishes, 1);
+  EXPECT_FALSE(IsAdShowing());
+  Level().rewardedButton->OnTurnClicked();
+  Level().rewardedWheel->OnTurnClicked();
+  _driver->Step();
+  EXPECT_FALSE(IsAdShowing()) << "a finished level asks for nothing";
+  EXPECT_FALSE(Level().rewardedWheel->IsSpinning());
+  ASSERT_TRUE(_driver->WaitUntil([&] { return isWon.has_value(); }, 5));
+  EXPECT_TRUE(*isWon);
+  EXPECT_EQ(GameDataManager::RewardedSpinCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, WayOutTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "VideoFailed" : "NoThanks"; });
+
+struct SteeredSpin {
+  int savedBefore;
+  TargetSlice lands;
+};
+
+class SteeredSpinTest : public WheelTest, public testing::WithParamInterface<SteeredSpin> {};
+
+TEST_P(SteeredSpinTest, TheFirstThreeMegaSpinsLandOnAToolTheBiggestMoneyAndTheOtherTool) {
+  Start(GetParam().savedBefore);
+  SpinTheFreeWheel();
+  const ItemStatus coinTool = RewardedObjectManager::GetItemData(kNext, 1);
+  SendResult(true);
+  RewardedWheel& mega = *Level().rewardedWheel;
+  EXPECT_EQ(GameDataManager::RewardedSpinCount(), GetParam().savedBefore + 1);
+  EXPECT_EQ(mega.SelectedSlice()->sliceType, GetParam().lands);
+  ASSERT_TRUE(_driver->WaitUntil([&] { return _finishes > 0; }, 6));
+  EXPECT_LT(DegreesFromPointer(*mega.SelectedSlice(), mega), 23);
+  if (GetParam().lands == TargetSlice::Item2 && coinTool == ItemStatus::Lock) {
+    EXPECT_EQ(RewardedObjectManager::GetItemData(kNext, 1), ItemStatus::Selected);
+    EXPECT_EQ(RewardedObjectManager::GetItemData(kNext, 0), ItemStatus::Unlock);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, SteeredSpinTest,
+                         testing::Values(SteeredSpin{0, TargetSlice::Item2}, SteeredSpin{1, TargetSlice::BiggestMoney},
+                                         SteeredSpin{2, TargetSlice::Item1}));
+
+/// A bare wheel, for the rules of steering that need no level.
+class MegaWheelRulesTest : public testing_support::EngineTest {
+ protected:
+  RewardedWheel& Build(std::vector<TargetSlice> types) {
+    Object& root = Scene::Root().AddChild("Wheel");
+    auto& wheel = root.Add<RewardedWheel>();
+    wheel.WheelObject = root.AddChild("Turning");
+    for (const TargetSlice type : types) {
+      auto& slice = wheel.WheelObject->AddChild("Slice").Add<Slice>();
+      slice.sliceType = type;
+      wheel.Slices.push_back(slice);
+    }
+    return wheel;
+  }
+};
+
+TEST_F(MegaWheelRulesTest, OnlyTheFirstThreeSpinsAreSteeredEachOntoTheFirstSliceOfItsType) {
+  using enum TargetSlice;
+  EXPECT_EQ(RewardedWheel::SteeredTarget(0), std::nullopt);
+  EXPECT_EQ(RewardedWheel::SteeredTarget(1), Item2);
+  EXPECT_EQ(RewardedWheel::SteeredTarget(2), BiggestMoney);
+  EXPECT_EQ(RewardedWheel::SteeredTarget(3), Item1);
+  EXPECT_EQ(RewardedWheel::SteeredTarget(4), std::nullopt);
+
+  const RewardedWheel& wheel = Build({NormalMoney, Item2, NormalMoney, BiggestMoney, Item2, Item1});
+  EXPECT_EQ(wheel.StepTo(NormalMoney), 0);
+  EXPECT_EQ(wheel.StepTo(Item2), 5) << "the first of two";
+  EXPECT_EQ(wheel.StepTo(BiggestMoney), 3);
+  EXPECT_EQ(wheel.StepTo(Item1), 1);
+}
+
+TEST_F(MegaWheelRulesTest, ASteeredSpinWithNoSliceOfItsTypeStillSpins) {
+  for (const int count : {1, 2, 3}) {
+    GameDataManager::SetRewardedSpinCount(count);  // nothing here raises it as a spin begins
+    RewardedWheel& wheel = Build(std::vector(Wheel::kSliceCount, TargetSlice::NormalMoney));
+    wheel.RotateWheel();
+    EXPECT_TRUE(wheel.IsSpinning()) << count;
+    EXPECT_NE(wheel.SelectedSlice(), nullptr) << count;
+  }
+}
+
+}  // namespace
