@@ -43,6 +43,8 @@ class ShopMetaMinigame : public GameMechBehaviours::Interfaces::LitComponent {
   /// Saves every card's state, then pays and queues the flight and the evolution.
   void OnUICardBought(ShopMetaUICardBehaviour& card, bool primary, int price);
   void SendRWWatchedEvent(const ShopMetaUICardBehaviour& card) const;
+  /// Unlocks what the cards' prerequisites allow, and saves every card's state.
+  void SaveCardStates();
   void SendChestRWWatchedEvent() const;
 
   bool IsHeaven() const;
@@ -53,7 +55,6 @@ class ShopMetaMinigame : public GameMechBehaviours::Interfaces::LitComponent {
   ShopMetaMinigame() = default;
 
  private:
-  void SaveCardStates();
   void OnSequenceCompleted();
   void OnObjectEvolutionComplete();
   int CardNumber(const ShopMetaUICardBehaviour& card) const;

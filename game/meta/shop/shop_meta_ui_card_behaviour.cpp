@@ -118,6 +118,7 @@ void Card::OnRewardedResult(const UI::RewardedResult& result) {
   if (!result.isRewarded || UICardState != State::Rewarded) return;
   _shopMetaMinigame->SendRWWatchedEvent(*this);
   UICardState = State::Complete;
+  if (!IsRunning()) return _shopMetaMinigame->SaveCardStates();  // the room closed while the video played
   UICardBought(*this, IsHeaven(), 0);
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr Paint kCloud{0xFFFFFF, .35f, 0, .18f};
 constexpr Paint kCloudShade{0xE6E4FF, .3f, 0, .1f};
 constexpr Paint kBasalt{0x4A2A5E, .45f};
-constexpr Paint kEmber{0xFF6A1F, .9f, 0, .9f};
+constexpr Paint kEmber{0xFF7A00, .9f, 0, .5f};
 
 /// A column from the floor to `height`, with a base and a capital.
 Model Column(float height, float radius, Paint stone, Paint trim) {
@@ -212,6 +212,43 @@ Model CloudPuff(const RoomStyle& style, int seed) {
     puff.Add(Sphere(.04f + .02f * rng.Value(), 12), i % 3 ? light : shade, At(at));
   }
   return puff;
+}
+
+Model Plinth(const RoomStyle& style, int seed) {
+  Model plinth;
+  Rng rng(static_cast<uint64_t>(seed) * 17 + 3);
+  if (style.isHeaven) {
+    for (int i = 0; i < 9; ++i) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(i) / 9;
+      const float radius = .68f + .08f * rng.Value();
+      plinth.Add(Sphere(.2f + .06f * rng.Value(), 14), i % 3 ? kCloud : kCloudShade,
+                 At(radius * std::cos(angle), -.04f, radius * std::sin(angle)) * Size(1, .6f, 1));
+    }
+    plinth.Add(Puck(.74f, .05f, .04f, 40), kCloud, At(0, .02f, 0));
+    plinth.Add(Torus(.76f, .02f, 48, 6), paint::kGold, At(0, .09f, 0));
+    return plinth;
+  }
+  plinth.Add(Lathe({{0, 0}, {.8f, 0}, {.76f, .08f}, {.7f, .1f}, {0, .1f}}, .03f, 9), kBasalt);
+  for (int i = 0; i < 5; ++i) {
+    const float angle = glm::two_pi<float>() * (static_cast<float>(i) + rng.Value() * .5f) / 5;
+    plinth.Add(Tube({{.25f * std::cos(angle), .105f, .25f * std::sin(angle)},
+                     {.7f * std::cos(angle + .2f), .105f, .7f * std::sin(angle + .2f)}},
+                    .02f, 6),
+               kEmber);
+  }
+  return plinth;
+}
+
+Model SteppingStones(const RoomStyle& style, Vec3 from, Vec3 to) {
+  Model stones;
+  const Paint paint = style.isHeaven ? Paint{0xFFE38A, .9f, .2f, .25f} : Paint{0x6A3A5E, .4f};
+  const int count = std::max(1, static_cast<int>(glm::length(to - from) / .24f));
+  for (int i = 1; i < count; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(count);
+    const Vec3 side = Normalize(glm::cross(to - from, kUp)) * (i % 2 ? .06f : -.06f);
+    stones.Add(Puck(.065f, .012f, .008f, 14), paint, At(Lerp(from, to, t) + side + Vec3(0, .012f, 0)));
+  }
+  return stones;
 }
 
 Model Ground(const RoomStyle& style, const Area& extent) {

@@ -33,6 +33,10 @@ art::Model EpicOrnament(const RoomStyle& style, float height);
 /// A lumpy puff about .2 across, of cloud in heaven and smoke in hell: the cloud group's open scale makes it cover a
 /// piece.
 art::Model CloudPuff(const RoomStyle& style, int seed);
+/// What a piece stands on, a unit and a half across: a cloud island in heaven, a cracked rock in hell.
+art::Model Plinth(const RoomStyle& style, int seed);
+/// Flat stones along the line from `from` to `to`, on the ground.
+art::Model SteppingStones(const RoomStyle& style, engine::Vec3 from, engine::Vec3 to);
 /// The ground of the room, over x and z.
 art::Model Ground(const RoomStyle& style, const engine::Area& extent);
 /// Low scenery about the ground: cloud banks in heaven, rocks and lava pools in hell.

@@ -344,6 +344,12 @@ void Furnish(ShopMetaMinigame& room, bool heaven) {
   AddModel(set, "Ground", Ground(style, {{-6, -2}, {5, 9}}), {.shading = Shading::Matte});
   AddModel(set, "Scenery", Scenery(style));
   const std::vector<Piece> pieces = PiecesOf(heaven);
+  Model grounds;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    grounds.Add(Plinth(style, static_cast<int>(i)), At(pieces[i].spot) * Size(kPieceScale));
+    if (i > 0) grounds.Add(SteppingStones(style, pieces[i - 1].spot, pieces[i].spot));
+  }
+  AddModel(set, "Plinths", std::move(grounds));
   std::vector<std::pair<MeshPtr, MeshPtr>> meshes;
   for (const Piece& piece : pieces) {
     const MeshPtr normal = MakeMesh(piece.shape(style));

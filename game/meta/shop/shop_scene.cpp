@@ -113,6 +113,11 @@ void Connect(Controller& controller, ShopMetaManager& manager) {
 
 }  // namespace
 
+void AddShopButtons(Object& canvas, Controller& controller) {
+  AddEntry(controller, canvas, true, -400);
+  AddEntry(controller, canvas, false, -600);
+}
+
 ShopMetaManager& BuildShop(Object& sceneRoot) {
   Object& root = sceneRoot.AddChild("Shop");
   auto& manager = root.Add<ShopMetaManager>();
@@ -121,8 +126,7 @@ ShopMetaManager& BuildShop(Object& sceneRoot) {
 
   Object& canvas = AddScreen(root, "ShopButtons", kButtonsCanvasOrder).SetActive(true);
   auto& controller = canvas.Add<Controller>();
-  AddEntry(controller, canvas, true, -400);
-  AddEntry(controller, canvas, false, -600);
+  AddShopButtons(canvas, controller);
   manager._shopMetaButtonsController = controller;
 
   manager.Initialize();

@@ -21,7 +21,10 @@ void WheelOfFortuneLevelManager::InitializeRewardedWheel() {
 }
 
 void Manager::OnJustBeforeMiniGameActivated(int /*minigameLevelIndex*/) {
-  if (IsForThumbnail()) return;  // the set as it was built, free wheel and all, makes the picture
+  if (IsForThumbnail()) {
+    currentLevel->GetObject().SetActive(true);  // the set as it was built, free wheel and all, makes the picture
+    return;
+  }
   _upcomingMiniGame = GameManager::LevelManager().GetNextMiniGameType();
   currentLevel->GetObject().SetActive(true);
   currentLevel->InitializeRewardedWheel();

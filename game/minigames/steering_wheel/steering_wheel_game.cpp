@@ -15,7 +15,11 @@ constexpr float kEndDelay = 3;
 
 }  // namespace
 
-void SteeringWheelMinigameManager::HandleRewardedObject() { ToolSetHandler->CheckItemsStatus(); }
+void SteeringWheelMinigameManager::HandleRewardedObject() {
+  for (const auto& tool : _tools) tool->SetActive(false);
+  const int chosen = Managers::RewardedObjectManager::GetSelectedItem(MiniGameTypes::SteerWheelClean);
+  _tools.at(static_cast<size_t>(chosen) % _tools.size())->SetActive(true);
+}
 
 void SteeringWheelMinigameManager::FinishGame() {
   if (_isFinishing) return;

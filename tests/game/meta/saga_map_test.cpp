@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "game/core/level_manager.h"
+#include "game/core/mini_game_system_manager.h"
 #include "game/meta/meta_game_events.h"
 #include "game/meta/saga_map/saga_map_manager.h"
 #include "tests/support/engine_test.h"
@@ -15,6 +16,7 @@ namespace {
 
 using namespace engine;
 using GameMechBehaviours::MetaMiniGames::SagaMapEvents;
+using Host = Managers::MiniGameSystemManager;
 using Managers::LevelManager;
 
 class SagaMapReadinessTest : public testing_support::EngineTest {};
@@ -90,6 +92,8 @@ TEST_F(SagaMapTest, ATapClosesOnceAfterTheStageHasArrivedAndTheFinishRunsLast) {
     isFinished = true;
   });
   ASSERT_TRUE(IsShown());
+  const Object& levelCamera = Host::CurrentMiniGameManager()->MiniGameCamera()->GetObject();
+  EXPECT_FALSE(levelCamera.IsActive());  // the map's own camera covers the screen
   EXPECT_EQ(Map().CurrentState(), Map()._states[1].Get());
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_FALSE(Map()._tapToContinue->GetObject().IsActiveInHierarchy());
@@ -99,6 +103,7 @@ TEST_F(SagaMapTest, ATapClosesOnceAfterTheStageHasArrivedAndTheFinishRunsLast) {
   Map()._tapToContinue->Clicked();
   _driver->Wait(1);
   EXPECT_TRUE(isFinished);
+  EXPECT_TRUE(levelCamera.IsActive());
   EXPECT_EQ(_closings, 1);
   EXPECT_FALSE(Map()._states[1]->GetObject().IsActive());
 }

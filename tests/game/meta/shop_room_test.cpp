@@ -3,10 +3,12 @@
 
 #include <fstream>
 
+#include "art/ui/dialog.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "game/core/progress/game_data_manager.h"
+#include "game/meta/shop/shop_canvas.h"
 #include "game/meta/shop/shop_meta_buttons_controller.h"
 #include "game/meta/shop/shop_meta_camera.h"
 #include "game/meta/shop/shop_meta_item_behaviour.h"
@@ -14,6 +16,7 @@
 #include "game/meta/shop/shop_meta_minigame.h"
 #include "game/meta/shop/shop_meta_rewarded_chest_behaviour.h"
 #include "game/meta/shop/shop_meta_ui_card_behaviour.h"
+#include "game/meta/shop/shop_scene.h"
 #include "sdk/core/function_binder.h"
 #include "sdk/core/sdk_query.h"
 #include "sdk/core/zembrix_sdk.h"
@@ -118,15 +121,17 @@ TEST_F(ShopRoomTest, TheRoadThroughTheHeavenRoom) {
   EXPECT_EQ(room.PurchaseQueue().size(), 1u);
 
   // Closed while it evolves and opened again: the object plays again, and the old queue hears nothing.
-  ASSERT_TRUE(_driver->WaitUntil([&] { return !room._shopMetaCamera->IsFlying() && evolved.size() == 2; }, 3));
+  ASSERT_TRUE(_driver->WaitUntil([&] { return !room._shopMetaCamera->IsFlying(); }, 3));
   Close();
   evolved.clear();
+  const size_t flown = flights.size();
   ShopMetaMinigame& again = Open(true);
-  EXPECT_TRUE(again.PurchaseQueue().empty());
   EXPECT_EQ(again._cards[0]->UICardState, Complete);
   _driver->Wait(2);
   EXPECT_TRUE(again.PurchaseQueue().empty());
+  EXPECT_EQ(flights.size(), flown) << "no flight is asked for what the last visit queued";
   EXPECT_EQ(first.CorrespondingItem->State(), ObjectState::Epic);
+  EXPECT_THAT(evolved, testing::Contains(first.CorrespondingItem.Get())) << "it plays again";
   Close();
   EXPECT_EQ(Time::Scale(), 1);
 }
@@ -165,7 +170,7 @@ TEST_F(ShopRoomTest, AChestVideoPaysOnceWhetherTheRoomIsLeftBeforeOrAfterTheLidI
   EXPECT_GE(paid, 2 * 750);
 }
 
-TEST_F(ShopRoomTest, ADoublePressCompletesACardOnceAndClosingWithoutARoomDoesNothing) {
+TEST_F(ShopRoomTest, AVideoCompletesACardOnceHoweverItIsPressedOrAnsweredAndClosingWithoutARoomDoesNothing) {
   Start(R"({"__SCORESAVEKEY__": 100, "__HEAVENUICARDSTATESKEY__": "2"})");
   _manager->CloseShopMeta();
   _driver->Wait(1);
@@ -188,6 +193,15 @@ TEST_F(ShopRoomTest, ADoublePressCompletesACardOnceAndClosingWithoutARoomDoesNot
   EXPECT_EQ(card.UICardState, Complete);
   EXPECT_EQ(room.PurchaseQueue().size(), 1u);
   Close();
+
+  auto& next = *room._cards[1];
+  GameDataManager::UpdateUICards(true, {Complete, Rewarded});
+  Open(true);
+  next._rwButton->Clicked();
+  Close();
+  SendResult(next.Placement(), true);
+  EXPECT_EQ(Preferences::GetString(ShopItemsData::HEAVENUICARDSTATESKEY), "33100")
+      << "a video that ends after the room";
 }
 
 TEST_F(ShopRoomTest, SavedCharactersThatNameNoStateReadAsLockedCards) {
@@ -250,3 +264,75 @@ TEST_F(ShopRoomTest, WithTheSwitchesOffTheEntryShowsNothingAndRecordsNothing) {
 }
 
 }  // namespace
+
+TEST_F(ShopRoomTest, TheHeavenFlagDecidesTheWelcomeInBothRoomsAndEachRoomsFlagItsChest) {
+  Start(R"({"__HELLOPENEDBEFOREKEY__": 1})");
+  for (const bool heaven : {true, false}) {
+    ShopMetaMinigame& room = Open(heaven);
+    const Object& welcome = room._canvas->_welcomeScreen->GetObject();
+    EXPECT_TRUE(welcome.IsActive()) << "heaven's flag is unset, whatever hell's says";
+    EXPECT_EQ(room._chest->GetObject().IsActive(), !heaven);
+    Close();
+    EXPECT_FALSE(room._chest->_chestTimerBehaviour->text->GetObject().IsActive()) << "closing hides the countdown";
+  }
+}
+
+TEST_F(ShopRoomTest, TheCountdownRunsOnRealTimeAndStartsAgainWhenItRunsOut) {
+  Start(R"({"__HEAVENOPENEDBEFOREKEY__": 1})");
+  ShopMetaMinigame& room = Open(true);
+  const auto& timer = *room._chest->_chestTimerBehaviour;
+  ASSERT_EQ(Time::Scale(), 0);
+  _driver->Wait(61);
+  EXPECT_NEAR(timer.TimeLeft(), 300 - 61, 1);
+  EXPECT_EQ(timer.text->_text.substr(0, 3), "03:");
+  _driver->Wait(240);
+  EXPECT_GT(timer.TimeLeft(), 295) << "it started again from five minutes";
+  EXPECT_TRUE(timer.IsCountingDown());
+  Close();
+  EXPECT_FALSE(timer.IsCountingDown());
+}
+
+/// The entry as it would be with both rooms switched on.
+class SwitchedOnController : public ShopMetaButtonsController {
+ protected:
+  bool CanShowHeaven() const override { return true; }
+  bool CanShowHell() const override { return true; }
+};
+
+TEST_F(ShopRoomTest, SwitchedOnHeavenIsRevealedFirstAndHellOnTheWayBack) {
+  Start("{}");
+  Object& canvas = art::AddScreen(Scene::Root(), "Buttons", 1000).SetActive(true);
+  auto& controller = canvas.Add<SwitchedOnController>();
+  AddShopButtons(canvas, controller);
+  controller.Initialize();
+  int openings = 0;
+  int closings = 0;
+  controller.ShopOpening.Add(&controller, [&] { ++openings; });
+  controller.ShopClosing.Add(&controller, [&] { ++closings; });
+
+  controller.ShowShopButtons(false);
+  EXPECT_FALSE(controller.IsHeavenClickable()) << "a first reveal needs forcing";
+  controller.ShowHeavenButtons(true);
+  controller.ShowHellButtons(false);
+  EXPECT_TRUE(controller.IsHeavenClickable());
+  EXPECT_TRUE(GameDataManager::HeavenShopOpenedBefore());
+  EXPECT_FALSE(controller.IsHellClickable());
+
+  controller._heavenShopButton->Clicked();
+  EXPECT_EQ(openings, 1);
+  EXPECT_TRUE(controller.IsEnteringHeaven());
+  EXPECT_FALSE(controller.IsHeavenClickable());
+  controller._heavenShopUIButton->Clicked();
+  EXPECT_EQ(openings, 1) << "not clickable while a room is open";
+
+  controller.OpenHeavenBackButton();
+  controller._heavenShopBackButton->Clicked();
+  controller._heavenShopBackButton->Clicked();
+  EXPECT_EQ(closings, 1) << "the back button works once";
+  EXPECT_TRUE(GameDataManager::HellShopOpenedBefore()) << "the hell entry is first shown after a visit to heaven";
+  EXPECT_TRUE(controller.IsHeavenClickable());
+  EXPECT_TRUE(controller.IsHellClickable());
+  controller.Close();
+  controller._hellShopButton->Clicked();
+  EXPECT_EQ(openings, 1) << "closed, it listens to no button";
+}
