@@ -1,3 +1,26 @@
+// The road of one level, in order. Each step names the file that takes it; this file reads in the same order.
+//
+//  1. `LoadLevel` (here) makes the session: the level at that place of "LevelOrder", the money saved so far and the
+//     offer in front. It listens to the host once for this load, and lets an interstitial play if one is due.
+//  2. `LevelDataLoaded`: the host (mini_game_system_manager.cpp) builds the level's game from the catalogue, lends it
+//     the lighting, relays its events and activates it (mini_game_manager.cpp): the game's set-up hook, its tool box,
+//     its tool, then `Started`.
+//  3. `OnMiniGameStarted` (here): the level is tracked, unlocked on the level page, and `LevelSessionStarted` goes out;
+//     the key bubble and the thumbnail of the level (rewarded_keys_manager.cpp, level_thumbnails.cpp) hear of it.
+//  4. The front offer, if the session has one, opens and closes; then the money bubbles come (game_manager.cpp) and
+//     play begins with the game's after-activation hook.
+//  5. Play: each `GainScore` is added to the session here and shown by the HUD (game_panel_ui.cpp).
+//  6. `FinishMiniGame`: the tool box stops answering, the tutorial hand goes, and the key check may open the chest
+//     room and wait for it (rewarded_keys_manager.cpp). Then the host sends "GD_LevelComplete" (unless the level was
+//     left for another on the level page), keeps the last picture, deactivates the game (haptics stop, the tool box
+//     closes, the money bubbles close) and destroys it.
+//  7. `MiniGameFinished` (here): the level end is tracked and `LevelSessionCompleted` opens the level-end popup
+//     (game_manager.cpp), whose "next" comes back to `LoadNextLevel`: the level chosen on the page, else the one that
+//     was left for it, else the following one; and so to step 1.
+//
+// A restart leaves the road at any step after 2: the session's earnings are dropped, `LevelRestarted` has the host
+// destroy the game, and step 1 runs again for the same place.
+
 #include "game/core/level_manager.h"
 
 #include "engine/core/log.h"
@@ -113,7 +136,6 @@ void LevelManager::RelayHostEventsOnce() {
     ZembrixSDK::TrackLevelEnd();
     LevelSessionCompleted(result);
   });
-  AddOnce(Host::FrontMicroGameStarted, load, [](MiniGameTypes) { FrontMicroGameStarted(); });
   AddOnce(Host::FrontMicroGameFinished, load, [](MiniGameTypes) { FrontMicroGameFinished(); });
   AddOnce(Host::EndMicroGameStarted, load, [](MiniGameTypes) { EndMicroGameStarted(); });
   AddOnce(Host::EndMicroGameFinished, load, [](MiniGameTypes) { EndMicroGameFinished(); });

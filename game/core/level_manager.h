@@ -90,6 +90,7 @@ class LevelManager : public engine::Component {
   /// The level may start: any interstitial is over.
   static inline engine::Event<> LevelDataLoaded;
   static inline engine::Event<> LevelSessionStarted;
+  /// A notice for whoever would like to hear of the front offer opening; nothing does, so nothing raises it.
   static inline engine::Event<> FrontMicroGameStarted;
   static inline engine::Event<> FrontMicroGameFinished;
   static inline engine::Event<> EndMicroGameStarted;

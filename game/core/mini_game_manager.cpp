@@ -1,7 +1,9 @@
 #include "game/core/mini_game_manager.h"
 
 #include "game/core/game_manager.h"
+#include "game/core/haptics/vibration_manager.h"
 #include "game/core/rewarded_keys_manager.h"
+#include "game/core/toolbox/tool_set_handler.h"
 #include "game/screens/offers/rewarded_popup_base.h"
 #include "game/screens/tutorial/tutorial_manager.h"
 #include "game/screens/ui_manager.h"
@@ -12,6 +14,7 @@ namespace GameMechBehaviours::MiniGames {
 
 void MiniGameManager::ActivateMiniGame(int miniGameLevelIndex) {
   OnJustBeforeMiniGameActivated(miniGameLevelIndex);
+  if (auto* box = OfferedToolBox()) box->Initialize(*this);
   HandleRewardedObject();
   GetObject().SetActive(true);
   Started();
@@ -29,16 +32,24 @@ void MiniGameManager::ActivateMiniGame(int miniGameLevelIndex) {
 void MiniGameManager::PrepareForThumbnail(int miniGameLevelIndex) {
   _isForThumbnail = true;
   OnJustBeforeMiniGameActivated(miniGameLevelIndex);
+  if (auto* box = OfferedToolBox()) box->Initialize(*this);  // a thumbnail's box stays shut
   HandleRewardedObject();
 }
 
 void MiniGameManager::BeginPlay() {
   OnJustAfterMiniGameActivated();
+  if (auto* box = OfferedToolBox()) box->CheckItemsStatus();  // after the game has registered the tools it made
   OnJustAfterMiniGameActivate();
 }
 
+RewardedObject::ToolSetHandler* MiniGameManager::OfferedToolBox() const {
+  return OffersToolBox() ? _toolBox.Get() : nullptr;
+}
+
 void MiniGameManager::DeActivateMiniGame() {
+  Managers::VibrationManager::StopHumming();  // no tool hums on after its game
   OnJustBeforeMiniGameDeActivated();
+  if (auto* box = OfferedToolBox()) box->OnMiniGameDeActivated();
   if (!ShowPopup(&Popup::CheckEndMicroGameCanBeOpened, EndMicroGameStarted, [this] { EndDeactivation(); })) {
     EndDeactivation();
   }

@@ -12,6 +12,9 @@
 namespace UI::Popups {
 class RewardedPopupBase;
 }
+namespace GameMechBehaviours::RewardedObject {
+class ToolSetHandler;
+}
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -23,6 +26,15 @@ using FinishParameters = sdk::Dictionary;
 /// The component on the root of every mini-game. The host builds one per level, activates it with the level's variant,
 /// and destroys it when it has finished or the level restarts. A game overrides the hooks that it needs, reports
 /// progress with `GainScore` and ends with `FinishMiniGame`.
+///
+/// What every game must do around its hooks is done here, in this order:
+///
+///     OnJustBeforeMiniGameActivated   then the tool box opens (when `OffersToolBox`)
+///     HandleRewardedObject
+///     OnJustAfterMiniGameActivated    then the tool box shows the chosen tool
+///     (deactivation)                  haptics stop, then OnJustBeforeMiniGameDeActivated, then the tool box closes
+///
+/// Tools made at run time are registered with the box in `OnJustAfterMiniGameActivated`.
 class MiniGameManager : public Interfaces::LitComponent {
  public:
   // Set by the scene.
@@ -30,6 +42,7 @@ class MiniGameManager : public Interfaces::LitComponent {
   engine::Ref<engine::ui::Canvas> _canvas;                                  ///< Optional; see `AddTouchSurface`.
   std::vector<engine::Ref<UI::Popups::RewardedPopupBase>> _rewardedPopups;  ///< Asked in order; see `AddToolBox`.
   MiniGameTypes _gameType{};                                                ///< The host assigns it from the catalogue.
+  engine::Ref<RewardedObject::ToolSetHandler> _toolBox;                     ///< Optional; set by `AddToolBox`.
 
   /// The object has become active; an offer may still be about to open.
   engine::Event<> Started;
@@ -93,6 +106,8 @@ class MiniGameManager : public Interfaces::LitComponent {
   virtual void OnJustAfterMiniGameDeActivated() {}
   /// Applies the chosen tool. Runs before activation, and again after an offer has closed.
   virtual void HandleRewardedObject() {}
+  /// Whether the variant just set up offers the tool box, if the game has one.
+  virtual bool OffersToolBox() const { return true; }
 
  private:
   using Popup = UI::Popups::RewardedPopupBase;
@@ -102,6 +117,7 @@ class MiniGameManager : public Interfaces::LitComponent {
                  engine::Action onClosed);
   void BeginPlay();
   void EndDeactivation();
+  RewardedObject::ToolSetHandler* OfferedToolBox() const;
 
   bool _isFinished = false;
   bool _isForThumbnail = false;

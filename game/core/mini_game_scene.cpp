@@ -26,6 +26,7 @@ ToolSetHandler& AddToolBox(MiniGameManager& game, int price, const std::array<ui
   Object& box = ui::AddRect(CanvasOf(game), "ToolBox");
   auto& handler = box.Add<ToolSetHandler>();
   handler._miniGameManager = game;
+  game._toolBox = handler;
   handler._coinObjectPrice = price;
   for (int tool = 0; tool < kToolCount; ++tool) handler._rewardedObjects[tool].Icon = icons[tool];
   handler._toolSetUi = BuildToolSetUi(box, handler);

@@ -17,7 +17,7 @@ engine::Object& CanvasOf(MiniGameManager& game);
 engine::Object& AddTouchSurface(MiniGameManager& game);
 
 /// The tray of three tools and both offers of the third. `price` is that of the second. Give each tool its objects with
-/// `RegisterItemManually`, and call the handler from the game's hooks as its header shows.
+/// `RegisterItemManually`; the game's base opens, updates and closes the box around the game's hooks.
 RewardedObject::ToolSetHandler& AddToolBox(MiniGameManager& game, int price,
                                            const std::array<engine::ui::SpritePtr, RewardedObject::kToolCount>& icons);
 

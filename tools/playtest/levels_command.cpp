@@ -142,14 +142,17 @@ class Tour : public Tracked {
 }  // namespace
 
 bool PlayLevels(const Options& options) {
-  const std::vector<LevelIDs> levels = ChooseLevels(options.operands);
-  if (levels.empty()) throw std::runtime_error("No level is recorded");
+  const std::vector<LevelIDs> lap = ChooseLevels(options.operands);
+  if (lap.empty()) throw std::runtime_error("No level is recorded");
+  std::vector<LevelIDs> levels;
+  for (int i = 0; i < options.laps; ++i) levels.insert(levels.end(), lap.begin(), lap.end());
   ServeLevelOrder(levels);
   Tour tour(options);
   Json reports = Json::array();
   bool areAllFinished = true;
-  for (const LevelIDs level : levels) {
-    const Json& report = reports.emplace_back(tour.Play(level));
+  for (size_t i = 0; i < levels.size(); ++i) {
+    Json& report = reports.emplace_back(tour.Play(levels[i]));
+    report["lap"] = i / lap.size() + 1;
     fmt::print("{}\n", report.dump());
     areAllFinished &= report["finished"].get<bool>();
   }

@@ -17,6 +17,7 @@ const char kUsage[] = R"(Drives the real game on a virtual clock.
       --draw                    draws every frame
       --idle                    touches nothing for 60 s, and reports whether the level ended
       --report FILE             writes measurements as JSON
+      --laps N                  plays the levels N times over, to show what memory each lap leaves
   playtest script FILE          from launch, one step a line; points are on the game's screen,
                                 1080 wide with the origin bottom left:
                                   wait S | tap X Y | tap TEXT | drag X1 Y1 X2 Y2 S | down X Y | move X Y S | up
@@ -43,7 +44,7 @@ struct Grammar {
 };
 
 const std::map<std::string, Grammar> kCommands = {
-    {"levels", {0, SIZE_MAX, {"--shots", "--draw", "--idle", "--report"}}},
+    {"levels", {0, SIZE_MAX, {"--shots", "--draw", "--idle", "--report", "--laps"}}},
     {"script", {1, 1, {}}},
     {"monkey", {0, 0, {"--frames", "--seeds"}}},
     {"show", {0, 2, {"--shots"}}},
@@ -70,6 +71,7 @@ void SetValue(Options& options, std::string_view name, const std::string& value)
   if (name == "--size") options.size = ToSize(value);
   if (name == "--shots") options.shots = value;
   if (name == "--report") options.report = value;
+  if (name == "--laps") options.laps = ToNumber(value, 1, 100);
   if (name == "--frames") options.frames = ToNumber(value, 1, INT32_MAX);
   if (name == "--seeds") options.seeds = ToNumber(value, 1, kMostSeeds);
 }

@@ -24,6 +24,7 @@ struct Options {
   std::filesystem::path report;
   bool draw = false;
   bool idle = false;
+  int laps = 1;
   int frames = 0;
   int seeds = 1;  ///< Of the monkey: that many from `seed` on, side by side.
 };

@@ -16,8 +16,9 @@ std::optional<engine::Vec2> FindControlContaining(std::string_view text);
 /// Waits a few seconds for the control if need be, and throws if it does not come.
 void TapControl(Driver& driver, std::string_view text);
 
-/// Where a player who only wants to get on would tap now: accepts the consent, closes an ad, declines an offer or a
-/// rating, closes a page or a popup left open, spends keys on chests. Nothing when there is no such thing to tap.
+/// Where a player who only wants to get on would tap now: accepts the consent, closes an ad (a rewarded video once it
+/// has paid), declines an offer or a rating, closes a page or a popup left open, spends keys on chests. Nothing when
+/// there is no such thing to tap.
 std::optional<engine::Vec2> FindAnswer();
 /// Whether a level is running with nothing in front of it, not even a transition.
 bool IsLevelInPlay();

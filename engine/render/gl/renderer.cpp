@@ -1,5 +1,8 @@
 #include "engine/render/gl/renderer.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/platform/screen.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/ui/ui_system.h"
@@ -20,6 +23,14 @@ void Fill(Color color, const Viewport& viewport) {
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
+}
+
+// A camera that clears the screen hides every one drawn before it, so those are not drawn at all.
+std::span<Camera* const> ShownOnScreen(std::vector<Camera*>& cameras) {
+  std::erase_if(cameras, [](const Camera* camera) { return camera->_target != nullptr; });
+  const auto clears = [](const Camera* camera) { return camera->_clearMode != ClearMode::Depth; };
+  const auto lastClearing = std::ranges::find_if(cameras.rbegin(), cameras.rend(), clears);
+  return {lastClearing == cameras.rend() ? cameras.begin() : std::prev(lastClearing.base()), cameras.end()};
 }
 
 }  // namespace
@@ -60,7 +71,7 @@ void Renderer::GatherUi() {
 }
 
 const Target* Renderer::DrawCameras(Stage& stage, IVec2 resolution, bool isMultisampled) {
-  const std::vector<Camera*> cameras = Camera::All();
+  std::vector<Camera*> cameras = Camera::All();
   LayerMask layers = 0;
   for (const Camera* camera : cameras) layers |= camera->_cullingMask;
   _list.Gather(layers);
@@ -70,8 +81,7 @@ const Target* Renderer::DrawCameras(Stage& stage, IVec2 resolution, bool isMulti
     if (camera->_target) DrawListToTexture(*camera);
   }
   const Target* scene = nullptr;
-  for (const Camera* camera : cameras) {
-    if (camera->_target) continue;
+  for (const Camera* camera : ShownOnScreen(cameras)) {
     const std::optional<Color> backdrop = scene ? std::nullopt : std::optional(kNoCameraColor);
     scene = &Fitted(stage.scene, resolution, isMultisampled ? Target::Use::Multisampled : Target::Use::Scene);
     _cameras.Draw(*camera, _list, *scene, backdrop);

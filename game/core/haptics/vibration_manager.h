@@ -31,6 +31,11 @@ class VibrationManager {
   static void ContinuousHaptic(float /*intensity*/, float /*sharpness*/, float /*duration*/,
                                const engine::Component* /*owner*/ = nullptr, bool /*threaded*/ = false) {}
   static void StopContinuousHaptic() {}
+  /// Ends a humming tool's hum, and whatever else plays.
+  static void StopHumming() {
+    StopContinuousHaptic();
+    StopAllHaptics();
+  }
   static void UpdateContinuousHaptic(float intensity, float sharpness, float duration = 0, bool threaded = false);
 
   /// The device's plain buzz, past the switch and the gate.

@@ -19,11 +19,9 @@ struct RewardedObject {
 };
 
 /// A mini-game's tool box: shows the chosen tool's objects, sells the second tool and grants the third for a video.
-/// `AddToolBox` builds it, and the game drives it from its hooks:
-///
-///     OnJustBeforeMiniGameActivated:    _tools->Initialize(*this);
-///     HandleRewardedObject:             _tools->CheckItemsStatus();
-///     OnJustBeforeMiniGameDeActivated:  _tools->OnMiniGameDeActivated();
+/// `AddToolBox` builds it, and `MiniGameManager` drives it around the game's hooks: `Initialize` after the
+/// before-activation hook, `CheckItemsStatus` after the after-activation hook, `OnMiniGameDeActivated` after the
+/// before-deactivation hook. Each may be called again; a second call changes nothing that the first did not.
 class ToolSetHandler : public engine::Component {
  public:
   // Set by the scene.

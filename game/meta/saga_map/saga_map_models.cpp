@@ -18,6 +18,7 @@ constexpr float kStagePitch = 2.1f;  // along z
 constexpr float kRoadHalfWidth = .34f;
 constexpr int kPointsPerStage = 24;
 constexpr Area kGround{{-11, -9}, {11, 34}};
+constexpr int kGreeneryBands = 6;
 
 constexpr Paint kGrass{0x86DB4E, .1f};
 constexpr Paint kMeadow{0x5FC640, .1f};
@@ -48,7 +49,7 @@ float GroundHeight(const Road& road, Vec2 at) {
 
 Model Ground(const Road& road) {
   // Across the columns is along z, so that it faces up.
-  Model ground = Surface({150, 88}, [&](Vec2 uv) {
+  Model ground = Surface({112, 64}, [&](Vec2 uv) {
     const Vec2 at = kGround.min + Vec2(uv.y, uv.x) * kGround.Size();
     return Vec3(at.x, GroundHeight(road, at), at.y);
   });
@@ -86,21 +87,22 @@ Model RoadStrip(const Road& road) {
   }
   // White stepping dots between the stages.
   for (int stage = -1; stage < kStageCount - 1; ++stage) {
-    for (float share = .22f; share < .8f; share += .14f) {
-      strip.Add(Puck(.07f, .02f, .015f, 10), kRim, At(road.Between(stage, share) + kUp * .05f));
+    for (float share = .25f; share < .8f; share += .17f) {
+      strip.Add(Puck(.07f, .02f, .015f, 8), kRim, At(road.Between(stage, share) + kUp * .05f));
     }
   }
   return strip;
 }
 
-Model Crown(Rng& rng, float radius, Paint leaves) {
+/// `triangles` is kept low, since hundreds of these fill the map.
+Model Crown(Rng& rng, float radius, Paint leaves, int triangles) {
   std::vector<Ball> balls{{{0, 0, 0}, radius}};
   for (int i = 0; i < 4; ++i) {
     const float angle = rng.Range(0.f, kTau);
     balls.push_back(
         {Vec3(std::cos(angle), rng.Range(-.2f, .4f), std::sin(angle)) * radius * .6f, radius * rng.Range(.55f, .75f)});
   }
-  Model crown = Painted(Blobs(balls, radius * .3f, radius * .09f, 500), leaves);
+  Model crown = Painted(Blobs(balls, radius * .3f, radius * .09f, triangles), leaves);
   crown.PaintBy([leaves](Vec3 p) {
     Paint paint = leaves;
     const float shade = .85f + .3f * Noise(p * 3.f, 11);
@@ -113,8 +115,8 @@ Model Crown(Rng& rng, float radius, Paint leaves) {
 Model RoundTree(Rng& rng) {
   static constexpr std::array kLeaves{Paint{0x39B54A, .3f}, Paint{0x2FA35A, .3f}, Paint{0x7BD43A, .3f}};
   const float height = rng.Range(.7f, 1.f);
-  Model tree = Painted(Lathe({{0, 0}, {.13f, 0}, {.09f, .3f}, {.07f, height}, {0, height}}, .03f, 8), kBark);
-  return std::move(tree.Add(Crown(rng, rng.Range(.38f, .5f), rng.Pick(kLeaves)), At(0, height + .15f, 0)));
+  Model tree = Painted(Lathe({{0, 0}, {.13f, 0}, {.09f, .3f}, {.07f, height}, {0, height}}, .03f, 7, 1), kBark);
+  return std::move(tree.Add(Crown(rng, rng.Range(.38f, .5f), rng.Pick(kLeaves), 200), At(0, height + .15f, 0)));
 }
 
 Model Pine(Rng& rng) {
@@ -123,42 +125,42 @@ Model Pine(Rng& rng) {
   Model pine = Painted(Puck(.08f, .2f, .02f, 8), kBark, At(0, .2f, 0));
   for (int tier = 0; tier < 3; ++tier) {
     const float radius = (.55f - .13f * tier) * size, base = (.3f + .38f * tier) * size;
-    pine.Add(Lathe({{0, 0}, {radius, 0}, {radius * .85f, .1f}, {0, .75f * size}}, .06f, 12), needles, At(0, base, 0));
+    pine.Add(Lathe({{0, 0}, {radius, 0}, {radius * .85f, .1f}, {0, .75f * size}}, .06f, 9, 1), needles, At(0, base, 0));
   }
   return pine;
 }
 
 Model Bush(Rng& rng) {
   static constexpr std::array kBerries{Paint{0xFF4F7B, .8f}, Paint{0xFFD226, .8f, 0, .1f}, Paint{0xB56BFF, .8f}};
-  Model bush = Crown(rng, rng.Range(.25f, .33f), {0x4CC93A, .3f});
+  Model bush = Crown(rng, rng.Range(.25f, .33f), {0x4CC93A, .3f}, 120);
   const Paint berry = rng.Pick(kBerries);
   for (int i = 0; i < 6; ++i) {
     const float angle = rng.Range(0.f, kTau);
-    bush.Add(Sphere(.05f, 8), berry, At(Vec3(std::cos(angle) * .26f, rng.Range(.0f, .22f), std::sin(angle) * .26f)));
+    bush.Add(Sphere(.05f, 6), berry, At(Vec3(std::cos(angle) * .26f, rng.Range(.0f, .22f), std::sin(angle) * .26f)));
   }
   return bush;
 }
 
 Model FlowerPatch(Rng& rng) {
   Model patch;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 5; ++i) {
     const Vec3 at(rng.Range(-.4f, .4f), 0, rng.Range(-.4f, .4f));
     const Color color = rng.Pick(kPartyColors);
-    patch.Add(Sphere(.06f, 8), Paint(color, .5f, 0, .12f), At(at + kUp * .1f) * Size(1, .6f, 1));
-    patch.Add(Sphere(.025f, 6), paint::kSunny, At(at + kUp * .14f));
+    patch.Add(Sphere(.06f, 6), Paint(color, .5f, 0, .12f), At(at + kUp * .1f) * Size(1, .6f, 1));
   }
   return patch;
 }
 
 Model Rock(Rng& rng) {
-  Model rock = Painted(Sphere(rng.Range(.15f, .28f), 10), {0xC9CFE8, .3f}, Size(1.2f, .6f, 1));
+  Model rock = Painted(Sphere(rng.Range(.15f, .28f), 8), {0xC9CFE8, .3f}, Size(1.2f, .6f, 1));
   rock.Warp([&, seed = rng.Int(0, 100)](Vec3 p) { return p * (.85f + .3f * Noise(p * 4.f, seed)); });
   return rock;
 }
 
 /// Props are strewn where they leave the road and its pads clear.
-Model Greenery(const Road& road) {
-  Model greenery;
+std::vector<Model> Greenery(const Road& road) {
+  // In bands across the road, so that those out of the camera's sight are not drawn.
+  std::vector<Model> bands(kGreeneryBands);
   Rng rng(20);
   for (int placed = 0, tries = 0; placed < 320 && tries < 8000; ++tries) {
     const Vec2 at{rng.Range(kGround.min.x + 1, kGround.max.x - 1), rng.Range(kGround.min.y + 1, kGround.max.y - 1)};
@@ -167,6 +169,8 @@ Model Greenery(const Road& road) {
     if (away < .75f || rng.Chance(glm::smoothstep(2.5f, 7.f, away) * .7f)) continue;
     const Vec3 foot(at.x, GroundHeight(road, at) - .03f, at.y);
     const Mat4 place = At(foot) * TurnY(rng.Range(0.f, 360.f));
+    const float along = InverseLerp(kGround.min.y, kGround.max.y, at.y) * kGreeneryBands;
+    Model& greenery = bands[std::min(static_cast<int>(along), kGreeneryBands - 1)];
     const float pick = rng.Value();
     if (away > 1.6f && pick < .45f) {
       greenery.Add(pick < .25f ? RoundTree(rng) : Pine(rng), place);
@@ -179,7 +183,7 @@ Model Greenery(const Road& road) {
     }
     ++placed;
   }
-  return greenery;
+  return bands;
 }
 
 /// Where the road begins: a cottage with a red roof.
@@ -282,8 +286,9 @@ WorldModels MakeWorldModels(const Road& road) {
                     .buildings = Buildings(road),
                     .clouds = Clouds()};
   world.water.Add(Pond({3.3f, .02f, 19}, 1.1f, 5));
-  BakeOcclusion({&world.ground, &world.road, &world.greenery, &world.buildings},
-                Bounds{Vec3(kGround.min.x, -1, kGround.min.y), Vec3(kGround.max.x, 4, kGround.max.y)});
+  std::vector<Model*> baked{&world.ground, &world.road, &world.buildings};
+  for (Model& band : world.greenery) baked.push_back(&band);
+  BakeOcclusion(baked, Bounds{Vec3(kGround.min.x, -1, kGround.min.y), Vec3(kGround.max.x, 4, kGround.max.y)});
   return world;
 }
 

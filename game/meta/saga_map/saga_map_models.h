@@ -32,7 +32,7 @@ struct WorldModels {
   art::Model ground;
   art::Model water;
   art::Model road;
-  art::Model greenery;  ///< Trees, bushes, flowers and rocks.
+  std::vector<art::Model> greenery;  ///< Trees, bushes, flowers and rocks, in bands from near to far.
   art::Model buildings;
   art::Model clouds;
 };

@@ -27,7 +27,7 @@ namespace {
 
 /// Out of sight of the levels and of the chest room.
 constexpr Vec3 kMapPosition{-300, 0, 0};
-/// Drawn over the level's camera, which runs on beneath the paused game.
+/// Drawn over whatever camera of the level stays on beneath the paused game.
 constexpr int kCameraOrder = 50;
 /// The camera looks a little beyond the reached stage, so that the road ahead shows.
 constexpr Viewpoint kView{.target = {0, 0, .5f}, .pitch = 56, .range = 20};
@@ -52,10 +52,11 @@ Vec3 Focus(const Road& road, int stage) {
 }
 
 void AddWorld(Object& container, const Road& road, WorldModels world, const Meshes& meshes) {
-  AddModel(container, "Ground", std::move(world.ground), {.shading = Shading::Matte});
-  AddModel(container, "Water", std::move(world.water));
-  AddModel(container, "Road", std::move(world.road), {.shading = Shading::Matte});
-  AddModel(container, "Greenery", std::move(world.greenery));
+  // What lies flat takes shadows and casts none.
+  AddModel(container, "Ground", std::move(world.ground), {.shading = Shading::Matte})._castsShadow = false;
+  AddModel(container, "Water", std::move(world.water))._castsShadow = false;
+  AddModel(container, "Road", std::move(world.road), {.shading = Shading::Matte})._castsShadow = false;
+  for (Model& band : world.greenery) AddModel(container, "Greenery", std::move(band));
   AddModel(container, "Buildings", std::move(world.buildings));
   Hover(AddModel(container, "Clouds", std::move(world.clouds)).GetObject(), .12f, {0, 0, 1}, 6);
   for (int stage = 0; stage < kStageCount; ++stage) {

@@ -1,5 +1,7 @@
 #include "game/meta/wheel/coming_tools.h"
 
+#include <map>
+
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
@@ -10,19 +12,16 @@ namespace MiniGame::WheelOfFortune_Minigame::WheelOfFortune_Scripts {
 
 using namespace engine;
 
-namespace {
-
-constexpr float kPixelsPerUnit = 1.5f;
-
-}  // namespace
-
 std::optional<MiniGameTypes> ComingGame() {
   if (!GameManager::Exists() || !Managers::LevelManager::HasSession()) return std::nullopt;
   return GameManager::LevelManager().GetNextMiniGameType();
 }
 
-std::optional<ToolPictures> ToolPicturesOf(MiniGameTypes game) {
-  if (!GameManager::Exists() || game == MiniGameTypes::WheelOfFortune) return std::nullopt;
+namespace {
+
+constexpr float kPixelsPerUnit = 1.5f;
+
+std::optional<ToolPictures> DrawToolPictures(MiniGameTypes game) {
   const Managers::MiniGameTemplate* entry = GameManager::MiniGameSystemManager().FindTemplate(game);
   if (!entry) return std::nullopt;
   Object& aside = Scene::Root().AddInactiveChild("ToolPicturesAside");
@@ -37,6 +36,16 @@ std::optional<ToolPictures> ToolPicturesOf(MiniGameTypes game) {
     pictures[tool] = std::make_shared<Texture>(icon->Render(kPixelsPerUnit));
   }
   return pictures;
+}
+
+}  // namespace
+
+std::optional<ToolPictures> ToolPicturesOf(MiniGameTypes game) {
+  if (!GameManager::Exists() || game == MiniGameTypes::WheelOfFortune) return std::nullopt;
+  // A copy of a game can take a fifth of a second to build, so each is built once a run.
+  static std::map<MiniGameTypes, std::optional<ToolPictures>> drawn;
+  const auto found = drawn.find(game);
+  return found != drawn.end() ? found->second : drawn.emplace(game, DrawToolPictures(game)).first->second;
 }
 
 }  // namespace MiniGame::WheelOfFortune_Minigame::WheelOfFortune_Scripts

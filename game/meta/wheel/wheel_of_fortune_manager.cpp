@@ -20,7 +20,10 @@ void WheelOfFortuneLevelManager::InitializeRewardedWheel() {
 }
 
 void Manager::OnJustBeforeMiniGameActivated(int /*minigameLevelIndex*/) {
-  if (IsForThumbnail()) return;  // the set as it was built, free wheel and all, makes the picture
+  if (IsForThumbnail()) {
+    currentLevel->GetObject().SetActive(true);  // the set as it was built, free wheel and all, makes the picture
+    return;
+  }
   Instance = this;
   _upcomingMiniGame = GameManager::LevelManager().GetNextMiniGameType();
   currentLevel->GetObject().SetActive(true);

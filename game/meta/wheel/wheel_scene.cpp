@@ -128,12 +128,24 @@ void AddSlices(Wheel& wheel, const std::array<SliceDeal, 6>& deal, const Kit& ki
   }
 }
 
+/// Confetti over the wheel, and a flash of light and stars behind the prize where it is shown.
 Object& AddSparkles(Object& wheel) {
   Object& burst = AddConfetti(wheel, 1.3f);
   burst.SetLocalPosition({0, .4f, -.6f});
   engine::Particles& glints = AddTwinkles(burst, 1.6f);
   glints._rate = 14;
   glints._isEmissionOn = true;
+  Object& prize = burst.AddChild("Prize", kRevealSpot - kHub - burst.LocalPosition() + Vec3(0, 0, .3f));
+  engine::Particles& flash = AddBurst(prize, "Flash", ParticleSprite::Glow, 1);
+  flash._speed = 0;
+  flash._size = 2.4f;
+  flash._lifetime = 1.4f;
+  flash._colors = {Rgb(0xFFF0A0, .8f)};
+  engine::Particles& stars = AddBurst(prize, "Stars", ParticleSprite::Star, 14);
+  stars._speed = {1.2f, 2.4f};
+  stars._size = {.12f, .24f};
+  stars._lifetime = {.6f, 1.1f};
+  stars._colors = {Rgb(0xFFE352), kWhite};
   burst.Add<WheelOfFortune_Scripts::Particles>();
   return burst;
 }
@@ -171,9 +183,10 @@ SoftWheel& AddFreeWheel(Object& level, const Kit& kit, Object& revealSpot) {
 /// Lights that chase round the frame, and rays that turn behind it.
 void AddMegaShow(RewardedWheel& wheel) {
   Object& root = wheel.GetObject();
-  Object& even = AddModel(root, "BulbsEven", FrameBulbs(0, {0xFFF6C8, .6f, 0, 1})).GetObject();
-  Object& odd = AddModel(root, "BulbsOdd", FrameBulbs(1, {0xFFF6C8, .6f, 0, 1})).GetObject();
-  root.Add<Animator>().AddStartState(
+  Object& lights = root.AddChild("Lights");
+  Object& even = AddModel(lights, "BulbsEven", FrameBulbs(0, {0xFFF6C8, .6f, 0, 1})).GetObject();
+  Object& odd = AddModel(lights, "BulbsOdd", FrameBulbs(1, {0xFFF6C8, .6f, 0, 1})).GetObject();
+  lights.Add<Animator>().AddStartState(
       "Chase", Clip(.5f).Loop().Active(even, {{0, true}, {.25f, false}}).Active(odd, {{0, false}, {.25f, true}}));
 
   Model rays;

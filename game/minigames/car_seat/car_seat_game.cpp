@@ -22,8 +22,7 @@ void HoseController::OnObjectSelected() {
 }
 
 void HoseController::OnObjectReleased() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
+  VibrationManager::StopHumming();
   VibrationManager::Vibrate(HapticType::SoftImpact);
   SetFoaming(false);
 }
@@ -48,8 +47,7 @@ void HoseController::OnTriggerEnter(Collider& other) {
 }
 
 void HoseController::DisableHose() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
+  VibrationManager::StopHumming();
   _isGameFinished = true;
   SetFoaming(false);
   if (auto* animator = GetObject().Get<Animator>()) animator->SetEnabled(true);
@@ -66,8 +64,7 @@ void VacuumController::OnObjectSelected() {
 }
 
 void VacuumController::OnObjectRelease() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
+  VibrationManager::StopHumming();
   VibrationManager::Vibrate(HapticType::SoftImpact);
 }
 
@@ -121,9 +118,6 @@ void GlimwashingMinigameManager::FinishGame() {
   });
 }
 
-void GlimwashingMinigameManager::CancelVibrations() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
-}
+void GlimwashingMinigameManager::CancelVibrations() { VibrationManager::StopHumming(); }
 
 }  // namespace MiniGame::Glimwasher_Minigame::Glimwasher_Scripts

@@ -241,16 +241,7 @@ void CarpetGame_MinigameManager::OnJustBeforeMiniGameActivated(int minigameLevel
 }
 
 void CarpetGame_MinigameManager::InitializeGame() {
-  if (ToolSetHandler) ToolSetHandler->Initialize(*this);
   if (_currentGameplay) _currentGameplay->InitializeGamePlay();
-}
-
-void CarpetGame_MinigameManager::OnJustAfterMiniGameActivated() {
-  if (ToolSetHandler) ToolSetHandler->CheckItemsStatus();
-}
-
-void CarpetGame_MinigameManager::OnJustBeforeMiniGameDeActivated() {
-  if (ToolSetHandler) ToolSetHandler->OnMiniGameDeActivated();
 }
 
 }  // namespace Minigame::CarpetGame

@@ -228,8 +228,6 @@ class CarpetGame_MinigameManager : public GameMechBehaviours::MiniGames::MiniGam
  private:
   void OnCreate() override { Instance = this; }
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
-  void OnJustAfterMiniGameActivated() override;
-  void OnJustBeforeMiniGameDeActivated() override;
 
   engine::Ref<MiniGame::CarpetGame::CarpetGame_Gameplay> _currentGameplay;
 };

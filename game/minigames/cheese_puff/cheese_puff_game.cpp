@@ -44,8 +44,7 @@ void CheeseVacuumController::OnObjectSelected() {
 }
 
 void CheeseVacuumController::OnObjectRelease() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
+  VibrationManager::StopHumming();
   VibrationManager::Vibrate(HapticType::SoftImpact);
   _continuousPlaying = false;
 }
@@ -53,11 +52,6 @@ void CheeseVacuumController::OnObjectRelease() {
 void CheesePuffMinigameManager::OnJustBeforeMiniGameActivated(int) {
   _collectorCleanerObjects.Collector->CleaningFinished.RemoveAll(this);
   _collectorCleanerObjects.Collector->CleaningFinished.Add(this, &CheesePuffMinigameManager::FirstCleaningFinished);
-}
-
-void CheesePuffMinigameManager::OnJustBeforeMiniGameDeActivated() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
 }
 
 void CheesePuffMinigameManager::FirstCleaningFinished() {

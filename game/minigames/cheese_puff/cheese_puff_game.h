@@ -119,7 +119,6 @@ class CheesePuffMinigameManager : public SceneFlaggedMiniGame {
   void OnCreate() override { Instance = this; }
   bool IsMultitouchOn() const override { return false; }
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
-  void OnJustBeforeMiniGameDeActivated() override;
 
   bool _isVacuuming = false;
   bool _isFinishing = false;

@@ -52,7 +52,8 @@ void AddRoom(Object& root, Paintable& dust) {
   Model top = TableTop();
   Model table = TableFrame();
   Model props;
-  props.Add(SnackBag(), At(-1.0f, kTableTop + .1f, .55f) * TurnY(-25));
+  // Tipped over at the table's back, whole in the frame of a slim screen.
+  props.Add(SnackBag(), At(-.72f, kTableTop + .1f, .62f) * TurnY(-12) * Size(.85f));
   props.Add(Bowl({0x1FC9D6, .9f}), At(1.0f, kTableTop, .58f));
   for (int k = 0; k < 4; ++k) {
     props.Add(CheesePuff(k), At(.95f + .06f * static_cast<float>(k % 2), kTableTop + .2f + .03f * k, .55f + .05f * k) *

@@ -167,8 +167,7 @@ void ToolController::OnPress() {
 
 void ToolController::OnRelease() {
   if (_particleObject) _particleObject->SetActive(false);
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
+  VibrationManager::StopHumming();
   if (_toolRotatorChild && _hasRotatorChildTween) {
     _rotatorChildTween.Cancel();
     tween::MoveLocal(*_toolRotatorChild, _targetRotatorChildPosReleased, kRotatorChildSeconds).OwnedBy(*this);
@@ -202,10 +201,6 @@ void CompressorCleanerController::Init(int levelIndex) {
   Instance = this;
   const int count = static_cast<int>(_levels.size());
   _currentLevel = &Instantiate(_levels[(levelIndex % count + count) % count], GetObject());
-  _toolSetHandler->Initialize(*_manager);
-  for (int tool = 0; tool < std::ssize(_currentLevel->_tools); ++tool) {
-    _toolSetHandler->RegisterItemManually(*_currentLevel->_tools[tool], tool);
-  }
   _currentLevel->GetObject().SetActive(true);
   _currentLevel->_bigDirt->OnInit();
   _bigDirtStartAlpha = _currentLevel->_bigDirt->GetColor().a;
@@ -225,6 +220,10 @@ void CompressorCleanerController::OnLevelStart() {
     After(_currentLevel->_startAnimWaitDuration + kAfterFlight, [this] {
       _currentLevel->_toolController->Init(*_inputHandler, MiniGameCamera->GetObject());
       _currentLevel->_toolController->Move();
+      // Registered only now that the tool comes on, so that the box shows none of them before.
+      for (int tool = 0; tool < std::ssize(_currentLevel->_tools); ++tool) {
+        _toolSetHandler->RegisterItemManually(*_currentLevel->_tools[tool], tool);
+      }
       _toolSetHandler->CheckItemsStatus();
     });
   });

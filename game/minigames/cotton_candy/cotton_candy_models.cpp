@@ -16,7 +16,7 @@ constexpr Paint kPaper{0xFFF9F2, .35f, 0, .12f};
 constexpr Paint kPinkPaper{0xFF6FAE, .4f, 0, .06f};
 constexpr Paint kCartRed{0xFF4F7B, .85f};
 constexpr Paint kCartCream{0xFFF4E2, .7f, 0, .1f};
-constexpr Paint kSugar{0xFF8CC6, .15f, 0, .1f};
+constexpr Paint kSugar{0xFFA3D2, .15f, 0, .14f};
 
 /// Lighter and deeper tufts, so that the mass reads as strands.
 Model Tufted(Model model, int seed) {
@@ -56,6 +56,16 @@ Model BowlFloss() {
         {Vec3(std::cos(angle) * .42f, 1.12f + rng.Range(0.f, .05f), std::sin(angle) * .42f), rng.Range(.1f, .15f)});
   }
   return Tufted(Blobs(balls, .06f, .025f, 3000), 9);
+}
+
+Model SugarAndLid() {
+  Model jar = Painted(Puck(.26f, .17f, .05f, 24), {0xFF6FB5, .3f, 0, .12f}, At(0, .19f, 0));
+  jar.Add(Puck(.25f, .05f, .02f, 24), paint::kGold, At(0, .62f, 0));
+  return std::move(jar.Add(Sphere(.05f, 10), paint::kGold, At(0, .7f, 0)));
+}
+
+Model JarGlass() {
+  return Painted(Lathe({{0, 0}, {.3f, 0}, {.3f, .52f}, {.24f, .58f}, {0, .58f}}, .04f, 24), {0xE8F8FF, 1, .2f, .05f});
 }
 
 Model ConeStand() {

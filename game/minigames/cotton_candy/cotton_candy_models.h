@@ -15,6 +15,10 @@ art::Model FlossCore(int seed);
 /// Floss caught in the bowl, around its middle.
 art::Model BowlFloss();
 
+/// Pink sugar with a gold lid over it, standing on y = 0, and the glass jar around it, to be drawn see-through.
+art::Model SugarAndLid();
+art::Model JarGlass();
+
 /// A wooden block that holds one cone upright; the cone's foot goes at `kStandSocket`.
 art::Model ConeStand();
 inline constexpr engine::Vec3 kStandSocket{0, .18f, 0};

@@ -20,9 +20,9 @@ constexpr Viewpoint kMachineView{.target = {0, 1.45f, 0}, .pitch = 9, .range = 9
 constexpr float kSliderMax = 1000;
 constexpr Vec2 kTrackSize{720, 64};
 
-const Color kFloss = Rgb(0xFF9ACF, .7f);
+const Color kFloss = Rgb(0xFF8CC8, .6f);
 const Color kFlossDeep = Rgb(0xFF7FC0);
-const Color kFlossLight = Rgb(0xFFE4F2);
+const Color kFlossLight = Rgb(0xFFF0F8);
 
 /// The stall behind: candy-striped canvas over a plank floor, in warm light.
 void AddStall(Object& root, const Viewpoint& view) {
@@ -40,7 +40,7 @@ Particles& AddFloss(Object& parent, Vec3 position, float radius) {
   auto& floss = emitter.Add<Particles>();
   floss._shape = {.kind = EmitterShape::Kind::Sphere, .radius = radius};
   floss._lifetime = {3, 4.4f};
-  floss._speed = {.03f, .16f};
+  floss._speed = {.06f, .24f};
   floss._drag = 1.4f;
   floss._wander = .1f;
   floss._size = {.16f, .32f};
@@ -94,6 +94,9 @@ CottonCandy& BuildCottonCandyCloud(Object& sceneRoot) {
   AddStall(root, kCloudView);
   Object& stand = AddModel(root, "Stand", ConeStand()).GetObject().SetLocalPosition({0, 0, .3f});
   AddCone(stand, kStandSocket);
+  Object& jar = root.AddChild("Jar", {.95f, 0, .15f}).SetLocalScale(.8f);
+  AddModel(jar, "Sugar", SugarAndLid());
+  AddModel(jar, "Glass", JarGlass(), {.blending = Blending::Transparent, .color = Color{1, 1, 1, .35f}});
   Particles& floss = AddFloss(stand, kStandSocket + Vec3(0, kConeLength + .45f, 0), .8f);
   auto& candy = floss.GetObject().Add<CottonCandy>();
   candy._colors = {.StartColor = kFloss, .TrailColors = {.Min = kFlossDeep, .Max = kFlossLight}};

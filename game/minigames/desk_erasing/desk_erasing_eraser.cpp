@@ -109,8 +109,7 @@ void EraseDeskEraserBehaviour::OnObjectRelease() {
   _painter->SetActive(false);
   HandleParticlesEmission(0, 0);
   _continuousPlaying = false;
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
+  VibrationManager::StopHumming();
   VibrationManager::Vibrate(HapticType::MediumImpact);
 }
 

@@ -43,7 +43,6 @@ void EraseDeskLevelManager::LevelFinished() {
 
 void EraseDeskMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
   _levelIndex = minigameLevelIndex;
-  if (HasSkins()) ToolSetHandler->Initialize(*this);
   const auto& level = _levelPrefabs[static_cast<size_t>(minigameLevelIndex) % _levelPrefabs.size()];
   _currentLevel = Instantiate(level, GetObject());
 }
@@ -56,11 +55,6 @@ void EraseDeskMinigameManager::OnJustAfterMiniGameActivated() {
   for (int tool = 0; tool < std::ssize(_currentLevel->ReplaceableObjects); ++tool) {
     ToolSetHandler->RegisterItemManually(*_currentLevel->ReplaceableObjects[static_cast<size_t>(tool)], tool);
   }
-  ToolSetHandler->CheckItemsStatus();
-}
-
-void EraseDeskMinigameManager::OnJustBeforeMiniGameDeActivated() {
-  if (HasSkins()) ToolSetHandler->OnMiniGameDeActivated();
 }
 
 void EraseDeskMinigameManager::HandleRewardedObject() {
@@ -73,8 +67,7 @@ void EraseDeskMinigameManager::HandleRewardedObject() {
 
 void EraseDeskMinigameManager::OnFinished() {
   GainScore(kScore, UI::Panels::FeedbackType::SmallFeedback);
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
+  VibrationManager::StopHumming();
   _currentLevel->OnFinish.Remove(this, &EraseDeskMinigameManager::OnFinished);
   VibrationManager::Vibrate(HapticType::Success);
   After(kFinishDelay, [this] { FinishMiniGame(true); });

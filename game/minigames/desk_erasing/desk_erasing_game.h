@@ -51,8 +51,8 @@ class EraseDeskMinigameManager : public GameMechBehaviours::MiniGames::MiniGameM
  private:
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
   void OnJustAfterMiniGameActivated() override;
-  void OnJustBeforeMiniGameDeActivated() override;
   void HandleRewardedObject() override;
+  bool OffersToolBox() const override { return HasSkins(); }
 
   /// Only the first level offers the eraser skins.
   bool HasSkins() const { return _levelIndex % std::ssize(_levelPrefabs) == 0; }

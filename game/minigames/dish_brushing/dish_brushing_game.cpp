@@ -122,8 +122,6 @@ void BrushingDishesMinigameManager::OnJustBeforeMiniGameActivated(int minigameLe
 }
 
 void BrushingDishesMinigameManager::OnJustAfterMiniGameActivated() {
-  _toolSetHandler->Initialize(*this);
-  _toolSetHandler->CheckItemsStatus();
   After(kShowDelay, [this] { _currentLevel->ShowDish(); });
 }
 

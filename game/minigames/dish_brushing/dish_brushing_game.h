@@ -127,7 +127,6 @@ class BrushingDishesMinigameManager : public GameMechBehaviours::MiniGames::Mini
  private:
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
   void OnJustAfterMiniGameActivated() override;
-  void OnJustBeforeMiniGameDeActivated() override { _toolSetHandler->OnMiniGameDeActivated(); }
 
   engine::Ref<BrushingDishesLevelManager> _currentLevel;
 };

@@ -22,7 +22,7 @@ namespace {
 constexpr Viewpoint kView{.target = {0, .7f, .9f}, .yaw = 0, .pitch = 44, .range = 9.8f};
 constexpr float kMatTop = .05f;
 constexpr Vec3 kCameraDrift{0, .5f, -.6f};  ///< Where the camera glides in from.
-constexpr Vec3 kFinishPush{0, -.4f, 1.f};   ///< Along the view, toward the loaded rack, to end on it.
+constexpr Vec3 kFinishPush{0, -.15f, .35f};  ///< Along the view, toward the loaded rack; the rack stays whole.
 // Pulled out over the door, its back still in the tub, so that the soap drawer near the handle shows.
 constexpr Vec3 kRackOut{0, kDoorHeight + .06f, kCabinetFront - .4f};
 constexpr float kRackTravel = 1.1f;  ///< From pulled out to pushed in.

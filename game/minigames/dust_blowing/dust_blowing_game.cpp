@@ -45,18 +45,6 @@ void BlowCleanMiniGameManager::OnJustBeforeMiniGameActivated(int /*levelIndex*/)
   }
 }
 
-void BlowCleanMiniGameManager::OnJustAfterMiniGameActivated() {
-  _toolSetHandler->Initialize(*this);
-  _toolSetHandler->CheckItemsStatus();
-}
-
-void BlowCleanMiniGameManager::OnJustBeforeMiniGameDeActivated() {
-  VibrationManager::StopAllHaptics();
-  _toolSetHandler->OnMiniGameDeActivated();
-}
-
-void BlowCleanMiniGameManager::OnJustAfterMiniGameDeActivated() { VibrationManager::StopAllHaptics(); }
-
 void BlowCleanMiniGameManager::OnDustDisappeared(Dust& dust) {
   dust.OnDisappeared.RemoveAll(this);
   ++_disappearedDustCount;

@@ -66,9 +66,6 @@ class BlowCleanMiniGameManager : public GameMechBehaviours::MiniGames::MiniGameM
 
  private:
   void OnJustBeforeMiniGameActivated(int levelIndex) override;
-  void OnJustAfterMiniGameActivated() override;
-  void OnJustBeforeMiniGameDeActivated() override;
-  void OnJustAfterMiniGameDeActivated() override;
 
   void OnDustDisappeared(Dust& dust);
 

@@ -23,8 +23,9 @@ using GameMechBehaviours::MiniGames::MiniGameManager;
 namespace {
 
 constexpr Viewpoint kView{.target = {.3f, 2.2f, -.6f}, .yaw = -4, .pitch = 9, .range = 13};
-constexpr Vec3 kHeroCentre{-.12f, 2.35f, -.4f};
-constexpr float kHeroRadius = 2.4f;
+// Left of the fridge's middle, and wide, so that the open door stays in the frame.
+constexpr Vec3 kHeroCentre{-.45f, 2.35f, -.4f};
+constexpr float kHeroRadius = 2.6f;
 constexpr float kFoodScale = 1.35f;
 constexpr float kFoodDepth = .6f;  ///< Of the food on the shelves, inside the fridge.
 constexpr Vec3 kBinAt{1.62f, 0, RefrigatorFoodBehaviour::kPullOutZ};
@@ -92,7 +93,7 @@ const Theme kThemes[] = {
 using Meshes = std::array<MeshPtr, static_cast<size_t>(Dish::Cupcake) + 1>;
 
 void AddRoom(Object& level, const Theme& theme) {
-  Model floor = Floor({{-7, -7}, {7, 4}}, 1.6f);
+  Model floor = Floor({{-7, -12}, {7, 4}}, 1.6f);  // deep enough to reach a tall screen's bottom
   Model wall = Wall({{-7, 0}, {7, 9}}, kFridgeDepth + .15f, 1.1f);
   Model props;
   // A worktop to the left, with a plant, and a magnet-covered look to the room.

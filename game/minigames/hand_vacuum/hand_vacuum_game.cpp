@@ -24,7 +24,6 @@ void HandheldVacuumCleaner::OnArrived() {
 void HandheldCleanerMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
   const int count = static_cast<int>(HandheldLevelBehaviours.size());
   _levelIndex = (minigameLevelIndex % count + count) % count;
-  ToolSetHandler->Initialize(*this);
   _level = Instantiate(HandheldLevelBehaviours[_levelIndex], GetObject());
   _camera = _level->_camera;
   _totalCollectable = static_cast<int>(_level->Collectables.size());
@@ -35,7 +34,6 @@ void HandheldCleanerMinigameManager::OnJustAfterMiniGameActivated() {
   for (int tool = 0; tool < std::ssize(_level->Tools); ++tool) {
     ToolSetHandler->RegisterItemManually(*_level->Tools[tool], tool);
   }
-  ToolSetHandler->CheckItemsStatus();
 }
 
 void HandheldCleanerMinigameManager::HandleRewardedObject() {

@@ -66,7 +66,6 @@ class HandheldCleanerMinigameManager : public SceneFlaggedMiniGame {
   void OnCreate() override { Instance = this; }
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
   void OnJustAfterMiniGameActivated() override;
-  void OnJustBeforeMiniGameDeActivated() override { ToolSetHandler->OnMiniGameDeActivated(); }
   void HandleRewardedObject() override;
 
   engine::Ref<HandheldLevelBehaviour> _level;

@@ -136,9 +136,7 @@ namespace Minigame::KeyboardCleaning {
 void KC_MinigameManager::InitializeGame(int minigameLevelIndex) { _gamePlay->Initialize(minigameLevelIndex); }
 
 void KC_MinigameManager::OnJustAfterMiniGameActivated() {
-  _toolSetHandler->Initialize(*this);
-  _toolSetHandler->CheckItemsStatus();
-  _gamePlay->SwitchSlime();  // the slime is the chosen tool's from the start
+  _gamePlay->SwitchSlime();  // the slime is the chosen tool's from the start; a choice in the tray switches it after
   _toolSetHandler->OnObjectChanged.Add(_gamePlay.Get(), &MiniGame::KeyboardCleaning::KC_Gameplay::SwitchSlime);
 }
 

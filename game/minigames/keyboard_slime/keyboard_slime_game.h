@@ -126,7 +126,6 @@ class KC_MinigameManager : public GameMechBehaviours::MiniGames::MiniGameManager
   void OnCreate() override { Instance = this; }
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override { InitializeGame(minigameLevelIndex); }
   void OnJustAfterMiniGameActivated() override;
-  void OnJustBeforeMiniGameDeActivated() override { _toolSetHandler->OnMiniGameDeActivated(); }
 
   void InitializeGame(int minigameLevelIndex);
 };

@@ -22,13 +22,9 @@ void CollectLeavesMiniGameManager::OnJustBeforeMiniGameActivated(int levelIndex)
   _baseMagnet->LeafCollected.Add(this, &CollectLeavesMiniGameManager::OnLeafCollected);
   _baseMagnet->LastFiveCollected.Add(this, &CollectLeavesMiniGameManager::OnLastFiveCollected);
   _baseMagnet->AllCollected.Add(this, &CollectLeavesMiniGameManager::OnAllCollected);
-  ToolSetHandler->Initialize(*this);
 }
 
-void CollectLeavesMiniGameManager::OnJustAfterMiniGameActivated() {
-  _characterMover->Initialize();
-  ToolSetHandler->CheckItemsStatus();
-}
+void CollectLeavesMiniGameManager::OnJustAfterMiniGameActivated() { _characterMover->Initialize(); }
 
 void CollectLeavesMiniGameManager::OnJustBeforeMiniGameDeActivated() {
   if (_baseMagnet) {
@@ -37,7 +33,6 @@ void CollectLeavesMiniGameManager::OnJustBeforeMiniGameDeActivated() {
     _baseMagnet->LastFiveCollected.RemoveAll(this);
     _baseMagnet->AllCollected.RemoveAll(this);
   }
-  ToolSetHandler->OnMiniGameDeActivated();
 }
 
 void CollectLeavesMiniGameManager::OnLeafCollected() { VibrationManager::Vibrate(HapticType::SoftImpact); }

@@ -95,8 +95,6 @@ void LitterBoxMinigameManager::OnJustBeforeMiniGameActivated(int) {
   _sandBox->CleaningFinished.Add(this, &LitterBoxMinigameManager::FinishGame);
 }
 
-void LitterBoxMinigameManager::OnJustBeforeMiniGameDeActivated() { VibrationManager::StopAllHaptics(); }
-
 // A clump knocked out of the litter would leave the level unwinnable: it goes back to where it lay.
 void LitterBoxMinigameManager::OnFrame() {
   for (size_t i = 0; i < _sands.size() && i < _homes.size(); ++i) {

@@ -126,7 +126,6 @@ class LitterBoxMinigameManager : public SceneFlaggedMiniGame {
   void OnCreate() override;
   void OnFrame() override;
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
-  void OnJustBeforeMiniGameDeActivated() override;
 
   std::vector<std::pair<engine::Vec3, engine::Quat>> _homes;
   bool _isFinishing = false;

@@ -31,19 +31,6 @@ void MallCleaningMinigameManager::FinishGame() {
 
 void MallCleaningMinigameManager::Score() { GainScore(kScore, UI::Panels::FeedbackType::SmallFeedback); }
 
-void MallCleaningMinigameManager::OnJustBeforeMiniGameActivated(int /*levelIndex*/) {
-  ToolSetHandler->Initialize(*this);
-}
-
-void MallCleaningMinigameManager::OnJustAfterMiniGameActivated() {
-  _mallCleanerController->OnInitialize();
-  ToolSetHandler->CheckItemsStatus();
-}
-
-void MallCleaningMinigameManager::OnJustBeforeMiniGameDeActivated() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
-  ToolSetHandler->OnMiniGameDeActivated();
-}
+void MallCleaningMinigameManager::OnJustAfterMiniGameActivated() { _mallCleanerController->OnInitialize(); }
 
 }  // namespace MiniGame::MallCleaning_Minigame::MallCleaning_Scripts

@@ -43,9 +43,7 @@ class MallCleaningMinigameManager : public SceneFlaggedMiniGame {
  private:
   // Here rather than at activation, which the level selection's thumbnails go through too.
   void OnCreate() override { Instance = this; }
-  void OnJustBeforeMiniGameActivated(int levelIndex) override;
   void OnJustAfterMiniGameActivated() override;
-  void OnJustBeforeMiniGameDeActivated() override;
 };
 
 /// Level Ja.

@@ -28,9 +28,9 @@ using namespace GameMechBehaviours::MiniGames;
 namespace {
 
 constexpr float kFloorY = FingerFollowMover::kFingerPlaneY;
-/// The muddy stretch of kitchen floor, all of it in the mop's reach.
-constexpr Area kMess{{-1.45f, -1.3f}, {1.45f, 3.f}};
-constexpr IVec2 kMessTexels{232, 344};
+/// The muddy stretch of kitchen floor, all of it in the mop's reach, its near edge a mop's width above the banner.
+constexpr Area kMess{{-1.45f, -.95f}, {1.45f, 3.f}};
+constexpr IVec2 kMessTexels{232, 316};
 constexpr float kWipeRadius = .62f;
 /// Clean once this share of the dirt is left.
 constexpr float kDirtLeftToFinish = .1f;
@@ -51,7 +51,7 @@ float Dirt(Vec3 p) {
   for (int step = 0; step < 9; ++step) {
     const float t = static_cast<float>(step) / 8;
     const Vec2 boot =
-        Vec2(Lerp(.9f, -.8f, t) + .25f * std::sin(t * 5), Lerp(-1, 2.6f, t)) + Vec2(step % 2 ? .13f : -.13f, 0);
+        Vec2(Lerp(.9f, -.8f, t) + .25f * std::sin(t * 5), Lerp(-.7f, 2.6f, t)) + Vec2(step % 2 ? .13f : -.13f, 0);
     if (sd::Rectangle(at - boot, {.07f, .15f}, .07f) < 0) level = 1;
   }
   for (int step = 0; step < 7; ++step) {

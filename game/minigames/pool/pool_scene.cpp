@@ -96,16 +96,15 @@ void AddPool(Object& level) {
 
   Model props;
   props.Add(PoolLadder(-kPoolDepth), At(kWater.max.x - .35f, kDeckY, kWater.max.y - 1.6f) * TurnY(-90));
-  // Loungers and a sunshade on the near deck, looking out over the water.
+  // Loungers, a sunshade and the swim rings on the near deck, looking out over the water; the side decks are too narrow
+  // to show whole on a slim screen, so nothing stands there.
   props.Add(Lounger({0xFF5C9E, .5f}), At(-2.1f, kDeckY, kWater.min.y - 1.5f) * TurnY(10) * Size(.8f));
   props.Add(Lounger({0x1FC9D6, .5f}), At(-.6f, kDeckY, kWater.min.y - 1.5f) * TurnY(-5) * Size(.8f));
-  props.Add(Umbrella({0xFFCE1F, .6f}), At(-3.3f, kDeckY, kWater.min.y - .9f));
-  props.Add(Umbrella({0xFF5C9E, .6f}), At(3.4f, kDeckY, kWater.max.y + .3f));
-  props.Add(SwimRing({0xFF2E44, .9f}), At(-3.4f, kDeckY + .17f, 1.2f) * Size(.9f));
-  props.Add(SwimRing({0x1F9BFF, .9f}), At(3.45f, kDeckY + .17f, -.8f) * TurnY(30) * Size(.8f));
-  props.Add(PottedPlant(paint::kTangerine), At(-3.5f, kDeckY, 4.4f));
-  props.Add(PottedPlant(paint::kLagoon), At(3.5f, kDeckY, 3.1f));
-  props.Add(PottedPlant(paint::kCandyfloss), At(-3.5f, kDeckY, -2.6f));
+  props.Add(Umbrella({0xFFCE1F, .6f}), At(2.05f, kDeckY, kWater.min.y - 2.7f) * Size(.8f));
+  props.Add(SwimRing({0xFF2E44, .9f}), At(.85f, kDeckY + .17f, kWater.min.y - .85f) * Size(.8f));
+  props.Add(SwimRing({0x1F9BFF, .9f}), At(2.35f, kDeckY + .17f, kWater.min.y - .8f) * TurnY(30) * Size(.7f));
+  props.Add(PottedPlant(paint::kTangerine), At(-.9f, kDeckY, kWater.max.y + .8f));
+  props.Add(PottedPlant(paint::kLagoon), At(.9f, kDeckY, kWater.max.y + .8f) * Size(.85f));
   props.Add(RubberDuck(), At(-2.2f, kDeckY + .1f, kWater.min.y - .25f) * TurnY(200) * Size(.9f));
   BakeOcclusion({&deck, &coping, &basin, &props}, {{-deckOuter, bottom - .1f, -8}, {deckOuter, kDeckY + 2.5f, 9}});
 

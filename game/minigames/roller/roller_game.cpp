@@ -25,11 +25,10 @@ void RollAndCleanController::Init(int levelIndex) {
   _currentLevel = InstantiateInactive(levels[((levelIndex % count) + count) % count], GetObject());
 
   auto& tools = manager->ToolSetHandler();
-  tools.Initialize(*manager);
   tools.RegisterItemManually(_currentLevel->Items0(), 0);
   tools.RegisterItemManually(_currentLevel->Items1(), 1);
   tools.RegisterItemManually(_currentLevel->Items2(), 2);
-  tools.CheckItemsStatus();
+  tools.CheckItemsStatus();  // before the level is active, so that only the chosen roller ever starts
 
   _currentLevel->GetObject().SetActive(true);
   // Truncated, as a share of a count is; but a share of 1 must still leave a last piece to cross the target with.

@@ -116,7 +116,6 @@ class RollAndCleanMiniGameManager : public GameMechBehaviours::MiniGames::MiniGa
  private:
   void OnJustBeforeMiniGameActivated(int levelIndex) override { _levelIndex = levelIndex; }
   void OnJustAfterMiniGameActivated() override { controller->Init(_levelIndex); }
-  void OnJustBeforeMiniGameDeActivated() override { ToolSetHandler().OnMiniGameDeActivated(); }
 
   int _levelIndex = 0;
 };

@@ -100,9 +100,30 @@ Collider& AddBox(Object& parent, std::string name, Vec3 center, Vec3 size, int l
   return box.Add<BoxCollider>(size);
 }
 
-void AddFence(Object& level, Vec2 half) {
-  constexpr float kThick = .4f, kHeight = 1.4f;
+constexpr float kFenceThick = .4f, kFenceHeight = 1.4f;
+
+/// An oval of posts around a round rug, so that the roller cannot drive off it at the corners.
+void AddOvalFence(Object& fence, Vec2 half) {
+  constexpr int kPosts = 24;
+  for (int i = 0; i < kPosts; ++i) {
+    const float angle = static_cast<float>(i) * kTau / kPosts;
+    const Vec2 on(half.x * std::cos(angle), half.y * std::sin(angle));
+    const Vec2 out = Normalize(Vec2(on.x / (half.x * half.x), on.y / (half.y * half.y)));
+    const float length = 1.15f * kTau * std::max(half.x, half.y) / kPosts;
+    const Vec2 at = on + out * (kFenceThick / 2);
+    AddBox(fence, "Post", {at.x, .3f, at.y}, {length, kFenceHeight, kFenceThick}, kFenceLayer)
+        .GetObject()
+        .SetLocalEulerAngles({0, -glm::degrees(std::atan2(out.y, out.x)) + 90, 0});
+  }
+}
+
+void AddFence(Object& level, Vec2 half, bool isOval) {
+  constexpr float kThick = kFenceThick, kHeight = kFenceHeight;
   Object& fence = level.AddChild("Fence");
+  if (isOval) {
+    AddOvalFence(fence, half);
+    return;
+  }
   for (const float side : {-1.f, 1.f}) {
     AddBox(fence, "Side", {side * (half.x + kThick / 2), .3f, 0}, {kThick, kHeight, 2 * half.y + 2 * kThick},
            kFenceLayer);
@@ -265,7 +286,7 @@ RollAndCleanLevel& BuildLevel(Object& root, const Room& room, const Kit& kit) {
   } else {
     AddBedroom(root, room);
   }
-  AddFence(root, room.playHalfSize);
+  AddFence(root, room.playHalfSize, room.kind == Room::Kind::Rug);
   const Vec2 start(0, room.playHalfSize.y - 1.1f);  // far from the stick, facing the viewer
   level._dirtsParent = AddDirt(root, room, kit, start);
   level._dirtCount = level._dirtsParent->ChildCount();

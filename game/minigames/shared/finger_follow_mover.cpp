@@ -123,8 +123,7 @@ void HummingMover::OnObjectSelected(const Pointer& pointer) {
 void HummingMover::OnObjectReleased(const Pointer& pointer) {
   PointerFollowMover::OnObjectReleased(pointer);
   _continuousPlaying = false;
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
+  VibrationManager::StopHumming();
   VibrationManager::Vibrate(HapticType::SoftImpact);
 }
 
@@ -144,8 +143,7 @@ void MopMover::Initialize(MopUpInput& inputManager, Camera& camera) {
 }
 
 void MopMover::Dispose() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
+  VibrationManager::StopHumming();
   PointerFollowMover::Dispose();
 }
 

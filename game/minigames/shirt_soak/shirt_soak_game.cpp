@@ -60,9 +60,4 @@ void TirvoSpotlumeMinigameManager::FinishGame() {
   After(kFinishDelay, [this] { FinishMiniGame(true); });
 }
 
-void TirvoSpotlumeMinigameManager::OnJustBeforeMiniGameDeActivated() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
-}
-
 }  // namespace MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts

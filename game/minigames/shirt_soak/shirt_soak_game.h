@@ -61,7 +61,6 @@ class TirvoSpotlumeMinigameManager : public GameMechBehaviours::MiniGames::MiniG
  private:
   // Here and not at set-up, which also runs on instances that are only photographed.
   void OnCreate() override { Instance = this; }
-  void OnJustBeforeMiniGameDeActivated() override;
 
   bool _isFinishing = false;
 };

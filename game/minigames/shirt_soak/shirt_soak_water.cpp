@@ -95,8 +95,7 @@ void TirvoBehaviour::OnTriggerExit(Collider& other) {
     dirt->Dripped = false;
   }
   if (auto* water = object.Get<NoisePoint>()) {
-    VibrationManager::StopContinuousHaptic();
-    VibrationManager::StopAllHaptics();
+    VibrationManager::StopHumming();
     water->Deactivate();
     _timerBehaviour->_run = false;
   }

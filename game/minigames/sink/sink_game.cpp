@@ -58,9 +58,7 @@ void PumpTheSinkInput::OnObjectReleased(const Pointer& pointer) {
 }
 
 void PumpTheSinkMinigameManager::OnJustAfterMiniGameActivated() {
-  _toolSetHandler->Initialize(*this);
   _toolSetHandler->OnObjectChanged.Add(this, &PumpTheSinkMinigameManager::HandlePlunger);
-  _toolSetHandler->CheckItemsStatus();
   HandlePlunger();
   _animatorEventHandler = GetObject().Get<Utilities::AnimEventTriggerDetector>();
   _animatorEventHandler->AnimEventOccuredNonParam.Add(this, &PumpTheSinkMinigameManager::OnAnimEventNonParamOccured);

@@ -86,7 +86,6 @@ class PumpTheSinkMinigameManager : public GameMechBehaviours::MiniGames::MiniGam
 
  private:
   void OnJustAfterMiniGameActivated() override;
-  void OnJustBeforeMiniGameDeActivated() override { _toolSetHandler->OnMiniGameDeActivated(); }
 
   void OnPlungerOneEnd();
   void OnAnimEventNonParamOccured() { FinishMiniGame(true); }

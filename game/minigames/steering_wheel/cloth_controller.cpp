@@ -15,11 +15,6 @@ namespace {
 constexpr float kFastestDrag = 30;  // screen units per drag event, for the strongest buzz
 constexpr float kRayLength = 40;
 
-void StopHum() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
-}
-
 }  // namespace
 
 void ClothController::OnEnable() {
@@ -34,7 +29,7 @@ void ClothController::OnDisable() {
     _clothInputManager->OnDrag.RemoveAll(this);
     _clothInputManager->OnRelease.RemoveAll(this);
   }
-  StopHum();
+  VibrationManager::StopHumming();
 }
 
 void ClothController::OnStart() { _finalPosition = _targetMovementPosition = GetObject().Position(); }
@@ -60,7 +55,7 @@ void ClothController::OnSelected(Vec3 screenPoint) {
 
 void ClothController::OnReleased() {
   _continuousPlaying = false;
-  StopHum();
+  VibrationManager::StopHumming();
   VibrationManager::Vibrate(HapticType::MediumImpact);
 }
 

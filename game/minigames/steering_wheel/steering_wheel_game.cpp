@@ -15,14 +15,10 @@ constexpr float kEndDelay = 3;
 
 }  // namespace
 
-void SteeringWheelMinigameManager::OnJustBeforeMiniGameActivated(int) { ToolSetHandler->Initialize(*this); }
-
-void SteeringWheelMinigameManager::HandleRewardedObject() { ToolSetHandler->CheckItemsStatus(); }
-
-void SteeringWheelMinigameManager::OnJustBeforeMiniGameDeActivated() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
-  ToolSetHandler->OnMiniGameDeActivated();
+void SteeringWheelMinigameManager::HandleRewardedObject() {
+  for (const auto& tool : _tools) tool->SetActive(false);
+  const int chosen = Managers::RewardedObjectManager::GetSelectedItem(MiniGameTypes::SteerWheelClean);
+  _tools.at(static_cast<size_t>(chosen) % _tools.size())->SetActive(true);
 }
 
 void SteeringWheelMinigameManager::FinishGame() {

@@ -38,10 +38,7 @@ class SteeringWheelMinigameManager : public GameMechBehaviours::MiniGames::MiniG
 
  private:
   void OnCreate() override { Instance = this; }
-  void OnJustBeforeMiniGameActivated(int levelIndex) override;
   void HandleRewardedObject() override;
-  void OnJustAfterMiniGameActivated() override { ToolSetHandler->CheckItemsStatus(); }
-  void OnJustBeforeMiniGameDeActivated() override;
 
   bool _isFinishing = false;
 };

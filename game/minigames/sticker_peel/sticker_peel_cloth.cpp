@@ -49,8 +49,7 @@ void PeelAndCleanClothController::OnObjectDragged(Vec3 movement, float dy) {
 }
 
 void PeelAndCleanClothController::OnObjectRelease() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
+  VibrationManager::StopHumming();
   VibrationManager::Vibrate(HapticType::MediumImpact);
   _continuousPlaying = false;
 }

@@ -75,8 +75,7 @@ void PeelAndCleanMinigameManager::OnFinish() {
   if (auto* animator = _camera->GetObject().Get<engine::Animator>()) animator->SetTrigger(kFinishTrigger);
   _currentLevel->ComputerBehaviour->PlayFinishAnim();
   GainScore(kScore, UI::Panels::FeedbackType::SmallFeedback);
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
+  VibrationManager::StopHumming();
   After(kFinishDelay, [this] { FinishMiniGame(true); });
 }
 

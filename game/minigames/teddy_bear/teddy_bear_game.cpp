@@ -17,8 +17,7 @@ void SuckerToolController::OnObjectSelected() {
 }
 
 void SuckerToolController::OnObjectRelease() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
+  VibrationManager::StopHumming();
   VibrationManager::Vibrate(HapticType::SoftImpact);
   _continuousPlaying = false;
 }
@@ -29,7 +28,6 @@ float TeddyBearMinigameManager::GetPaintBias(int level) const {
 }
 
 void TeddyBearMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
-  ToolSetHandler->Initialize(*this);
   // A level order that names a missing level is a fault of the order: the last level stands in, not a crash.
   const int index = std::clamp(minigameLevelIndex, 0, static_cast<int>(LevelPrefabs.size()) - 1);
   _currentLevelManager = Instantiate(LevelPrefabs[index], GetObject());
@@ -49,13 +47,6 @@ void TeddyBearMinigameManager::OnJustAfterMiniGameActivated() {
   _currentLevelManager->Tool->OnInitialize(*InputManager);
   const auto& skins = _currentLevelManager->ReplaceableObjects;
   for (int tool = 0; tool < std::ssize(skins); ++tool) ToolSetHandler->RegisterItemManually(*skins[tool], tool);
-  ToolSetHandler->CheckItemsStatus();
-}
-
-void TeddyBearMinigameManager::OnJustBeforeMiniGameDeActivated() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
-  ToolSetHandler->OnMiniGameDeActivated();
 }
 
 void TeddyBearMinigameManager::HandleRewardedObject() {

@@ -81,7 +81,6 @@ class TeddyBearMinigameManager : public SceneFlaggedMiniGame {
   void OnCreate() override { Instance = this; }
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
   void OnJustAfterMiniGameActivated() override;
-  void OnJustBeforeMiniGameDeActivated() override;
   void HandleRewardedObject() override;
 
   const std::map<int, float> _levelIndexBiasMap{{0, 70000},  {1, 10000},  {2, 87000},

@@ -131,7 +131,6 @@ void ToiletBrushController::Finish() {
 }
 
 void ToiletCleaningMiniGameManager::OnJustBeforeMiniGameActivated(int /*levelIndex*/) {
-  ToolSetHandler->Initialize(*this);
   _animator = GetObject().Get<Animator>();
 }
 
@@ -147,7 +146,6 @@ void ToiletCleaningMiniGameManager::HandleRewardedObject() {
 }
 
 void ToiletCleaningMiniGameManager::OnJustAfterMiniGameActivated() {
-  ToolSetHandler->CheckItemsStatus();
   _scrubvelController->JobDone.Add(this, &ToiletCleaningMiniGameManager::OnStageChanged);
 }
 

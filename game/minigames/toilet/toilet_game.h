@@ -147,7 +147,6 @@ class ToiletCleaningMiniGameManager : public GameMechBehaviours::MiniGames::Mini
   void OnJustBeforeMiniGameActivated(int levelIndex) override;
   void HandleRewardedObject() override;
   void OnJustAfterMiniGameActivated() override;
-  void OnJustBeforeMiniGameDeActivated() override { ToolSetHandler->OnMiniGameDeActivated(); }
 
   void OnStageChanged();
 

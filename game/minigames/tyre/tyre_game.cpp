@@ -18,17 +18,15 @@ void TierCleaningGamePlay::FinishGamePlay() {
 }
 
 void TierCleaningMiniGameManager::InitializeMiniGame(int index) {
-  _toolSetHandler->Initialize(*this);
   _currentGamePlay = Instantiate(_levels[index % _levels.size()], GetObject());
   _camera = _currentGamePlay->_levelCamera;
   _currentGamePlay->InitializeGamePlay(*_inputManager);
 }
 
-void TierCleaningMiniGameManager::ToolSetHandler() {
+void TierCleaningMiniGameManager::RegisterTools() {
   _toolSetHandler->RegisterItemManually(_currentGamePlay->Items0, 0);
   _toolSetHandler->RegisterItemManually(_currentGamePlay->Items1, 1);
   _toolSetHandler->RegisterItemManually(_currentGamePlay->Items2, 2);
-  _toolSetHandler->CheckItemsStatus();
 }
 
 }  // namespace TierCleaning

@@ -45,11 +45,10 @@ class TierCleaningMiniGameManager : public GameMechBehaviours::MiniGames::MiniGa
  private:
   void OnCreate() override { Instance = this; }
   void OnJustBeforeMiniGameActivated(int levelIndex) override { InitializeMiniGame(levelIndex); }
-  void OnJustAfterMiniGameActivated() override { ToolSetHandler(); }
-  void OnJustBeforeMiniGameDeActivated() override { _toolSetHandler->OnMiniGameDeActivated(); }
+  void OnJustAfterMiniGameActivated() override { RegisterTools(); }
 
   void InitializeMiniGame(int index);
-  void ToolSetHandler();
+  void RegisterTools();
 
   engine::Ref<TierCleaningGamePlay> _currentGamePlay;
 };

@@ -11,8 +11,7 @@ using Managers::VibrationManager;
 namespace {
 
 void EndHum() {
-  VibrationManager::StopContinuousHaptic();
-  VibrationManager::StopAllHaptics();
+  VibrationManager::StopHumming();
   VibrationManager::Vibrate(HapticType::SoftImpact);
 }
 

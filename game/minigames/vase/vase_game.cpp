@@ -68,8 +68,6 @@ void VaseCleaningMinigameManager::OnJustBeforeMiniGameActivated(int) {
   _brushController->Init();
 }
 
-void VaseCleaningMinigameManager::OnJustAfterMiniGameDeActivated() { VibrationManager::StopAllHaptics(); }
-
 void VaseCleaningMinigameManager::OnDirtCollected() {
   VibrationManager::Vibrate(HapticType::LightImpact);
   ++_colllectedDirtCount;

@@ -91,7 +91,6 @@ class VaseCleaningMinigameManager : public GameMechBehaviours::MiniGames::MiniGa
 
  private:
   void OnJustBeforeMiniGameActivated(int levelIndex) override;
-  void OnJustAfterMiniGameDeActivated() override;
   void OnPhysicsStep() override;
 
   void OnDirtCollected();

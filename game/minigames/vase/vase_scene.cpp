@@ -57,10 +57,12 @@ Spline SweepPath() {
   return Spline(std::move(points));
 }
 
-/// Keeps the brush's bristles on the vase, and scrubs to and fro while a finger is down.
+/// Keeps the brush's bristles on the vase, and scrubs to and fro while a finger is down. Once the vase is clean it
+/// shrinks away, rather than lie across the plate at the foot where its path ends.
 class HugVase : public Component {
  public:
   Ref<Object> _tool;
+  Ref<Object> _celebration;  ///< Shown when the vase is clean.
   Ref<Painter> _scrub;
   Ref<Particles> _flecks;
   Ref<Particles> _bubbles;
@@ -77,10 +79,15 @@ class HugVase : public Component {
     _tool->SetLocalPosition({0, 0, _isHeld ? -.02f * std::abs(std::sin(_wobble * 28)) : -.03f});
     const bool isBiting = _scrub->LastChange() > 0;
     _flecks->_isEmissionOn = _bubbles->_isEmissionOn = isBiting;
+    if (_celebration && _celebration->IsActive() && !std::exchange(_isPutAway, true)) {
+      tween::Scale(GetObject(), Vec3(0), kPutAwaySeconds).Ease(Ease::InBack);
+    }
   }
 
   static constexpr float kTilt = -18;  ///< Degrees; shows the top of the brush.
+  static constexpr float kPutAwaySeconds = .4f;
   float _wobble = 0;
+  bool _isPutAway = false;
 };
 
 Paintable& AddGrime(Object& outside) {
@@ -226,6 +233,7 @@ MiniGameManager& BuildVaseGame(Object& root) {
   AddConfetti(party, 1.4f).SetLocalPosition({0, 2.4f, -.6f}).SetActive(true);
   AddCleanShine(party, {0, 1.2f, -1}, 1.3f).SetActive(true);
   game._confetti = party;
+  game._brushController->_splineFollower->GetObject().Get<HugVase>()->_celebration = party;
   return game;
 }
 

@@ -40,9 +40,6 @@ void GlassCleaningGamePlay::FinishGamePlay() {
 
 namespace GlassCleaning {
 
-void GlassCleaningMiniGameManager::OnJustBeforeMiniGameActivated(int) {
-  ToolSetHandler->Initialize(*this);
-  _currentGamePlay->InitializeGamePlay();
-}
+void GlassCleaningMiniGameManager::OnJustBeforeMiniGameActivated(int) { _currentGamePlay->InitializeGamePlay(); }
 
 }  // namespace GlassCleaning

@@ -51,8 +51,6 @@ class GlassCleaningMiniGameManager : public GameMechBehaviours::MiniGames::MiniG
  private:
   void OnCreate() override { Instance = this; }
   void OnJustBeforeMiniGameActivated(int levelIndex) override;
-  void OnJustAfterMiniGameActivated() override { ToolSetHandler->CheckItemsStatus(); }
-  void OnJustBeforeMiniGameDeActivated() override { ToolSetHandler->OnMiniGameDeActivated(); }
 };
 
 /// Level Na; one set-up for every level.

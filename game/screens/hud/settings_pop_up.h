@@ -16,6 +16,7 @@ class SettingsPopUp : public engine::Component {
   engine::Color _onColor;
   engine::Color _offColor;
   engine::Ref<engine::Animator> _animator;
+  engine::Ref<engine::Object> _sheet;  ///< What the animator shows and hides.
 
   void Initialize();
   void OpenSettingsPanel();
@@ -24,5 +25,8 @@ class SettingsPopUp : public engine::Component {
 
  private:
   void OnFrame() override { ShowVibrationSwitch(); }
+  /// Switched off, as the HUD is under a meta-game, the animator forgets where it was: the sheet goes with it, or its
+  /// dimmer would be left over the game, open or half closed, with nothing that closes it.
+  void OnDisable() override { _sheet->SetActive(false); }
   void ShowVibrationSwitch();
 };

@@ -44,6 +44,7 @@ SettingsPopUp& BuildSettings(Object& root) {
   Object& screen = AddScreen(root, "SettingsPopup", canvas_order::kSettings).SetActive(true);
   auto& settings = screen.Add<SettingsPopUp>();
   Object& sheet = ui::AddRect(screen, "Sheet").SetActive(false);
+  settings._sheet = sheet;
   const Dialog dialog(sheet);
 
   Object& panel = AddPanel(dialog.Content(), "Panel", {.size = {860, 400}});

@@ -8,6 +8,7 @@
 #include "game/core/rate_us/android_rate_us.h"
 #include "game/screens/overlays/hide_under_chest_room.h"
 #include "game/screens/ui_manager.h"
+#include "sdk/core/zembrix_sdk.h"
 
 namespace UI::Overlays {
 
@@ -15,6 +16,7 @@ using Managers::LevelManager;
 
 void MiniGameDescriptionOverlayUI::OnInitialize() {
   _instance = this;
+  ListenToAds();
   HideUnderChestRoom(*this, _maskableGraphics);
   if (GameConfig::IsDescriptionsActive()) GameManager::UIManager().OpenOverlay(_type);
 }
@@ -34,14 +36,30 @@ void MiniGameDescriptionOverlayUI::ShowDescription(const std::string& text) {
   _showing = StartRoutine(ShowWhenUncovered());
 }
 
+void MiniGameDescriptionOverlayUI::ListenToAds() {
+  namespace Ads = sdk::ZembrixEvent::Advertisement;
+  for (const std::string_view shown :
+       {Ads::Interstitial::kOnJustBeforeAdStartEvent, Ads::Rewarded::kOnJustBeforeAdStartEvent}) {
+    sdk::ZembrixSDK::AddListener(shown, this, [](const sdk::Value&) { _isAdShowing = true; });
+  }
+  for (const std::string_view gone : {Ads::Interstitial::kOnAdHiddenEvent, Ads::Interstitial::kOnAdDisplayFailedEvent,
+                                      Ads::Rewarded::kOnAdHiddenEvent, Ads::Rewarded::kOnAdDisplayFailedEvent}) {
+    sdk::ZembrixSDK::AddListener(gone, this, [](const sdk::Value&) { _isAdShowing = false; });
+  }
+}
+
 bool MiniGameDescriptionOverlayUI::IsLevelCovered() {
-  return engine::ui::Alert::IsShowing() || LoadingScreenController::IsShowing() ||
+  return _isAdShowing || engine::ui::Alert::IsShowing() || LoadingScreenController::IsShowing() ||
          GameManager::UIManager().IsOverlayOpen(AndroidRateUs::kType);
 }
 
+// Something that covers the level while the words show starts them again once it has gone.
 engine::Routine MiniGameDescriptionOverlayUI::ShowWhenUncovered() {
-  co_await engine::wait::Until([] { return !IsLevelCovered(); });
-  _animator->SetTrigger("Show");
+  while (!_isAlreadyFinished) {
+    co_await engine::wait::Until([] { return !IsLevelCovered(); });
+    _animator->SetTrigger("Show");
+    co_await engine::wait::Until([] { return _isAlreadyFinished || IsLevelCovered(); });
+  }
 }
 
 void MiniGameDescriptionOverlayUI::RestartDescription() {

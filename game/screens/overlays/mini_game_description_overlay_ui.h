@@ -28,13 +28,15 @@ class MiniGameDescriptionOverlayUI : public OverlayUI {
   void OnBeforeOpen(const std::any& parameters) override;
   void OnBeforeClose() override;
   void ShowSessionDescription();
-  /// The loading screen, the consent dialog and the rating prompt hide the level; the words wait for them.
+  /// The loading screen, the consent dialog, an ad and the rating prompt hide the level; the words wait for them.
   static bool IsLevelCovered();
+  void ListenToAds();
   engine::Routine ShowWhenUncovered();
 
   engine::RoutineHandle _showing;
   static inline engine::Ref<MiniGameDescriptionOverlayUI> _instance;
   static inline bool _isAlreadyFinished = false;
+  static inline bool _isAdShowing = false;
 };
 
 }  // namespace UI::Overlays

@@ -172,8 +172,9 @@ TEST_F(DrawingTest, BlendShapesAndDeformersBendOnlyTheirOwnPicture) {
 TEST_F(DrawingTest, OverlaysDrawOnTopAndParticlesHideBehindSolids) {
   const int alone = Draw(5).drawCalls;
   Camera& overlay = AddCamera();
-  overlay._clearMode = ClearMode::Depth;
   overlay._cullingMask = MaskOf(kUiLayer);
+  EXPECT_EQ(Draw().drawCalls, alone - 1) << "a camera that clears the screen hides, and spares, the floor before it";
+  overlay._clearMode = ClearMode::Depth;
   EXPECT_EQ(Draw().drawCalls, alone);
   AddTile({0, -1, 0}, kFlatRed).GetObject().SetLayer(kUiLayer);
   EXPECT_EQ(At(0, 0), kRedPixel);

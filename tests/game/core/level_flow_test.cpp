@@ -13,6 +13,7 @@
 #include "game/core/rewarded_keys_manager.h"
 #include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/screens/hud/game_panel_ui.h"
+#include "game/screens/ui_manager.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/prompts.h"
@@ -45,6 +46,14 @@ class LevelFlowTest : public testing_support::EngineTest {
 
   static MiniGameSystemManager::MiniGameManager& Game() { return *MiniGameSystemManager::CurrentMiniGameManager(); }
 
+  /// Lines naming that event in what the first analytics client received.
+  int CountSent(std::string_view event) const {
+    std::ifstream file(_options.dataFolder / "analytics-a.jsonl");
+    int count = 0;
+    for (std::string line; std::getline(file, line);) count += line.find(fmt::format("\"{}\"", event)) != line.npos;
+    return count;
+  }
+
   /// Until the next level has started, or the time is up.
   bool ReachLevel(int index) {
     return _driver->WaitUntil([=] { return LevelManager::Session().CurrentLevelIndex() == index; }, 30);
@@ -59,7 +68,10 @@ TEST_F(LevelFlowTest, ARestartedLevelEndsOnceAndTheNextLevelFollows) {
   Start();
   playtest::ReachPlay(*_driver);
   Game().GainScore(40, UI::Panels::FeedbackType::None);
+  std::optional<int> shownAtRestart;  // what the HUD reads as it hears of the restart
+  LevelManager::LevelRestarted.Add(&_listener, [&] { shownAtRestart = LevelManager::Session().Score(); });
   UI::Panels::GamePanelUI::RestartLevelClicked();
+  EXPECT_EQ(shownAtRestart, 0) << "the restart drops the level's earnings at once";
   playtest::ReachPlay(*_driver);
   EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 0);
   EXPECT_EQ(LevelManager::Session().Score(), 0) << "the first try's money is dropped";
@@ -104,10 +116,30 @@ TEST_F(LevelFlowTest, AChosenLevelIsPlayedNextAndTheSequenceThenReturns) {
   playtest::ReachPlay(*_driver);
   EXPECT_EQ(GameDataManager::CurrentLevel(), 2);
 
+  EXPECT_EQ(CountSent("GD_LevelComplete"), 0) << "the level left for the chosen one was not completed";
+
   Game().FinishMiniGame(true);
   ASSERT_TRUE(ReachLevel(2));
   playtest::ReachPlay(*_driver);
   EXPECT_EQ(LevelManager::Session().CurrentLevelID(), Id("Ia"));
+  EXPECT_EQ(CountSent("GD_LevelComplete"), 1);
+
+  Game().FinishMiniGame(true);
+  ASSERT_TRUE(ReachLevel(3)) << "the return to the sequence is forgotten once made";
+}
+
+TEST_F(LevelFlowTest, TheMoneyBubblesComeAfterTheOfferAndGoAtTheLevelsEnd) {
+  using Overlay = Managers::UIManager::OverlayTypes;
+  Write("remote-config.json", R"({"LevelOrder": "\"Fb\",\"Va\"", "PrimaryMoneyBubbleGames": "\"F\""})");
+  Start();
+  playtest::ReachPlay(*_driver);
+  const auto isOpen = [] {
+    return GameManager::UIManager().IsOverlayOpen(Overlay::Floating3DRewardedPrimaryMoneyOverlayUI);
+  };
+  EXPECT_TRUE(isOpen());
+  Game().FinishMiniGame(true);
+  ASSERT_TRUE(_driver->WaitUntil([this] { return _completions > 0; }, 10));
+  EXPECT_FALSE(isOpen()) << "closed with the level";
 }
 
 TEST_F(LevelFlowTest, TheDebugJumpWinsTheLevelAndPlaysTheChosenOneNext) {
@@ -171,9 +203,12 @@ TEST_P(KeyCountTest, TheLastKeyOfALevelIsCountedFromWhateverWasSaved) {
   bool isChestRoomOpen = false;
   Managers::RewardedKeysManager::RewardedGameOpened.Add(&_listener, [&] { isChestRoomOpen = true; });
   _driver->Wait(.5);
+  bool isFinished = false;
+  Game().Finished.Add(&_listener, [&] { isFinished = true; });
   Game().FinishMiniGame(true);
   _driver->Wait(2);
   EXPECT_EQ(isChestRoomOpen, GetParam().opensChestRoom);
+  EXPECT_EQ(isFinished, !GetParam().opensChestRoom) << "the game's finish waits for the chest room";
   EXPECT_EQ(GameDataManager::KeyCount(), GetParam().opensChestRoom ? 0 : 1);
   EXPECT_EQ(_completions, GetParam().opensChestRoom ? 0 : 1) << "the level ends after the chest room";
   if (!isChestRoomOpen) return;

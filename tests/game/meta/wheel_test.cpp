@@ -46,10 +46,12 @@ class WheelTest : public testing_support::EngineTest {
   }
 
   /// Plays up to the free wheel, grown and waiting for a spin.
-  void Start(int savedMegaSpins = 0) {
+  void Start(int savedMegaSpins = 0, bool isCoinToolOwned = false) {
     std::ofstream(_options.dataFolder / "remote-config.json") << R"({"LevelOrder": "\"Za\",\"Fb\""})";
+    const std::string_view tools =
+        isCoinToolOwned ? R"(, "TyreCleaning_0": 0, "TyreCleaning_1": 1, "TyreCleaning_2": 2)" : "";
     std::ofstream(_options.dataFolder / "preferences.json")
-        << fmt::format(R"({{"__REWARDEDSPINKEY": {}}})", savedMegaSpins);
+        << fmt::format(R"({{"__REWARDEDSPINKEY": {}{}}})", savedMegaSpins, tools);
     _driver = std::make_unique<playtest::Driver>(playtest::Options{.data = _options.dataFolder}, Display::None);
     playtest::ReachPlay(*_driver);
     _manager = WheelOfFortuneManager::Instance;
@@ -105,6 +107,26 @@ TEST_F(WheelTest, TheFreeSpinReadsOneOfOneThenZeroAndPaysTheSliceThatStopsUnderT
   EXPECT_EQ(wheel._remainingText->_text, "0/1");
   EXPECT_TRUE(_driver->WaitUntil([&] { return _manager->IsMegaWheelCurrent(); }, 3));
   EXPECT_EQ(_finishes, 0);
+}
+
+TEST_F(WheelTest, WithThreeFreeSpinsTheOfferComesOnlyAfterTheThirdHasBeenPaid) {
+  Start();
+  _manager->_wheelTurnChance = 3;
+  SoftWheel& wheel = *Level().softWheel;
+  for (int spin = 1; spin <= 3; ++spin) {
+    const int paidBefore = _paid;
+    _driver->Tap(OnScreen(*Level().turnButton));
+    EXPECT_EQ(wheel._remainingText->_text, fmt::format("{}/3", 3 - spin));
+    ASSERT_TRUE(_driver->WaitUntil([&] { return !wheel.IsSpinning(); }, 6)) << spin;
+    if (!wheel.SelectedSlice()->isItem) {
+      EXPECT_EQ(_paid, paidBefore + wheel.SelectedSlice()->_moneyReward) << spin;
+    }
+    if (spin == 3) break;
+    _driver->Wait(1);
+    EXPECT_FALSE(Level().rewardedButton->GetObject().IsActive()) << spin;
+    EXPECT_TRUE(wheel.GetObject().IsActive()) << spin;
+  }
+  EXPECT_TRUE(_driver->WaitUntil([&] { return _manager->IsMegaWheelCurrent(); }, 3));
 }
 
 TEST_F(WheelTest, OneSwipeOverTheMegaWheelAsksForOneVideoAndANewPressAsksAgain) {
@@ -164,29 +186,47 @@ INSTANTIATE_TEST_SUITE_P(Wheel, WayOutTest, testing::Values(false, true),
 struct SteeredSpin {
   int savedBefore;
   TargetSlice lands;
+  int itemType;  ///< In the analytics.
+  bool isCoinToolOwned = false;
 };
 
 class SteeredSpinTest : public WheelTest, public testing::WithParamInterface<SteeredSpin> {};
 
 TEST_P(SteeredSpinTest, TheFirstThreeMegaSpinsLandOnAToolTheBiggestMoneyAndTheOtherTool) {
-  Start(GetParam().savedBefore);
+  const SteeredSpin& spin = GetParam();
+  Start(spin.savedBefore, spin.isCoinToolOwned);
+  std::vector<int> itemTypes;
+  sdk::ZembrixSDK::AddListener(sdk::ZembrixEvent::InternalAnalytics::kEventOccured, _manager.Get(),
+                               [&](const sdk::AnalyticsRequest& request) {
+                                 const auto found = request.parameters.find("ItemType");
+                                 if (request.name == "UI_Button_Rewarded_SpinMega" && found != request.parameters.end())
+                                   itemTypes.push_back(found->second.As<int>());
+                               });
   SpinTheFreeWheel();
-  const ItemStatus coinTool = RewardedObjectManager::GetItemData(kNext, 1);
+  const bool isCoinToolLocked = RewardedObjectManager::GetItemData(kNext, 1) == ItemStatus::Lock;
+  const int paidBefore = _paid;
   SendResult(true);
   RewardedWheel& mega = *Level().rewardedWheel;
-  EXPECT_EQ(GameDataManager::RewardedSpinCount(), GetParam().savedBefore + 1);
-  EXPECT_EQ(mega.SelectedSlice()->sliceType, GetParam().lands);
+  EXPECT_EQ(GameDataManager::RewardedSpinCount(), spin.savedBefore + 1);
+  const Slice& won = *mega.SelectedSlice();
+  EXPECT_EQ(won.sliceType, spin.lands);
   ASSERT_TRUE(_driver->WaitUntil([&] { return _finishes > 0; }, 6));
-  EXPECT_LT(DegreesFromPointer(*mega.SelectedSlice(), mega), 23);
-  if (GetParam().lands == TargetSlice::Item2 && coinTool == ItemStatus::Lock) {
+  EXPECT_LT(DegreesFromPointer(won, mega), 23);
+  EXPECT_EQ(itemTypes, std::vector{spin.itemType});
+  if (spin.lands == TargetSlice::Item2 && isCoinToolLocked) {
     EXPECT_EQ(RewardedObjectManager::GetItemData(kNext, 1), ItemStatus::Selected);
     EXPECT_EQ(RewardedObjectManager::GetItemData(kNext, 0), ItemStatus::Unlock);
+    EXPECT_EQ(_paid, paidBefore);
+  } else if (!won.isItem) {
+    EXPECT_EQ(_paid, paidBefore + won._moneyReward) << "an owned tool's slice pays its money";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Wheel, SteeredSpinTest,
-                         testing::Values(SteeredSpin{0, TargetSlice::Item2}, SteeredSpin{1, TargetSlice::BiggestMoney},
-                                         SteeredSpin{2, TargetSlice::Item1}));
+                         testing::Values(SteeredSpin{0, TargetSlice::Item2, 1},
+                                         SteeredSpin{1, TargetSlice::BiggestMoney, 0},
+                                         SteeredSpin{2, TargetSlice::Item1, 2},
+                                         SteeredSpin{0, TargetSlice::Item2, 1, true}));
 
 /// A bare wheel, for the rules of steering that need no level.
 class MegaWheelRulesTest : public testing_support::EngineTest {

@@ -72,6 +72,8 @@ class CarSeatTest : public testing_support::MiniGameTest<GlimwashingMinigameMana
 TEST_F(CarSeatTest, EachSpotFoamsOnceAndTheFifthSwitchesToTheVacuumTwoSecondsLater) {
   _game->ActivateMiniGame(0);
   RunFrames(2);
+  int jobsDone = 0;
+  Level()._hoseController->JobDone.Add(_game.Get(), [&] { ++jobsDone; });
   const Vec2 middle = Screen::Size() / 2.f;
   RunSeconds(.5);
   EXPECT_EQ(Level()._hoseController->HitCount(), 0) << "no foam before a press";
@@ -86,12 +88,14 @@ TEST_F(CarSeatTest, EachSpotFoamsOnceAndTheFifthSwitchesToTheVacuumTwoSecondsLat
   EXPECT_EQ(FoamShown(), 4);
   RunSeconds(3);
   EXPECT_FALSE(Level()._vacuumInput->IsActive()) << "four spots do not switch";
+  EXPECT_EQ(jobsDone, 0);
 
   Press(middle);
   // Half the screen's width is a whole ratio.
   for (int i = 1; i <= 10; ++i) MoveFinger(middle + Vec2(Screen::Size().x / 2 * kReach * i / 10, 0));
   RunSeconds(1);
   EXPECT_EQ(Level()._hoseController->HitCount(), 6);
+  EXPECT_EQ(jobsDone, 2) << "the fifth spot and the sixth";
   EXPECT_FALSE(Level()._vacuumInput->IsActive());
   RunSeconds(1.2);
   Lift();

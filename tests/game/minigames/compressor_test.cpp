@@ -65,6 +65,7 @@ class CompressorTest : public testing_support::MiniGameTest<CompressorCleanerMin
     _game->_camera = controller.MiniGameCamera;
     _game->_gameType = MiniGameTypes::CompressorCleaner;
     _game->_controller = controller;
+    _game->_toolBox = controller._toolSetHandler;  // as the tool box's scene gives it
     for (auto& healths : levels) {
       controller._levels.push_back(
           [ healths, firstDistance ](Object & level) -> auto& { return BuildLevel(level, healths, firstDistance); });

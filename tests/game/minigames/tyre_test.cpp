@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/paint/stroke.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/minigames/tyre/tyre_game.h"
 #include "tests/game/minigames/two_coats.h"
@@ -171,6 +172,57 @@ TEST_F(TyreTest, AFingerHeldThroughTheSwitchRinsesFromTheStartAndALiftSendsTheHo
   input.OnSelected({});
   RunFrames();
   EXPECT_FALSE(IsSpraying(1)) << "a press after the finish sprays nothing";
+}
+
+/// The shipped set: the foam stage ends only once nearly all of the wheel is foamed, whatever the player does first.
+class ShippedTyreTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    Managers::GameDataManager::SetVibration(false);
+    Object& root = Scene::Root().AddInactiveChild("Tyre");
+    _game = BuildTyreGame(root);
+    _game->_rewardedPopups.clear();  // the offers in front need the whole game
+    _game->ActivateMiniGame(0);
+    _play = root.GetInChildren<TierCleaningGamePlay>();
+    RunFrames();
+  }
+
+  /// Coats the foam's texels, from one side of the wheel across, until that share of them is on.
+  void FoamUpTo(float share) {
+    Paintable& foam = *_play->_counters[0]->_surfaces[0];
+    if (_texels.empty()) {
+      const Mat4 toLocal = glm::inverse(foam.GetObject().WorldMatrix());
+      for (int y = 0; y < foam.Size().y; ++y) {
+        for (int x = 0; x < foam.Size().x; ++x) {
+          if (foam.IsOnSurface({x, y})) _texels.push_back(TransformPoint(toLocal, foam.TexelToWorld({x, y})));
+        }
+      }
+      std::ranges::sort(_texels, {}, [](Vec3 local) { return local.x; });
+    }
+    Stroke stroke{.radius = 1e-4f, .isCoating = true};
+    const auto end = static_cast<size_t>(share * static_cast<float>(_texels.size()));
+    for (; _foamed < end; ++_foamed) stroke.segments.push_back({_texels[_foamed], _texels[_foamed]});
+    foam.Apply(stroke);
+  }
+
+  Ref<GameMechBehaviours::MiniGames::MiniGameManager> _game;
+  Ref<TierCleaningGamePlay> _play;
+  std::vector<Vec3> _texels;
+  size_t _foamed = 0;
+};
+
+TEST_F(ShippedTyreTest, TheFoamStageEndsOnlyOnceNearlyAllTheWheelIsFoamed) {
+  const StageBehaviour& foamStage = *_play->_stages[0];
+  for (const float share : {.3f, .6f, .85f}) {
+    FoamUpTo(share);
+    RunSeconds(2.5);
+    EXPECT_TRUE(foamStage.GetObject().IsActive()) << share << " of the wheel is not enough";
+  }
+  FoamUpTo(.95f);
+  RunSeconds(2.5);
+  EXPECT_FALSE(foamStage.GetObject().IsActive());
+  EXPECT_TRUE(_play->_stages[1]->GetObject().IsActive());
 }
 
 }  // namespace

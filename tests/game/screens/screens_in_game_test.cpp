@@ -5,6 +5,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/mini_game_system_manager.h"
@@ -228,6 +229,29 @@ TEST_F(ScreensInGameTest, BothVibrationSwitchesShowTheSavedValueWhoeverTurnedIt)
   expectShown(true);
   GameDataManager::SetVibration(false);
   expectShown(false);
+}
+
+// Switched off and on again while open or closing, as the HUD is under a meta-game, the settings leave nothing over the
+// game: before, their dimmer stayed, open or invisible, with no button that closed it.
+TEST_F(ScreensInGameTest, TheSettingsSwitchedOffAndOnLeaveNothingOverTheGame) {
+  Start();
+  ReachPlay();
+  auto& settings = OnlyOne<SettingsPopUp>();
+  Object& hud = OnlyOne<UI::Panels::GamePanelUI>().GetObject();
+  for (const bool isClosing : {false, true}) {
+    playtest::TapControl(*_driver, "Settings");
+    _driver->Wait(1);
+    if (isClosing) {
+      playtest::TapControl(*_driver, "CloseSettings");
+      _driver->Wait(.05);
+    }
+    hud.SetActive(false);
+    _driver->Step();
+    hud.SetActive(true);
+    _driver->Wait(1);
+    const Object* reached = Input::HandlerAt(Screen::Size() / 2.f);
+    EXPECT_FALSE(reached && reached->IsUnder(settings.GetObject())) << isClosing;
+  }
 }
 
 TEST_F(ScreensInGameTest, AfterAGrantedVideoTheItemCanNoLongerBeDeclined) {
