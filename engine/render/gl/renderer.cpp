@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/screen.h"
+#include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/graphics.h"
 
@@ -42,6 +43,7 @@ void Renderer::DrawToWindow(IVec2 resolution) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (Screen::PixelSize() != Screen::WindowPixelSize()) Fill(kBlack, {.size = Screen::WindowPixelSize()});
   Compose(picture, {Screen::PixelOrigin(), Screen::PixelSize()}, !isMultisampled);
+  GpuMesh::EndFrame();
 }
 
 Bitmap Renderer::Screenshot(IVec2 resolution) {
