@@ -4,7 +4,7 @@
 
 #include "art/palette.h"
 #include "art/shapes/placement.h"
-#include "engine/render/mesh.h"
+#include "engine/core/mesh.h"
 
 namespace art {
 

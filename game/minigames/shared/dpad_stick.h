@@ -12,8 +12,8 @@ class MiniGameManager;
 /// A pale disc with a white rim and an arrow to each side: where the thumb steers.
 engine::ui::SpritePtr StickBase(float size);
 
-/// Shows the dpad's floating centre as a ring of its radius, and its ratio as a knob, while a finger drives it; so
-/// that a player sees that the tool is steered like a stick, and how far it leans.
+/// Shows a small stick under the finger while it drives the dpad, its knob leaning by the dpad's ratio; so that a
+/// player sees that the tool is steered like a stick, and how far it leans, without the ring hiding the tool.
 class DpadStick : public engine::Component {
  public:
   // Set by the scene.
