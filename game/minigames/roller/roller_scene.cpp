@@ -122,9 +122,11 @@ void AddOvalFence(Object& fence, Vec2 half) {
   }
 }
 
-void AddFence(Object& level, Vec2 half, bool isOval) {
+/// Standing on `ground`, the height of what the roller drives on: a fence at the floor's height would leave the bed's
+/// top open.
+void AddFence(Object& level, Vec2 half, bool isOval, float ground) {
   constexpr float kThick = kFenceThick, kHeight = kFenceHeight;
-  Object& fence = level.AddChild("Fence");
+  Object& fence = level.AddChild("Fence", {0, ground, 0});
   if (isOval) {
     AddOvalFence(fence, half);
     return;
@@ -291,7 +293,7 @@ RollAndCleanLevel& BuildLevel(Object& root, const Room& room, const Kit& kit) {
   } else {
     AddBedroom(root, room);
   }
-  AddFence(root, room.playHalfSize, room.kind == Room::Kind::Rug);
+  AddFence(root, room.playHalfSize, room.kind == Room::Kind::Rug, GroundHeight(room, Vec2(0)));
   const Vec2 start(0, room.playHalfSize.y - 1.1f);  // far from the stick, facing the viewer
   level._dirtsParent = AddDirt(root, room, kit, start);
   level._dirtCount = level._dirtsParent->ChildCount();
