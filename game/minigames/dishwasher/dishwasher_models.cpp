@@ -41,7 +41,8 @@ void AddSmear(Model& dish, Rng& rng, float reach, Paint sauce, Paint glaze,
     at *= std::min(1.f, reach * 1.6f / std::max(glm::length(at), 1e-4f));  // stays on the dish's floor
     line.push_back(at);
   }
-  // Drawn round, then pressed flat onto the glaze: each path is lifted to suit its squash.
+  // Drawn round, then pressed flat onto the glaze: each path is lifted to suit its squash. Flat, their sides never
+  // show, so a few do.
   const auto laid = [&](size_t count, float squash, float lift) {
     std::vector<Vec3> path;
     for (size_t i = 0; i < count; ++i)
@@ -50,8 +51,8 @@ void AddSmear(Model& dish, Rng& rng, float reach, Paint sauce, Paint glaze,
   };
   Paint wash = sauce;
   wash.color = Lerp(glaze.color, sauce.color, .55f);
-  dish.Add(TaperedTube(laid(line.size(), .1f, .001f), .07f, .035f, 12), wash, Size(1, .1f, 1));
-  dish.Add(TaperedTube(laid(6, .15f, .007f), .04f, .014f, 10), sauce, Size(1, .15f, 1));
+  dish.Add(TaperedTube(laid(line.size(), .1f, .001f), .07f, .035f, 8), wash, Size(1, .1f, 1));
+  dish.Add(TaperedTube(laid(6, .15f, .007f), .04f, .014f, 8), sauce, Size(1, .15f, 1));
   for (int i = 0; i < 3; ++i) {
     const Vec2 at = line[8] + rng.InCircle() * .1f;
     dish.Add(Sphere(rng.Range(.01f, .018f), 8), sauce,
@@ -67,14 +68,14 @@ Model Cabinet() {
     const float box = sd::Box(p - Vec3(0, .9f, kCabinetFront + 1), {1.55f, .9f, 1}, .06f);
     return sd::Carve(box, sd::Box(p - tub, {1.3f, .66f, 1.f}, .1f), .04f);
   };
-  Model cabinet = Sculpt(body, {{-1.7f, -.1f, kCabinetFront - .1f}, {1.7f, 1.9f, kCabinetFront + 2.1f}}, .04f, 9000);
+  Model cabinet = Sculpt(body, {{-1.7f, -.1f, kCabinetFront - .1f}, {1.7f, 1.9f, kCabinetFront + 2.1f}}, .05f, 7000);
   cabinet.PaintBy([tub](Vec3 p) {
     const Vec3 q = glm::abs(p - tub);
     return q.x < 1.33f && q.y < .69f && p.z > kCabinetFront + .03f ? kLiner : kSteel;
   });
   // Pressed ribs on the back wall, and rails for both racks on the sides.
   for (float x = -1.f; x <= 1.01f; x += .25f) {
-    cabinet.Add(RoundBox({.04f, .5f, .02f}, .02f), kLiner, At(x, 1, kCabinetFront + 1.78f));
+    cabinet.Add(RoundBox({.04f, .5f, .02f}, .02f, 1), kLiner, At(x, 1, kCabinetFront + 1.78f));
   }
   for (const float side : {-1.f, 1.f}) {
     for (const float y : {.52f, 1.24f}) {
@@ -87,7 +88,7 @@ Model Cabinet() {
   cabinet.Add(Puck(.3f, .02f, .01f, 28), kPanel, At(hub + Vec3(0, 0, .45f)));
   cabinet.Add(Puck(.24f, .03f, .01f, 28), kSteel, At(hub + Vec3(0, .01f, .45f)));
   for (float x = -.18f; x <= .19f; x += .06f) {
-    cabinet.Add(RoundBox({.008f, .01f, .2f}, .005f), kPanel, At(hub + Vec3(x, .04f, .45f)));
+    cabinet.Add(RoundBox({.008f, .01f, .2f}, .005f, 1), kPanel, At(hub + Vec3(x, .04f, .45f)));
   }
   cabinet.Add(Puck(.11f, .05f, .02f, 20), kSteel, At(hub + Vec3(0, .05f, 0)));
   Model arm = Painted(RoundBox({.95f, .035f, .09f}, .03f), {0x9BEEF5, .9f, .2f, .1f});
@@ -98,10 +99,10 @@ Model Cabinet() {
   // The upper rack, pushed in, with its own arm below.
   const float upper = 1.28f;
   for (float x = -1.15f; x <= 1.16f; x += .115f) {
-    cabinet.Add(Tube({{x, upper, kCabinetFront + .25f}, {x, upper, kCabinetFront + 1.75f}}, .012f, 5), kWire);
+    cabinet.Add(Tube({{x, upper, kCabinetFront + .25f}, {x, upper, kCabinetFront + 1.75f}}, .012f, 4), kWire);
   }
   for (float z = .25f; z <= 1.76f; z += .25f) {
-    cabinet.Add(Tube({{-1.2f, upper, kCabinetFront + z}, {1.2f, upper, kCabinetFront + z}}, .012f, 5), kWire);
+    cabinet.Add(Tube({{-1.2f, upper, kCabinetFront + z}, {1.2f, upper, kCabinetFront + z}}, .012f, 4), kWire);
   }
   cabinet.Add(BentTube({{-1.2f, upper + .14f, kCabinetFront + .25f},
                         {1.2f, upper + .14f, kCabinetFront + .25f},
@@ -111,7 +112,7 @@ Model Cabinet() {
                        .08f, .024f, 8),
               kCoat);
   for (float x = -1.2f; x <= 1.21f; x += .3f) {
-    cabinet.Add(Tube({{x, upper, kCabinetFront + .25f}, {x, upper + .14f, kCabinetFront + .25f}}, .012f, 5), kWire);
+    cabinet.Add(Tube({{x, upper, kCabinetFront + .25f}, {x, upper + .14f, kCabinetFront + .25f}}, .012f, 4), kWire);
   }
   cabinet.Add(Puck(.08f, .03f, .015f, 16), kCoat, At(0, upper - .07f, kCabinetFront + 1));
   cabinet.Add(arm, At(0, upper - .1f, kCabinetFront + 1) * TurnY(-20) * Size(.75f, 1, 1));
@@ -138,10 +139,9 @@ Model Worktop() {
     const float slab = sd::Box(p - Vec3(0, kWorktopHeight - .04f, kCabinetFront + 1.1f), {3.7f, .08f, 1.2f}, .05f);
     return sd::Carve(slab, sd::Box(p - kBasin, {.62f, .3f, .5f}, .12f), .03f);
   };
-  Model worktop =
-      Painted(Sculpt(top, {{-3.9f, kWorktopHeight - .2f, kCabinetFront - .2f}, {3.9f, kWorktopHeight + .1f, 4.5f}},
-                     .045f, 7000),
-              kTop);
+  Model worktop = Painted(
+      Sculpt(top, {{-3.9f, kWorktopHeight - .2f, kCabinetFront - .2f}, {3.9f, kWorktopHeight + .1f, 4.5f}}, .06f, 5000),
+      kTop);
   worktop.ProjectUv(kRight * .45f, kForward * 1.1f + kUp * 1.1f);
   return worktop;
 }
@@ -154,7 +154,7 @@ Model Counter() {
     return std::max(sd::Shell(sd::Box(p - basin, {.6f, .28f, .48f}, .12f), .03f), p.y - kWorktopHeight + .02f);
   };
   counter.Add(
-      Sculpt(bowl, {{1.7f, kWorktopHeight - .4f, kCabinetFront + .3f}, {3.2f, kWorktopHeight, 3.7f}}, .03f, 4000),
+      Sculpt(bowl, {{1.7f, kWorktopHeight - .4f, kCabinetFront + .3f}, {3.2f, kWorktopHeight, 3.7f}}, .04f, 3000),
       kSteel);
   counter.Add(Puck(.07f, .01f, .005f, 16), kPanel, At(basin + Vec3(0, -.27f, 0)));
   counter.Add(BentTube({{2.45f, kWorktopHeight, kCabinetFront + 1.65f},
@@ -220,7 +220,7 @@ Model Door() {
   // Pressed ribs across the liner, which the rack leaves in view near the handle.
   for (int i = 0; i < 4; ++i) {
     for (const float x : {-1.f, .9f}) {
-      door.Add(RoundBox({.25f, .012f, .022f}, .012f), kSteel, At(x, .02f, -kDoorLength + .15f + i * .09f));
+      door.Add(RoundBox({.25f, .012f, .022f}, .012f, 1), kSteel, At(x, .02f, -kDoorLength + .15f + i * .09f));
     }
   }
   // The soap drawer, its lid flung open, and the cap of the rinse aid beside it.
@@ -243,29 +243,32 @@ Model Door() {
 Model Rack() {
   Model rack;
   const Vec3 h = kRackHalfSize;
-  for (float x = -h.x; x <= h.x + .01f; x += .125f) rack.Add(Tube({{x, 0, -h.z}, {x, 0, h.z}}, .015f, 6), kWire);
-  for (float z = -h.z; z <= h.z + .01f; z += .19f) rack.Add(Tube({{-h.x, 0, z}, {h.x, 0, z}}, .015f, 6), kWire);
+  // The wires are a pixel or two across on screen, where four sides read as round.
+  constexpr int kWireSides = 4;
+  for (float x = -h.x; x <= h.x + .01f; x += .125f)
+    rack.Add(Tube({{x, 0, -h.z}, {x, 0, h.z}}, .015f, kWireSides), kWire);
+  for (float z = -h.z; z <= h.z + .01f; z += .19f)
+    rack.Add(Tube({{-h.x, 0, z}, {h.x, 0, z}}, .015f, kWireSides), kWire);
   for (const float y : {0.f, h.y, 2 * h.y}) {
     rack.Add(BentTube({{-h.x, y, -h.z}, {h.x, y, -h.z}, {h.x, y, h.z}, {-h.x, y, h.z}, {-h.x, y, -h.z}}, .1f,
                       y > 0 ? .028f : .022f, 8),
              kCoat);
   }
   for (float x = -h.x; x <= h.x + .01f; x += .25f) {
-    for (const float z : {-h.z, h.z}) rack.Add(Tube({{x, 0, z}, {x, 2 * h.y, z}}, .014f, 6), kWire);
+    for (const float z : {-h.z, h.z}) rack.Add(Tube({{x, 0, z}, {x, 2 * h.y, z}}, .014f, kWireSides), kWire);
   }
   for (float z = -h.z + .19f; z <= h.z - .1f; z += .19f) {
-    for (const float x : {-h.x, h.x}) rack.Add(Tube({{x, 0, z}, {x, 2 * h.y, z}}, .014f, 6), kWire);
+    for (const float x : {-h.x, h.x}) rack.Add(Tube({{x, 0, z}, {x, 2 * h.y, z}}, .014f, kWireSides), kWire);
   }
   // Rows of tines that hold the plates upright, in the back half.
   for (const float z : {.18f, .36f, .64f, .82f}) {
-    for (float x = -1.15f; x <= 1.16f; x += .1f) {
-      rack.Add(Tube({{x, 0, z}, {x, .26f, z + (z < .5f ? -.05f : .05f)}}, .012f, 5), kWire);
-    }
+    const Model tine = Tube({{0, 0, 0}, {0, .26f, z < .5f ? -.05f : .05f}}, .012f, kWireSides);
+    for (float x = -1.15f; x <= 1.16f; x += .1f) rack.Add(tine, kWire, At(x, 0, z));
     rack.Add(Tube({{-1.17f, 0, z}, {1.17f, 0, z}}, .018f, 6), kCoat);
   }
   // Short pegs for the cups in the front half.
   for (float x = -1.1f; x <= 1.11f; x += .2f) {
-    for (const float z : {-.8f, -.1f}) rack.Add(Tube({{x, 0, z}, {x, .12f, z}}, .012f, 5), kWire);
+    for (const float z : {-.8f, -.1f}) rack.Add(Tube({{x, 0, z}, {x, .12f, z}}, .012f, kWireSides), kWire);
   }
   for (const float x : {-h.x, h.x}) {
     for (const float z : {-.7f, .7f}) {
@@ -281,7 +284,7 @@ Model DryingMat(Vec2 halfSize, Paint rubber) {
   Paint ridge = rubber;
   ridge.color = ridge.color * engine::Color{1.15f, 1.15f, 1.15f, 1};
   for (float x = -halfSize.x + .15f; x <= halfSize.x - .14f; x += .14f) {
-    mat.Add(RoundBox({.025f, .015f, halfSize.y - .12f}, .014f), ridge, At(x, .005f, 0));
+    mat.Add(RoundBox({.025f, .015f, halfSize.y - .12f}, .014f, 1), ridge, At(x, .005f, 0));
   }
   return mat;
 }
@@ -314,10 +317,10 @@ Crockery Plate(Paint glaze, Paint rim, int seed) {
                                {.245f, .048f},
                                {.23f, .042f},
                                {0, .042f}},
-                              .012f, 48),
+                              .012f, 36),
                         glaze);
-  plate.Add(Torus(.37f, .012f, 48, 6), rim, At(0, .093f, 0));
-  plate.Add(Torus(.3f, .006f, 48, 4), rim, At(0, .068f, 0));
+  plate.Add(Torus(.37f, .012f, 36, 6), rim, At(0, .093f, 0));
+  plate.Add(Torus(.3f, .006f, 36, 4), rim, At(0, .068f, 0));
   for (int i = 0; i < 12; ++i) {
     const float a = i * 6.283f / 12;
     plate.Add(Sphere(.015f, 8), rim, At(std::cos(a) * .335f, .08f, std::sin(a) * .335f) * Size(1, .4f, 1));

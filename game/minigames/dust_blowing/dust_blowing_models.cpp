@@ -33,7 +33,7 @@ constexpr KeyRow kKeyRows[] = {
 
 void AddKey(Model& base, Rng& rng, float x, float z, float width, float depth, bool letter) {
   const float half = width * kPitch / 2 - .03f, halfDepth = depth * kPitch / 2 - .03f;
-  base.Add(RoundBox({half, .03f, halfDepth}, .025f, 2), kKey, At(x, kKeyTopY - .03f, z));
+  base.Add(RoundBox({half, .03f, halfDepth}, .025f, 1), kKey, At(x, kKeyTopY - .03f, z));
   if (!letter) return;
   // A small glyph of two strokes, different on each key.
   const float a = rng.Range(-.035f, .035f);

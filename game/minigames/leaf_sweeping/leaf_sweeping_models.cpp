@@ -35,17 +35,17 @@ std::vector<Vec2> Outline(int points, const std::function<float(float angle)>& r
 std::vector<Vec2> LeafOutline(int kind) {
   switch (kind) {
     case 0:  // maple: five pointed lobes
-      return Outline(90, [](float a) {
+      return Outline(50, [](float a) {
         const float lobes = std::pow(std::abs(std::cos(a * 2.5f)), 3.f);
         return .22f + .3f * lobes + .05f * std::sin(a) + .04f * std::pow(std::abs(std::cos(a * 7.5f)), 8.f);
       });
     case 1:  // oval, pointed at the tip
-      return Outline(60, [](float a) {
+      return Outline(32, [](float a) {
         const Vec2 d(std::cos(a), std::sin(a));
         return .52f / std::sqrt(d.x * d.x / 1.f + d.y * d.y / .16f) * (1 + .12f * std::max(d.y, 0.f));
       });
     default:  // oak: long with wavy lobes
-      return Outline(90, [](float a) {
+      return Outline(50, [](float a) {
         const Vec2 d(std::cos(a), std::sin(a));
         const float body = .5f / std::sqrt(d.x * d.x / .3f + d.y * d.y);
         return body * (1 + .16f * std::abs(std::sin(a * 5)));
@@ -56,16 +56,17 @@ std::vector<Vec2> LeafOutline(int kind) {
 }  // namespace
 
 Model Leaf(int kind) {
-  // Drawn in the xy plane with its tip to +y, then laid down with the tip to +z and curled.
-  Model leaf = Painted(Slab(LeafOutline(kind), .018f, .012f), kLeafWhite);
-  leaf.Add(TaperedTube({{0, -.45f, .02f}, {0, .42f, .02f}}, .022f, .006f, 6), kVein);
+  // Drawn in the xy plane with its tip to +y, then laid down with the tip to +z and curled. A leaf is a few dozen
+  // pixels across, so one bevel step and four-sided veins read the same as rounder ones.
+  Model leaf = Painted(Slab(LeafOutline(kind), .018f, .012f, 1), kLeafWhite);
+  leaf.Add(TaperedTube({{0, -.45f, .02f}, {0, .42f, .02f}}, .022f, .006f, 4), kVein);
   for (const float side : {-1.f, 1.f}) {
     for (int i = 0; i < 3; ++i) {
       const float y = -.15f + .2f * static_cast<float>(i);
-      leaf.Add(TaperedTube({{0, y, .018f}, {side * .22f, y + .16f, .018f}}, .012f, .004f, 5), kVein);
+      leaf.Add(TaperedTube({{0, y, .018f}, {side * .22f, y + .16f, .018f}}, .012f, .004f, 4), kVein);
     }
   }
-  leaf.Add(TaperedTube({{0, -.42f, 0}, {.02f, -.62f, .04f}}, .025f, .015f, 6), kVein);
+  leaf.Add(TaperedTube({{0, -.42f, 0}, {.02f, -.62f, .04f}}, .025f, .015f, 4), kVein);
   leaf.Warp([](Vec3 p) { return Vec3(p.x, p.y, p.z - .3f * p.x * p.x - .06f * p.y * p.y); });
   return std::move(Model().Add(leaf, TurnX(90)));
 }
@@ -194,10 +195,12 @@ Model Mottled(const MeshData& shape, Paint paint, float scale, int seed) {
 Model Fence(float width, Paint paint) {
   Model fence;
   const int pickets = static_cast<int>(width / .42f);
+  // One picket, copied along: seen from across the yard, a single bevel step rounds its edges enough.
+  const Model picket =
+      Slab(RoundedPolygon({{-.15f, 0}, {.15f, 0}, {.15f, 1.3f}, {0, 1.5f}, {-.15f, 1.3f}}, .03f, 2), .04f, .02f, 1);
   for (int i = 0; i <= pickets; ++i) {
     const float x = -width / 2 + width * static_cast<float>(i) / static_cast<float>(pickets);
-    fence.Add(Slab(RoundedPolygon({{-.15f, 0}, {.15f, 0}, {.15f, 1.3f}, {0, 1.5f}, {-.15f, 1.3f}}, .03f), .04f, .02f),
-              paint, At(x, 0, 0));
+    fence.Add(picket, paint, At(x, 0, 0));
   }
   for (const float y : {.35f, 1.f}) fence.Add(RoundBox({width / 2, .06f, .03f}, .02f), paint, At(0, y, .07f));
   return fence;
@@ -209,7 +212,7 @@ Model Hedge(float width, Paint paint, int seed) {
   for (float x = -width / 2; x <= width / 2; x += .45f) {
     balls.push_back({{x, rng.Range(.55f, .8f), rng.Range(-.1f, .1f)}, rng.Range(.45f, .6f)});
   }
-  return Mottled(Blobs(balls, .25f, .06f, 3000), paint, 4, 5);
+  return Mottled(Blobs(balls, .25f, .08f, 2000), paint, 4, 5);
 }
 
 Model Tree(Paint crown) {
@@ -222,14 +225,14 @@ Model Tree(Paint crown) {
                           {{.8f, 2.8f, -.1f}, .85f},
                           {{.2f, 3.8f, .1f}, .75f},
                           {{-.4f, 3.5f, -.4f}, .7f}};
-  return std::move(tree.Add(Mottled(Blobs(balls, .3f, .08f, 2500), crown, 3, 9)));
+  return std::move(tree.Add(Mottled(Blobs(balls, .3f, .1f, 2000), crown, 3, 9)));
 }
 
 Model Pumpkin(float size) {
   Model pumpkin;
+  const Model lobe = Sphere(.32f, 12);
   for (int i = 0; i < 8; ++i) {
-    pumpkin.Add(Sphere(.32f, 14), Paint(0xFF8A24, .7f),
-                TurnY(45.f * static_cast<float>(i)) * At(0, .36f, .16f) * Size(.62f, 1, 1));
+    pumpkin.Add(lobe, Paint(0xFF8A24, .7f), TurnY(45.f * static_cast<float>(i)) * At(0, .36f, .16f) * Size(.62f, 1, 1));
   }
   pumpkin.Add(TaperedTube({{0, .62f, 0}, {.04f, .8f, .03f}, {.1f, .86f, .05f}}, .05f, .035f, 8), Paint(0x4C9A3A, .4f));
   return std::move(Model().Add(pumpkin, Size(size)));
