@@ -1,5 +1,7 @@
 #include "app/catalogue.h"
 
+#include "game/core/config/game_config.h"
+
 // One include and one line for each game, both in alphabetical order.
 #include "game/meta/wheel/wheel_scene.h"
 #include "game/minigames/car_seat/car_seat_game.h"
@@ -36,40 +38,40 @@
 namespace app {
 
 Managers::Catalogue MakeCatalogue() {
-  // The type, its number of variants, and the function that builds it.
+  // The type, its number of variants, the function that builds it, whether it offers the tool box, and its title.
   // clang-format off
   return {
-      {MiniGameTypes::BlowClean, 1, BlowClean::BuildDustBlowingGame},
-      {MiniGameTypes::BrushingDishes, 2, MiniGame::BrushingDishes_Minigame::BrushingDishes_Scripts::BuildDishBrushingGame},
-      {MiniGameTypes::CarpetGame, 2, Minigame::CarpetGame::BuildCarpetGame},
-      {MiniGameTypes::CheesyPuff, 1, MiniGame::CheesyPuff_Minigame::CheesyPuff_Scripts::BuildCheesePuffGame},
-      {MiniGameTypes::CleanClassroom, 2, MiniGame::EraseDesk_MiniGame::EraseDesk_Scripts::BuildDeskErasingGame},
-      {MiniGameTypes::CollectGarbage, 2, CollectGarbage::BuildLeafSweepingGame},
-      {MiniGameTypes::CompressorCleaner, 1, MiniGame::CompressorCleaner::CompressorCleaner_Scripts::BuildCompressorGame},
-      {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame},
-      {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame},
-      {MiniGameTypes::GlassCleaning, 1, GlassCleaning::BuildWindowGame},
-      {MiniGameTypes::Glimwashing, 2, MiniGame::Glimwasher_Minigame::Glimwasher_Scripts::BuildCarSeatGame},
-      {MiniGameTypes::HandheldCleaner, 2, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::BuildHandVacuumGame},
-      {MiniGameTypes::KeyboardCleaning, 1, Minigame::KeyboardCleaning::BuildKeyboardSlimeGame},
-      {MiniGameTypes::LitterBox, 1, MiniGame::LitterBox_Minigame::LitterBox_Scripts::BuildLitterBoxGame},
-      {MiniGameTypes::MallCleaning, 1, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::BuildMallGame},
-      {MiniGameTypes::MopUp, 1, MopUp::BuildMoppingGame},
-      {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame},
-      {MiniGameTypes::PoolCleaning, 1, MiniGame::PoolCleaning::PoolCleaning_Scripts::BuildPoolGame},
-      {MiniGameTypes::PumpTheSink, 1, PumpTheSink::BuildSinkGame},
-      {MiniGameTypes::RefrigeratorCleaning, 2, MiniGame::RefrigeratorCleaning_Minigame::RefrigeratorCleaning_Scripts::BuildFridgeGame},
-      {MiniGameTypes::RollAndClean, 2, MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::BuildRollerGame},
-      {MiniGameTypes::SteerWheelClean, 1, MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts::BuildSteeringWheelGame},
-      {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame},
-      {MiniGameTypes::TeddyBear, 1, MiniGame::TeddyBear_Minigame::TeddyBear_Scripts::BuildTeddyBearGame},
-      {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame},
-      {MiniGameTypes::ToiletCleaning, 1, MiniGame::ToiletCleaning_MiniGame::ToiletCleaning_Scripts::BuildToiletGame},
-      {MiniGameTypes::TunnelWashing, 1, MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts::BuildTunnelWashGame},
-      {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame},
-      {MiniGameTypes::VaseClean, 1, VaseClean::BuildVaseGame},
-      {MiniGameTypes::WashingDishes, 2, MiniGame::WashingDishes_Minigame::WashingDishes_Scripts::BuildDishWashingGame},
-      {MiniGameTypes::WheelOfFortune, 3, MiniGame::WheelOfFortune_Minigame::WheelOfFortune_Scripts::BuildWheelOfFortuneGame},
+      {MiniGameTypes::BlowClean, 1, BlowClean::BuildDustBlowingGame, true, "Blow the Keyboard"},
+      {MiniGameTypes::BrushingDishes, 2, MiniGame::BrushingDishes_Minigame::BrushingDishes_Scripts::BuildDishBrushingGame, true, "Brush The Dishes!"},
+      {MiniGameTypes::CarpetGame, 2, Minigame::CarpetGame::BuildCarpetGame, true, "Clean The Carpet"},
+      {MiniGameTypes::CheesyPuff, 1, MiniGame::CheesyPuff_Minigame::CheesyPuff_Scripts::BuildCheesePuffGame, false, "Clean The Cheese Puffs!"},
+      {MiniGameTypes::CleanClassroom, 2, MiniGame::EraseDesk_MiniGame::EraseDesk_Scripts::BuildDeskErasingGame, true, "Erase The Writings!"},
+      {MiniGameTypes::CollectGarbage, 2, CollectGarbage::BuildLeafSweepingGame, true, ""},
+      {MiniGameTypes::CompressorCleaner, 1, MiniGame::CompressorCleaner::CompressorCleaner_Scripts::BuildCompressorGame, true, "Clean The Dust"},
+      {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame, false, "Refresh The Air"},
+      {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame, false, "Place The Dishes"},
+      {MiniGameTypes::GlassCleaning, 1, GlassCleaning::BuildWindowGame, true, "Clean the Window"},
+      {MiniGameTypes::Glimwashing, 2, MiniGame::Glimwasher_Minigame::Glimwasher_Scripts::BuildCarSeatGame, false, "Clean The Car"},
+      {MiniGameTypes::HandheldCleaner, 2, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::BuildHandVacuumGame, true, "Clean The Garbages"},
+      {MiniGameTypes::KeyboardCleaning, 1, Minigame::KeyboardCleaning::BuildKeyboardSlimeGame, true, "Clean the Keyboard"},
+      {MiniGameTypes::LitterBox, 1, MiniGame::LitterBox_Minigame::LitterBox_Scripts::BuildLitterBoxGame, false, "Shake The Excess!"},
+      {MiniGameTypes::MallCleaning, 1, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::BuildMallGame, true, "Clean The Mall"},
+      {MiniGameTypes::MopUp, 1, MopUp::BuildMoppingGame, false, "Mop The Floor"},
+      {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame, false, "Clean the Phone"},
+      {MiniGameTypes::PoolCleaning, 1, MiniGame::PoolCleaning::PoolCleaning_Scripts::BuildPoolGame, false, "Clean The Pool!"},
+      {MiniGameTypes::PumpTheSink, 1, PumpTheSink::BuildSinkGame, true, "Pump the Sink"},
+      {MiniGameTypes::RefrigeratorCleaning, 2, MiniGame::RefrigeratorCleaning_Minigame::RefrigeratorCleaning_Scripts::BuildFridgeGame, false, "Clean The Refrigerator!"},
+      {MiniGameTypes::RollAndClean, 2, MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::BuildRollerGame, true, "Roll And Clean"},
+      {MiniGameTypes::SteerWheelClean, 1, MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts::BuildSteeringWheelGame, true, "Polish The Steer!"},
+      {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame, false, "Peel Stickers & Clean The Laptop!"},
+      {MiniGameTypes::TeddyBear, 1, MiniGame::TeddyBear_Minigame::TeddyBear_Scripts::BuildTeddyBearGame, true, "Clean It!"},
+      {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame, false, "Wash Your Tshirt!"},
+      {MiniGameTypes::ToiletCleaning, 1, MiniGame::ToiletCleaning_MiniGame::ToiletCleaning_Scripts::BuildToiletGame, true, "Clean The Toilet!"},
+      {MiniGameTypes::TunnelWashing, 1, MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts::BuildTunnelWashGame, false, "Wash Your Car!"},
+      {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame, true, "Wash the Car"},
+      {MiniGameTypes::VaseClean, 1, VaseClean::BuildVaseGame, false, "Clean the Vase"},
+      {MiniGameTypes::WashingDishes, 2, MiniGame::WashingDishes_Minigame::WashingDishes_Scripts::BuildDishWashingGame, false, "Wash The Dishes!"},
+      {MiniGameTypes::WheelOfFortune, 3, MiniGame::WheelOfFortune_Minigame::WheelOfFortune_Scripts::BuildWheelOfFortuneGame, false, ""},
   };
   // clang-format on
 }
@@ -80,6 +82,23 @@ std::vector<LevelIDs> LevelsOf(const Managers::Catalogue& catalogue) {
     for (int variant = 0; variant < game.variants; ++variant) levels.push_back(MakeLevelID(game.type, variant));
   }
   return levels;
+}
+
+std::vector<MiniGameTypes> ToolBoxGamesOf(const Managers::Catalogue& catalogue) {
+  std::vector<MiniGameTypes> games;
+  for (const Managers::MiniGameTemplate& game : catalogue) {
+    if (game.hasToolBox) games.push_back(game.type);
+  }
+  return games;
+}
+
+void ConfigureFrom(const Managers::Catalogue& catalogue) {
+  GameConfig::MiniGameSettings titles;
+  for (const Managers::MiniGameTemplate& game : catalogue) titles[GroupName(game.type)] = game.title;
+  GameConfig::SetMiniGameDescriptions(std::move(titles));
+  GameConfig::Games toolBoxGroups;
+  std::ranges::transform(ToolBoxGamesOf(catalogue), std::back_inserter(toolBoxGroups), GroupName);
+  GameConfig::SetToolsetUsingGames(std::move(toolBoxGroups));
 }
 
 }  // namespace app

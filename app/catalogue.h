@@ -8,5 +8,10 @@ namespace app {
 Managers::Catalogue MakeCatalogue();
 /// The level of every variant of every game, in the catalogue's order.
 std::vector<LevelIDs> LevelsOf(const Managers::Catalogue& catalogue);
+/// The games that offer the tool box, in the catalogue's order.
+std::vector<MiniGameTypes> ToolBoxGamesOf(const Managers::Catalogue& catalogue);
+/// Gives the game's settings what the records say: the titles, and which games offer the tool box unless remote
+/// configuration says otherwise.
+void ConfigureFrom(const Managers::Catalogue& catalogue);
 
 }  // namespace app

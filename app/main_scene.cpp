@@ -74,6 +74,7 @@ void BuildMainScene(Object& root, const Catalogue& catalogue) {
   game._gameDataManager = managers.Add<GameDataManager>();
   game._rateUsManager = managers.Add<RateUsManager>();
   game._rewardedObjectManager = managers.Add<RewardedObjectManager>();
+  game._rewardedObjectManager->_rewardedLevelTypes = ToolBoxGamesOf(catalogue);
   game._levelManager = managers.Add<LevelManager>();
   game._levelManager->_levels = levels;
   game._rewardedKeysManager = managers.Add<RewardedKeysManager>();

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/catalogue.h"
 #include "app/game_services.h"
 #include "app/main_scene.h"
 #include "debug/start_up.h"
@@ -46,6 +47,7 @@ std::vector<StartupHook> StartupHooks() {
 }  // namespace
 
 Program MakeProgram(Managers::Catalogue catalogue) {
+  ConfigureFrom(catalogue);  // before start-up, which remote configuration may overrule
   return {.company = "zembrix",
           .name = "glimwash",
           .title = "Glimwash",

@@ -6,6 +6,11 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Settings records are filled by naming a few of their fields, which is what the last flag allows.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# On in the presets that ./test runs, so that no warning lands; off in the debug preset, to work in peace.
+option(GLIMWASH_WARNINGS_AS_ERRORS "Treat compiler warnings as errors")
+if(GLIMWASH_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
 add_compile_options(-fno-math-errno)
 # SDL asks for _REENTRANT; defined for all, it lets every target share one precompiled header.
 add_compile_definitions(GLM_FORCE_CTOR_INIT _REENTRANT)

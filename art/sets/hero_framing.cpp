@@ -1,6 +1,6 @@
 #include "art/sets/hero_framing.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 
 namespace art {
 

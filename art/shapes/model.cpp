@@ -92,10 +92,10 @@ Model& Model::DropBackFaces(Vec3 eye, float slackDegrees) {
   return *this;
 }
 
-Model& Model::Simplify(int triangles) {
+Model& Model::Simplify(int triangles, float error) {
   if (TriangleCount() <= triangles) return *this;
   indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &vertices[0].position.x,
-                                  vertices.size(), sizeof(Vertex), triangles * size_t{3}, .02f, 0, nullptr));
+                                  vertices.size(), sizeof(Vertex), triangles * size_t{3}, error, 0, nullptr));
   DropUnusedVertices(*this);
   return *this;
 }

@@ -4,7 +4,7 @@
 
 #include "art/palette.h"
 #include "art/shapes/placement.h"
-#include "engine/render/mesh.h"
+#include "engine/core/mesh.h"
 
 namespace art {
 
@@ -24,8 +24,9 @@ struct Model : engine::MeshData {
   Model& ProjectUv(engine::Vec3 u, engine::Vec3 v);
   /// Drops the triangles that a camera near `eye` can only see from behind. For sets that the camera stays in front of.
   Model& DropBackFaces(engine::Vec3 eye, float slackDegrees = 15);
-  /// Thins it to about that many triangles, keeping the normals.
-  Model& Simplify(int triangles);
+  /// Thins it to about that many triangles, keeping the normals, as far as it may stray by `error` of its size: a
+  /// small prop seen from afar takes a larger one.
+  Model& Simplify(int triangles, float error = .02f);
 
   /// Winds it to agree with its vertices' normals, so builders need not think about that.
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/mesh.h"
+#include "engine/core/mesh.h"
 #include "engine/ui/sprite.h"
 
 namespace art {

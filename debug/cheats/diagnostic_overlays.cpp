@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/core/enum_names.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
-#include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
 #include "game/core/level_ids.h"
 #include "game/core/level_manager.h"

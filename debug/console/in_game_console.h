@@ -15,8 +15,8 @@
 
 #include "engine/core/event.h"
 #include "engine/core/log.h"
-#include "engine/motion/routine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/routine.h"
 
 namespace com::Zembrix::InGameConsole {
 

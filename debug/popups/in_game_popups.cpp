@@ -1,8 +1,8 @@
 #include "debug/popups/in_game_popups.h"
 
 #include "art/ui/skin.h"
+#include "engine/core/device.h"
 #include "engine/core/log.h"
-#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -6,10 +6,10 @@
 
 #include "debug/console/binding.h"
 #include "debug/popups/in_game_popups.h"
+#include "engine/core/device.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
-#include "engine/platform/device.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/alert.h"

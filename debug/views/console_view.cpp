@@ -5,7 +5,7 @@
 #include "debug/console/in_game_console.h"
 #include "debug/views/commands_panel.h"
 #include "debug/views/logs_panel.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect.h"
 

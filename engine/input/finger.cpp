@@ -1,9 +1,7 @@
 #include "engine/input/finger.h"
 
 #include "engine/core/log.h"
-#include "engine/physics/physics.h"
-#include "engine/render/camera.h"
-#include "engine/ui/ui_system.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 namespace {
@@ -13,18 +11,9 @@ PointerHandler* RunningHandler(const Object& object, int index) {
   return component.IsRunning() ? dynamic_cast<PointerHandler*>(&component) : nullptr;
 }
 
-Object* ObjectAt(Vec2 screenPoint) {
-  if (Object* hit = ui::System::HitTest(screenPoint)) return hit;
-  const std::vector<Camera*> cameras = Camera::OnScreen();
-  for (auto topmost = cameras.rbegin(); topmost != cameras.rend(); ++topmost) {
-    const Camera& camera = **topmost;
-    const Ray ray = camera.ScreenPointToRay(screenPoint);
-    const float toFarPlane =
-        (camera._farClip - camera._nearClip) / glm::dot(ray.direction, camera.GetObject().Forward());
-    const auto hit = Physics::Raycast(ray, toFarPlane, camera._cullingMask & kRaycastLayers);
-    if (hit) return &hit->collider->GetObject();
-  }
-  return nullptr;
+std::function<Object*(Vec2)>& Picker() {
+  static std::function<Object*(Vec2)> picker = [](Vec2) -> Object* { return nullptr; };
+  return picker;
 }
 
 /// Stops if a handler points `target` elsewhere.
@@ -44,8 +33,10 @@ void Send(const Ref<Object>& target, void (PointerHandler::*hook)(const Pointer&
 
 }  // namespace
 
+void Input::SetPicker(std::function<Object*(Vec2)> picker) { Picker() = std::move(picker); }
+
 Object* Input::HandlerAt(Vec2 screenPoint) {
-  for (Object* object = ObjectAt(screenPoint); object; object = object->Parent()) {
+  for (Object* object = Picker()(screenPoint); object; object = object->Parent()) {
     for (int i = 0; i < object->ComponentCount(); ++i) {
       if (RunningHandler(*object, i)) return object;
     }

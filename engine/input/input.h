@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -34,6 +35,9 @@ class Input {
 
   /// The object whose handlers a press at that point would reach, or null.
   static Object* HandlerAt(Vec2 screenPoint);
+  /// What lies under a point before its handlers are looked for. The application sets it, since the UI and the
+  /// colliders that it asks lie above input.
+  static void SetPicker(std::function<Object*(Vec2)> picker);
   /// The object that one of this frame's touches pressed, also in the frame in which it lifts, or null.
   static Object* PressedBy(const Touch& touch);
   /// Gives a finger that is down to another object, as a scroll view takes it from a button: the pressed object gets

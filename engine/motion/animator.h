@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/motion/curve.h"
 #include "engine/scene/component.h"
+#include "engine/scene/curve.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/mesh.h"
 #include "engine/paint/stroke.h"
 #include "engine/paint/texel_map.h"
-#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 
 namespace engine {

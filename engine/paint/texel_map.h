@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/mesh.h"
+#include "engine/core/mesh.h"
 
 namespace engine {
 

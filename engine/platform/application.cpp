@@ -9,12 +9,13 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/frame.h"
 #include "engine/platform/preferences.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/screen_layers.h"
 #include "engine/platform/window.h"
 #include "engine/render/font.h"
 #include "engine/render/graphics.h"
@@ -143,6 +144,7 @@ void Application::Start(const Program& program, const LaunchOptions& options) {
   state.resourcesFolder = options.resourcesFolder.empty() ? FindResourcesFolder() : options.resourcesFolder;
   Random() = Rng(options.seed ? *options.seed : std::random_device()());
   Time::UseClock(options.clock);
+  ConnectScreenLayers();
   try {
     Font::Require();
     if (options.display != Display::None) {

@@ -1,4 +1,4 @@
-#include "engine/platform/device.h"
+#include "engine/core/device.h"
 
 #include <SDL.h>
 #include <ifaddrs.h>

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "engine/core/math.h"
-#include "engine/motion/routine.h"
 #include "engine/platform/application.h"
+#include "engine/scene/routine.h"
 
 namespace engine {
 namespace {

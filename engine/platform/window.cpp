@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 
 namespace engine {
 namespace {

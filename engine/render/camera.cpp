@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/running_list.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "engine/render/mesh.h"
+#include "engine/core/mesh.h"
 #include "engine/scene/component.h"
 
 namespace engine {

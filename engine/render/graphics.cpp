@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/renderer.h"
 
@@ -17,6 +17,7 @@ constexpr int kLargestPictureWithoutGpu = 4096;
 gl::Renderer* renderer = nullptr;  // not a smart pointer: at exit its context may be gone
 Vec2 resolutionShare{1};
 FrameStats lastFrame;
+Graphics::Overlay overlay;
 
 IVec2 ClampedToDriver(IVec2 pixels) {
   return glm::clamp(pixels, 1, renderer ? gl::CurrentContext().largestPicture : kLargestPictureWithoutGpu);
@@ -37,6 +38,10 @@ void AsFrame(Drawing draw) {
 }  // namespace
 
 bool Graphics::IsAvailable() { return renderer != nullptr; }
+
+void Graphics::SetOverlay(Overlay drawn) { overlay = std::move(drawn); }
+
+const Graphics::Overlay& Graphics::GetOverlay() { return overlay; }
 
 IVec2 Graphics::Resolution() { return ClampedToDriver(glm::round(Vec2(Screen::PixelSize()) * resolutionShare)); }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/bitmap.h"
 
 namespace engine {
+
+class Object;
+class QuadBatch;
 
 struct FrameStats {
   int drawCalls = 0;
@@ -27,6 +32,15 @@ class Graphics {
   static FrameStats LastFrame();
   /// Waits until the GPU has done all that it was given: for measurements.
   static void Finish();
+
+  /// What the UI draws over the cameras, which lies above drawing and so is handed in by the application: its quads,
+  /// and the particles that it draws itself (those under its canvases), which the cameras leave out.
+  struct Overlay {
+    std::function<void(QuadBatch&)> draw = [](QuadBatch&) {};
+    std::function<bool(const Object&)> ownsParticles = [](const Object&) { return false; };
+  };
+  static void SetOverlay(Overlay overlay);
+  static const Overlay& GetOverlay();
 
   // For the application, with the window's GL context current.
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/mesh.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "engine/motion/curve.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/curve.h"
 
 namespace engine {
 

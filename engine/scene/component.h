@@ -2,9 +2,9 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "engine/motion/routine.h"
-#include "engine/motion/tween.h"
 #include "engine/scene/object.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/tween.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <deque>
 
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
-#include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/alert_view.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/alert_view.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/plain_controls.h"
 #include "engine/ui/scroll_view.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/brush.h"
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
-#include "engine/platform/screen.h"
 
 namespace engine::ui {
 namespace {

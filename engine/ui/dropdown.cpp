@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/plain_controls.h"
 #include "engine/ui/scroll_view.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/element.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/particles.h"
 #include "engine/ui/roster.h"
 #include "engine/ui/scroll_view.h"

@@ -3,11 +3,11 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "engine/core/device.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/platform/device.h"
-#include "engine/platform/screen.h"
 #include "engine/render/font.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/brush.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/device.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
-#include "engine/platform/device.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/text_layout.h"
 

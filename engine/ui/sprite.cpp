@@ -1,7 +1,7 @@
 #include "engine/ui/sprite.h"
 
 #include "engine/core/log.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/atlas.h"
 
 namespace engine::ui {

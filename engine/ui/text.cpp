@@ -1,7 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/screen.h"
 #include "engine/core/text.h"
-#include "engine/platform/screen.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/glyph_cache.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include "engine/core/log.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/layout.h"

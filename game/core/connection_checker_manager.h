@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/device.h"
+#include "engine/core/device.h"
 #include "engine/scene/scene.h"
 #include "game/screens/popups/no_connection_popup_ui.h"
 

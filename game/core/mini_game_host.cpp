@@ -1,6 +1,6 @@
 #include "game/core/mini_game_host.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 
 using namespace engine;
 

@@ -9,11 +9,14 @@
 
 namespace Managers {
 
-/// A line of the catalogue: a mini-game and how many variants it has, each of which is a level.
+/// A record of the catalogue: a mini-game, how many variants it has (each of which is a level), how it is built, and
+/// what the rest of the game must know of it.
 struct MiniGameTemplate {
   MiniGameTypes type;
   int variants;
   engine::Template<GameMechBehaviours::MiniGames::MiniGameManager> build;
+  bool hasToolBox = false;  ///< Offers the tray of three tools; its tools are saved from the first run.
+  std::string_view title;   ///< Over its levels; may be empty.
 
   /// An inactive instance.
   GameMechBehaviours::MiniGames::MiniGameManager& InstantiateUnder(engine::Object& parent) const;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/platform/device.h"
+#include "engine/core/device.h"
 #include "sdk/core/utilities/native_utilities.h"
 #include "sdk/core/zembrix_sdk.h"
 

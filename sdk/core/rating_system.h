@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/motion/routine.h"
+#include "engine/scene/routine.h"
 #include "sdk/clients/review_client.h"
 
 namespace com::zembrix::sdk {

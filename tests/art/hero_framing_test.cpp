@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 
 namespace art {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "engine/core/enum_names.h"
 #include "engine/scene/scene.h"
@@ -22,12 +21,6 @@ using com::zembrix::levelselection::LevelSelectionButton;
 
 constexpr double kPageSeconds = 30;  // long enough to photograph every level
 constexpr double kClosingSeconds = 1.5;
-
-std::vector<MiniGameTypes> CatalogueTypes() {
-  std::set<MiniGameTypes> types;
-  for (const LevelIDs level : RecordedLevels()) types.insert(TypeOf(level));
-  return {types.begin(), types.end()};
-}
 
 /// Plays the running level to its end; true when it was won.
 bool Win(Driver& driver) {
@@ -73,7 +66,7 @@ TEST_P(LevelPage, OpenedWithEveryPictureMissingLeavesTheRunningLevelWinnable) {
   EXPECT_TRUE(Win(driver)) << LevelName(level) << " was not won after the page:\n" << DescribeScreen();
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, LevelPage, testing::ValuesIn(CatalogueTypes()),
+INSTANTIATE_TEST_SUITE_P(Catalogue, LevelPage, testing::ValuesIn(RecordedGames()),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace

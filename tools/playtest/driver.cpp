@@ -4,9 +4,9 @@
 
 #include <utility>
 
+#include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/platform/device.h"
 #include "tools/playtest/game_under_test.h"
 #include "tools/playtest/hand.h"
 #include "tools/playtest/measurements.h"

@@ -12,5 +12,7 @@ namespace playtest {
 engine::Program GameProgram();
 /// Every level of the catalogue. May be asked before launch.
 std::vector<LevelIDs> RecordedLevels();
+/// Every game of the catalogue, once each. May be asked before launch.
+std::vector<MiniGameTypes> RecordedGames();
 
 }  // namespace playtest

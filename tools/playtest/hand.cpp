@@ -1,8 +1,8 @@
 #include "tools/playtest/hand.h"
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/platform/screen.h"
 #include "engine/scene/object.h"
 #include "game/core/mini_game_system_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
-#include "engine/motion/routine.h"
+#include "engine/scene/routine.h"
 
 namespace playtest {
 

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -154,6 +155,7 @@ bool PlayLevels(const Options& options) {
     Json& report = reports.emplace_back(tour.Play(levels[i]));
     report["lap"] = i / lap.size() + 1;
     fmt::print("{}\n", report.dump());
+    std::fflush(stdout);  // a level a line as each ends, for whoever follows a long run
     areAllFinished &= report["finished"].get<bool>();
   }
   if (!options.shots.empty()) tour.Sheet().Draw().SavePng(options.shots / "sheet.png");

@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 
+#include "engine/core/device.h"
 #include "engine/core/hash.h"
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
-#include "engine/platform/device.h"
-#include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/progress/game_data_manager.h"

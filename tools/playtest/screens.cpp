@@ -1,6 +1,6 @@
 #include "tools/playtest/screens.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/scene/scene.h"
 #include "game/core/config/game_config.h"
 #include "game/core/game_manager.h"

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "engine/core/device.h"
 #include "engine/core/text.h"
-#include "engine/platform/device.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/prompts.h"
 #include "tools/playtest/winning.h"

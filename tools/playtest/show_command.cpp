@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/render/graphics.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/screens.h"
 
@@ -24,6 +25,9 @@ bool ShowScreen(const Options& options) {
     driver.HandOverToWindow();
   } else {
     SaveShot(options.shots / (name + ".png"));
+    // What the picture cost, shadows and UI included, to hold against the frame budget.
+    const engine::FrameStats cost = engine::Graphics::LastFrame();
+    fmt::print("{}: {} triangles, {} draw calls\n", name, cost.triangles, cost.drawCalls);
   }
   return true;
 }

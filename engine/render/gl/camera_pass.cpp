@@ -1,6 +1,6 @@
 #include "engine/render/gl/camera_pass.h"
 
-#include "engine/ui/canvas.h"
+#include "engine/render/graphics.h"
 
 namespace engine::gl {
 namespace {
@@ -36,7 +36,7 @@ bool CameraPass::Choose(const Camera& camera, const DrawList& list) {
   for (const Particles* particles : Particles::All()) {
     const Object& object = particles->GetObject();
     if (particles->Count() == 0 || !Includes(camera._cullingMask, object.Layer())) continue;
-    if (object.GetInParents<ui::Canvas>()) continue;
+    if (Graphics::GetOverlay().ownsParticles(object)) continue;
     const float depth = glm::dot(depthAxis, Vec4(object.Position(), 1));
     _emitters.insert(std::ranges::upper_bound(_emitters, depth, std::greater(), &Emitter::depth), {particles, depth});
   }

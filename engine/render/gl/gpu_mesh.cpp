@@ -1,5 +1,6 @@
 #include "engine/render/gl/gpu_mesh.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine::gl {
@@ -10,11 +11,17 @@ constexpr GLuint kInstanceSlots = sizeof(Instance) / sizeof(Vec4);
 
 static_assert(offsetof(Vertex, occlusion) == offsetof(Vertex, albedo) + sizeof(Vec3), "read as one input");
 
-}  // namespace
+struct Uploads {
+  uint64_t frame = 1;
+  std::vector<std::weak_ptr<GpuMesh>> copies;
+};
 
-GpuMesh::GpuMesh() {
-  glBindVertexArray(_array);
-  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+Uploads& Uploaded() {
+  static Uploads uploads;
+  return uploads;
+}
+
+void DescribeVertices() {
   SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   SetAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
   SetAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
@@ -23,20 +30,33 @@ GpuMesh::GpuMesh() {
   for (GLuint i = 0; i < kInstanceSlots; ++i) glVertexAttribDivisor(kFirstInstanceSlot + i, 1);
 }
 
+}  // namespace
+
 void GpuMesh::Store(const Mesh& mesh, GLenum usage) {
-  Upload<Vertex>(GL_ARRAY_BUFFER, _vertices, mesh.Data().vertices, usage);
-  Upload<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices, mesh.Data().indices, usage);
+  const bool isNew = !_objects || !_objects->array.IsCurrent();
+  if (isNew) _objects.emplace();
+  glBindVertexArray(_objects->array);
+  glBindBuffer(GL_ARRAY_BUFFER, _objects->vertices);
+  if (isNew) DescribeVertices();
+  Upload<Vertex>(GL_ARRAY_BUFFER, _objects->vertices, mesh.Data().vertices, usage);
+  Upload<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _objects->indices, mesh.Data().indices, usage);
   _version = mesh.Version();
+  _bytes = mesh.Data().vertices.size() * sizeof(Vertex) + mesh.Data().indices.size() * sizeof(uint32_t);
 }
 
 void GpuMesh::Draw(const Mesh& mesh, GLuint instances, int first, int count) {
-  if (!mesh._gpu || !mesh._gpu->_array.IsCurrent()) {
+  if (!mesh._gpu) {
     mesh._gpu = std::make_shared<GpuMesh>();
-    mesh._gpu->Store(mesh, GL_STATIC_DRAW);
+    Uploaded().copies.push_back(mesh._gpu);
   }
   GpuMesh& gpu = *mesh._gpu;
-  glBindVertexArray(gpu._array);
-  if (gpu._version != mesh.Version()) gpu.Store(mesh, GL_DYNAMIC_DRAW);
+  if (!gpu._objects || !gpu._objects->array.IsCurrent()) {
+    gpu.Store(mesh, GL_STATIC_DRAW);
+  } else {
+    glBindVertexArray(gpu._objects->array);
+    if (gpu._version != mesh.Version()) gpu.Store(mesh, GL_DYNAMIC_DRAW);
+  }
+  gpu._lastFrame = Uploaded().frame;
 
   glBindBuffer(GL_ARRAY_BUFFER, instances);
   for (GLuint i = 0; i < kInstanceSlots; ++i) {
@@ -45,6 +65,23 @@ void GpuMesh::Draw(const Mesh& mesh, GLuint instances, int first, int count) {
   const int indices = static_cast<int>(mesh.Data().indices.size());
   glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, count);
   NoteDraw(indices / 3 * count);
+}
+
+void GpuMesh::EndFrame() {
+  Uploads& uploads = Uploaded();
+  std::erase_if(uploads.copies, [](const std::weak_ptr<GpuMesh>& copy) { return copy.expired(); });
+  std::vector<std::shared_ptr<GpuMesh>> idle;
+  for (const std::weak_ptr<GpuMesh>& copy : uploads.copies) {
+    std::shared_ptr<GpuMesh> gpu = copy.lock();
+    if (gpu->_objects && gpu->_lastFrame != uploads.frame) idle.push_back(std::move(gpu));
+  }
+  std::ranges::sort(idle, std::greater(), &GpuMesh::_lastFrame);
+  size_t kept = 0;
+  for (const std::shared_ptr<GpuMesh>& gpu : idle) {
+    kept += gpu->_bytes;
+    if (kept > kIdleBytes) gpu->_objects.reset();
+  }
+  ++uploads.frame;
 }
 
 }  // namespace engine::gl

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
+#include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/gpu_texture.h"
-#include "engine/ui/ui_system.h"
+#include "engine/render/graphics.h"
 
 namespace engine::gl {
 namespace {
@@ -42,6 +43,7 @@ void Renderer::DrawToWindow(IVec2 resolution) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (Screen::PixelSize() != Screen::WindowPixelSize()) Fill(kBlack, {.size = Screen::WindowPixelSize()});
   Compose(picture, {Screen::PixelOrigin(), Screen::PixelSize()}, !isMultisampled);
+  GpuMesh::EndFrame();
 }
 
 Bitmap Renderer::Screenshot(IVec2 resolution) {
@@ -67,7 +69,7 @@ void Renderer::DrawTreeToTexture(const Camera& camera, const Object& root) {
 // Ahead of everything else, so that the UI is free to have a camera render for it.
 void Renderer::GatherUi() {
   _ui.Clear();
-  ui::System::Draw(_ui);
+  Graphics::GetOverlay().draw(_ui);
 }
 
 const Target* Renderer::DrawCameras(Stage& stage, IVec2 resolution, bool isMultisampled) {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/gl/shaders/sprite.h"
 

@@ -20,41 +20,6 @@ constexpr std::string_view kBuiltInOrder =
 constexpr std::pair<int, int> kBuiltInOffers[] = {{6, 1},  {10, 2}, {17, 1}, {21, 2}, {28, 1}, {32, 2},
                                                   {38, 2}, {43, 1}, {47, 2}, {57, 1}, {61, 2}};
 
-constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
-    {"A", "Clean The Car"},
-    {"B", "Roll And Clean"},
-    {"C", "Clean The Garbages"},
-    {"D", "Blow the Keyboard"},
-    {"E", "Clean It!"},
-    {"F", "Wash the Car"},
-    {"G", "Polish The Steer!"},
-    {"H", "Clean the Vase"},
-    {"I", "Peel Stickers & Clean The Laptop!"},
-    {"J", "Clean The Mall"},
-    {"K", "Clean the Keyboard"},
-    {"L", "Refresh The Air"},
-    {"M", "Clean The Toilet!"},
-    {"N", "Clean the Window"},
-    {"O", "Wash The Dishes!"},
-    {"P", "Clean The Dust"},
-    {"Q", "Peel Stickers And Clean It!"},
-    {"R", "Brush The Dishes!"},
-    {"S", "Wash Your Car!"},
-    {"T", ""},
-    {"U", "Erase The Writings!"},
-    {"V", "Clean the Phone"},
-    {"W", "Place The Dishes"},
-    {"X", "Wash Your Tshirt!"},
-    {"Y", "Pump the Sink"},
-    {"Z", ""},
-    {"AA", "Clean The Pool!"},
-    {"AB", "Clean The Refrigerator!"},
-    {"AC", "Clean The Carpet"},
-    {"AD", "Clean The Cheese Puffs!"},
-    {"AE", "Mop The Floor"},
-    {"AF", "Shake The Excess!"},
-};
-
 using Character = GameConfig::CharacterData;
 
 constexpr std::array<Character::Item, 7> kItemUnlockOrder{
@@ -104,8 +69,7 @@ std::optional<int> TakeNumber(std::string_view& text) {
 
 std::vector<LevelIDs> GameConfig::_levelOrder = BuiltInOrder();
 std::vector<int> GameConfig::_frontMicroGameOrder = BuiltInOffers();
-GameConfig::Games GameConfig::_gamesHavingToolset{"C", "B", "E", "R", "G",  "M", "N", "P",
-                                                  "D", "U", "F", "K", "AC", "J", "Y", "T"};
+GameConfig::Games GameConfig::_gamesHavingToolset;
 
 std::vector<std::string> GameConfig::CSVToStringArray(std::string_view text) {
   return sdk::ZembrixSDK::CsvToStringArray(text);
@@ -183,8 +147,8 @@ void GameConfig::SaveToLevelCompletedOrder(LevelIDs levelID) {
 }
 
 std::string GameConfig::GetMiniGameDescription(std::string_view gameType) {
-  const auto found = std::ranges::find_if(kTitles, [&](const auto& entry) { return entry.first == gameType; });
-  return found == std::end(kTitles) ? std::string() : std::string(found->second);
+  const auto found = _levelDescriptions.find(gameType);
+  return found == _levelDescriptions.end() ? std::string() : found->second;
 }
 
 bool GameConfig::CanGameShowPrimaryMoneyBubble(std::string_view gameType) {

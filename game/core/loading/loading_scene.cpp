@@ -2,8 +2,8 @@
 
 #include "art/ui/skin.h"
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/motion/animator.h"
-#include "engine/platform/screen.h"
 #include "game/core/loading/logo.h"
 #include "game/screens/canvas_order.h"
 

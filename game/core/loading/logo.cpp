@@ -4,7 +4,7 @@
 
 #include "art/palette.h"
 #include "engine/core/random.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 
 using namespace engine;
 using art::kNavy;

@@ -1,7 +1,7 @@
 #include "game/core/screen_fitting/resolution_optimizer.h"
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
-#include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
 #include "game/core/level_manager.h"
 #include "game/screens/base_ui.h"

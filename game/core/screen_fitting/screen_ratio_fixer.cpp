@@ -1,6 +1,6 @@
 #include "game/core/screen_fitting/screen_ratio_fixer.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 
 using namespace engine;

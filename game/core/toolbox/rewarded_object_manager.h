@@ -27,13 +27,7 @@ enum class ItemStatus {
 class RewardedObjectManager : public engine::Component {
  public:
   /// Set by the scene: the games whose tools are written out on the first run. Any other's are when first read.
-  std::vector<MiniGameTypes> _rewardedLevelTypes{
-      MiniGameTypes::RollAndClean,      MiniGameTypes::SteerWheelClean, MiniGameTypes::HandheldCleaner,
-      MiniGameTypes::BrushingDishes,    MiniGameTypes::GlassCleaning,   MiniGameTypes::TeddyBear,
-      MiniGameTypes::ToiletCleaning,    MiniGameTypes::BlowClean,       MiniGameTypes::PumpTheSink,
-      MiniGameTypes::CompressorCleaner, MiniGameTypes::CleanClassroom,  MiniGameTypes::TyreCleaning,
-      MiniGameTypes::KeyboardCleaning,  MiniGameTypes::CollectGarbage,  MiniGameTypes::MallCleaning,
-      MiniGameTypes::CarpetGame};
+  std::vector<MiniGameTypes> _rewardedLevelTypes;
 
   void Initialize();
   static bool FirstRunInit();

@@ -1,7 +1,7 @@
 #include "game/core/toolbox/tool_box_scene.h"
 
 #include "art/ui/skin.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 
 using namespace engine;
 using namespace art;

@@ -1,6 +1,6 @@
 #include "game/core/utilities/camera_movement.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 
 using namespace engine;
 

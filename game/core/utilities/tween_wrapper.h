@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/motion/tween.h"
+#include "engine/scene/tween.h"
 
 namespace Utilities {
 

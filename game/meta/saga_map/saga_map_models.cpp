@@ -2,6 +2,7 @@
 
 #include "art/noise.h"
 #include "art/props/props.h"
+#include "art/sets/stage.h"
 #include "art/shapes/occlusion.h"
 #include "art/shapes/primitives.h"
 #include "art/shapes/sculpt.h"
@@ -18,7 +19,7 @@ constexpr float kStagePitch = 2.1f;  // along z
 constexpr float kRoadHalfWidth = .34f;
 constexpr int kPointsPerStage = 24;
 constexpr Area kGround{{-11, -9}, {11, 34}};
-constexpr int kGreeneryBands = 6;
+constexpr int kBands = 8;
 
 constexpr Paint kGrass{0x86DB4E, .1f};
 constexpr Paint kMeadow{0x5FC640, .1f};
@@ -39,6 +40,11 @@ constexpr std::array<float, kStageCount + 2> kSwing{0,    0,    1.3f, 1.6f, .2f,
 Vec3 CatmullRom(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
   const float t2 = t * t, t3 = t2 * t;
   return .5f * (2.f * b + (c - a) * t + (2.f * a - 5.f * b + 4.f * c - d) * t2 + (3.f * b - a - 3.f * c + d) * t3);
+}
+
+/// A puck with fewer bevel steps than a hero's, since dozens of them are in sight.
+Model Disc(float radius, float halfHeight, float bevel, int sides = 20, int steps = 2) {
+  return Lathe({{0, -halfHeight}, {radius, -halfHeight}, {radius, halfHeight}, {0, halfHeight}}, bevel, sides, steps);
 }
 
 /// The hills rise away from the road, so that it runs along a valley.
@@ -77,24 +83,24 @@ Model RoadStrip(const Road& road) {
   Model strip =
       Painted(Surface({static_cast<int>(last), 4}, [&](Vec2 uv) { return pointAt(uv, kRoadHalfWidth, .03f); }), kSand);
   for (const float side : {-1.f, 1.f}) {
+    // Every other point of the road is enough for its gentle bends.
     std::vector<Vec3> kerb;
-    for (const Vec3& p : points) kerb.push_back(p);
-    for (size_t i = 0; i < kerb.size(); ++i) {
+    for (size_t i = 0; i < points.size(); i += i + 2 < points.size() ? 2 : 1) {
       const Vec3 along = Normalize(points[std::min(i + 1, points.size() - 1)] - points[i == 0 ? 0 : i - 1]);
-      kerb[i] = points[i] + Normalize(glm::cross(kUp, along)) * (side * kRoadHalfWidth) + kUp * .02f;
+      kerb.push_back(points[i] + Normalize(glm::cross(kUp, along)) * (side * kRoadHalfWidth) + kUp * .02f);
     }
     strip.Add(Tube(kerb, .05f, 6), kKerb);
   }
   // White stepping dots between the stages.
   for (int stage = -1; stage < kStageCount - 1; ++stage) {
     for (float share = .25f; share < .8f; share += .17f) {
-      strip.Add(Puck(.07f, .02f, .015f, 8), kRim, At(road.Between(stage, share) + kUp * .05f));
+      strip.Add(Disc(.07f, .02f, .015f, 8, 1), kRim, At(road.Between(stage, share) + kUp * .05f));
     }
   }
   return strip;
 }
 
-/// `triangles` is kept low, since hundreds of these fill the map.
+/// `triangles` is kept low, since hundreds of copies fill the map.
 Model Crown(Rng& rng, float radius, Paint leaves, int triangles) {
   std::vector<Ball> balls{{{0, 0, 0}, radius}};
   for (int i = 0; i < 4; ++i) {
@@ -102,7 +108,7 @@ Model Crown(Rng& rng, float radius, Paint leaves, int triangles) {
     balls.push_back(
         {Vec3(std::cos(angle), rng.Range(-.2f, .4f), std::sin(angle)) * radius * .6f, radius * rng.Range(.55f, .75f)});
   }
-  Model crown = Painted(Blobs(balls, radius * .3f, radius * .09f, triangles), leaves);
+  Model crown = Painted(Blobs(balls, radius * .3f, radius * .12f, triangles).Simplify(triangles, .08f), leaves);
   crown.PaintBy([leaves](Vec3 p) {
     Paint paint = leaves;
     const float shade = .85f + .3f * Noise(p * 3.f, 11);
@@ -112,31 +118,29 @@ Model Crown(Rng& rng, float radius, Paint leaves, int triangles) {
   return crown;
 }
 
-Model RoundTree(Rng& rng) {
-  static constexpr std::array kLeaves{Paint{0x39B54A, .3f}, Paint{0x2FA35A, .3f}, Paint{0x7BD43A, .3f}};
-  const float height = rng.Range(.7f, 1.f);
-  Model tree = Painted(Lathe({{0, 0}, {.13f, 0}, {.09f, .3f}, {.07f, height}, {0, height}}, .03f, 7, 1), kBark);
-  return std::move(tree.Add(Crown(rng, rng.Range(.38f, .5f), rng.Pick(kLeaves), 200), At(0, height + .15f, 0)));
+Model RoundTree(Rng& rng, Paint leaves) {
+  constexpr float kHeight = .85f;
+  Model tree = Painted(Lathe({{0, 0}, {.12f, 0}, {.07f, .3f}, {.07f, kHeight}}, 0, 5, 1), kBark);
+  return std::move(tree.Add(Crown(rng, .44f, leaves, 80), At(0, kHeight + .15f, 0)));
 }
 
-Model Pine(Rng& rng) {
+Model Pine() {
   const Paint needles{0x1E9C6A, .3f};
-  const float size = rng.Range(.65f, .95f);
-  Model pine = Painted(Puck(.08f, .2f, .02f, 8), kBark, At(0, .2f, 0));
+  constexpr float kSize = .8f;
+  Model pine = Painted(Lathe({{.08f, 0}, {.08f, .4f}}, 0, 5, 1), kBark);
   for (int tier = 0; tier < 3; ++tier) {
-    const float radius = (.55f - .13f * tier) * size, base = (.3f + .38f * tier) * size;
-    pine.Add(Lathe({{0, 0}, {radius, 0}, {radius * .85f, .1f}, {0, .75f * size}}, .06f, 9, 1), needles, At(0, base, 0));
+    const float radius = (.55f - .13f * tier) * kSize, base = (.3f + .38f * tier) * kSize;
+    pine.Add(Lathe({{0, 0}, {radius, 0}, {radius * .85f, .1f}, {0, .75f * kSize}}, .03f, 8, 1), needles,
+             At(0, base, 0));
   }
   return pine;
 }
 
-Model Bush(Rng& rng) {
-  static constexpr std::array kBerries{Paint{0xFF4F7B, .8f}, Paint{0xFFD226, .8f, 0, .1f}, Paint{0xB56BFF, .8f}};
-  Model bush = Crown(rng, rng.Range(.25f, .33f), {0x4CC93A, .3f}, 120);
-  const Paint berry = rng.Pick(kBerries);
+Model Bush(Rng& rng, Paint berry) {
+  Model bush = Crown(rng, .29f, {0x4CC93A, .3f}, 60);
   for (int i = 0; i < 6; ++i) {
-    const float angle = rng.Range(0.f, kTau);
-    bush.Add(Sphere(.05f, 6), berry, At(Vec3(std::cos(angle) * .26f, rng.Range(.0f, .22f), std::sin(angle) * .26f)));
+    const float angle = static_cast<float>(i) / 6 * kTau + rng.Range(-.3f, .3f);
+    bush.Add(Sphere(.06f, 4), berry, At(Vec3(std::cos(angle) * .26f, rng.Range(.0f, .22f), std::sin(angle) * .26f)));
   }
   return bush;
 }
@@ -146,42 +150,117 @@ Model FlowerPatch(Rng& rng) {
   for (int i = 0; i < 5; ++i) {
     const Vec3 at(rng.Range(-.4f, .4f), 0, rng.Range(-.4f, .4f));
     const Color color = rng.Pick(kPartyColors);
-    patch.Add(Sphere(.06f, 6), Paint(color, .5f, 0, .12f), At(at + kUp * .1f) * Size(1, .6f, 1));
+    patch.Add(Sphere(.06f, 4), Paint(color, .5f, 0, .12f), At(at + kUp * .1f) * Size(1, .6f, 1));
   }
   return patch;
 }
 
 Model Rock(Rng& rng) {
-  Model rock = Painted(Sphere(rng.Range(.15f, .28f), 8), {0xC9CFE8, .3f}, Size(1.2f, .6f, 1));
+  Model rock = Painted(Sphere(.22f, 6), {0xC9CFE8, .3f}, Size(1.2f, .6f, 1));
   rock.Warp([&, seed = rng.Int(0, 100)](Vec3 p) { return p * (.85f + .3f * Noise(p * 4.f, seed)); });
   return rock;
 }
 
-/// Props are strewn where they leave the road and its pads clear.
-std::vector<Model> Greenery(const Road& road) {
-  // In bands across the road, so that those out of the camera's sight are not drawn.
-  std::vector<Model> bands(kGreeneryBands);
+/// Shade from a flat ground beneath, as the copies will stand on one.
+Model Grounded(Model prop) {
+  const Bounds bounds = prop.ComputeBounds();
+  const Vec2 half = Vec2(bounds.Size().x, bounds.Size().z) * .5f + .3f;
+  Model floor = Floor({-half, half}, .15f, bounds.min.y + .03f);
+  BakeOcclusion({&prop, &floor}, {bounds.min - Vec3(.3f, .1f, .3f), bounds.max + Vec3(.3f)}, .3f);
+  return prop;
+}
+
+/// The kinds of greenery, a few looks of each, and how each is chosen and sized.
+struct Kind {
+  Model model;
+  bool isTall;
+  float smallest, largest;
+  bool castsShadow = true;
+};
+
+std::vector<Kind> GreeneryKinds() {
+  static constexpr std::array kLeaves{Paint{0x39B54A, .3f}, Paint{0x2FA35A, .3f}, Paint{0x7BD43A, .3f}};
+  static constexpr std::array kBerries{Paint{0xFF4F7B, .8f}, Paint{0xFFD226, .8f, 0, .1f}, Paint{0xB56BFF, .8f}};
+  Rng rng(21);
+  std::vector<Kind> kinds;
+  for (const Paint& leaves : kLeaves) kinds.push_back({Grounded(RoundTree(rng, leaves)), true, .85f, 1.15f});
+  kinds.push_back({Grounded(Pine()), true, .8f, 1.2f});
+  for (const Paint& berry : kBerries) kinds.push_back({Grounded(Bush(rng, berry)), false, .85f, 1.15f});
+  kinds.push_back({Grounded(FlowerPatch(rng)), false, .9f, 1.1f, false});
+  kinds.push_back({Grounded(Rock(rng)), false, .7f, 1.3f});
+  return kinds;
+}
+
+/// Whether something of that height there would stand between the camera and a pad, or the cottage's door.
+bool HidesAPad(const Road& road, Vec2 at, float height) {
+  for (int stage = -1; stage < kStageCount; ++stage) {
+    const Vec3 pad = road.Stage(stage);
+    const float before = pad.z - at.y;
+    if (std::abs(pad.x - at.x) < .6f + .5f * height && before > -.3f && before < .8f + height) return true;
+  }
+  return false;
+}
+
+/// Props are strewn where they leave the road and its pads clear, one model of each kind copied about.
+std::vector<Props> Greenery(const Road& road, const Sight& isSeen) {
+  std::vector<Kind> kinds = GreeneryKinds();
+  std::vector<Props> greenery;
+  for (Kind& kind : kinds) greenery.push_back({std::move(kind.model), {}, kind.castsShadow});
+  // Trees stand back from the road, and nothing but flowers and rocks stands before a pad.
+  const auto pickOf = [&road](Rng& rng, Vec2 at, float away) {
+    const float pick = rng.Value();
+    if (away > 1.6f && pick < .45f && !HidesAPad(road, at, 1.6f)) return pick < .25f ? rng.Int(0, 3) : 3;
+    if (pick < .7f && !HidesAPad(road, at, .6f)) return rng.Int(4, 7);
+    return pick < .85f ? 7 : 8;
+  };
   Rng rng(20);
-  for (int placed = 0, tries = 0; placed < 320 && tries < 8000; ++tries) {
+  for (int placed = 0, tries = 0; placed < 400 && tries < 8000; ++tries) {
     const Vec2 at{rng.Range(kGround.min.x + 1, kGround.max.x - 1), rng.Range(kGround.min.y + 1, kGround.max.y - 1)};
     const float away = road.DistanceTo({at.x, 0, at.y});
     // Thicker near the road, where the camera looks.
     if (away < .75f || rng.Chance(glm::smoothstep(2.5f, 7.f, away) * .7f)) continue;
-    const Vec3 foot(at.x, GroundHeight(road, at) - .03f, at.y);
-    const Mat4 place = At(foot) * TurnY(rng.Range(0.f, 360.f));
-    const float along = InverseLerp(kGround.min.y, kGround.max.y, at.y) * kGreeneryBands;
-    Model& greenery = bands[std::min(static_cast<int>(along), kGreeneryBands - 1)];
-    const float pick = rng.Value();
-    if (away > 1.6f && pick < .45f) {
-      greenery.Add(pick < .25f ? RoundTree(rng) : Pine(rng), place);
-    } else if (pick < .7f) {
-      greenery.Add(Bush(rng), place);
-    } else if (pick < .9f) {
-      greenery.Add(FlowerPatch(rng), place);
-    } else {
-      greenery.Add(Rock(rng), place);
-    }
     ++placed;
+    const int kind = pickOf(rng, at, away);
+    const float size = rng.Range(kinds[kind].smallest, kinds[kind].largest);
+    const float height = kinds[kind].isTall ? size * rng.Range(.85f, 1.15f) : size;
+    const float shade = rng.Range(.88f, 1.f);
+    const Vec3 foot(at.x, GroundHeight(road, at) - .03f, at.y);
+    // What no stage's camera shows is left out, with room for the shadows it would cast.
+    if (!isSeen(foot, 1.6f * size)) continue;
+    greenery[kind].copies.push_back({.position = foot,
+                                     .rotation = AngleAxis(rng.Range(0.f, 360.f), kUp),
+                                     .scale = {size, height, size},
+                                     .color = {shade, shade, shade, 1}});
+  }
+  return greenery;
+}
+
+/// The copies melted into one model, for the shade they give the ground.
+Model Merged(const std::vector<Props>& greenery) {
+  Model merged;
+  for (const Props& props : greenery) {
+    for (const MeshInstance& copy : props.copies) merged.Add(props.model, copy.Matrix());
+  }
+  return merged;
+}
+
+/// Cut into bands along z by where each triangle lies, so that those out of the camera's sight are not drawn.
+std::vector<Model> InBands(const Model& whole, int count) {
+  std::vector<Model> bands(count);
+  std::vector<std::vector<int>> moved(count, std::vector<int>(whole.vertices.size(), -1));
+  for (size_t i = 0; i < whole.indices.size(); i += 3) {
+    float z = 0;
+    for (int corner = 0; corner < 3; ++corner) z += whole.vertices[whole.indices[i + corner]].position.z / 3;
+    const int band = std::clamp(static_cast<int>(InverseLerp(kGround.min.y, kGround.max.y, z) * count), 0, count - 1);
+    for (int corner = 0; corner < 3; ++corner) {
+      const uint32_t vertex = whole.indices[i + corner];
+      int& to = moved[band][vertex];
+      if (to < 0) {
+        to = static_cast<int>(bands[band].vertices.size());
+        bands[band].vertices.push_back(whole.vertices[vertex]);
+      }
+      bands[band].indices.push_back(static_cast<uint32_t>(to));
+    }
   }
   return bands;
 }
@@ -234,7 +313,7 @@ Model Clouds() {
       balls.push_back(
           {at + Vec3(rng.Range(-.9f, .9f), rng.Range(-.1f, .25f), rng.Range(-.3f, .3f)), rng.Range(.35f, .6f)});
     }
-    clouds.Add(Blobs(balls, .25f, .06f, 900), kCloud);
+    clouds.Add(Blobs(balls, .25f, .08f, 400), kCloud);
   }
   return clouds;
 }
@@ -278,28 +357,29 @@ float Road::DistanceTo(Vec3 point) const {
   return nearest;
 }
 
-WorldModels MakeWorldModels(const Road& road) {
-  WorldModels world{.ground = Ground(road),
-                    .water = Pond({-3.4f, .02f, 7}, 1.3f, 2),
-                    .road = RoadStrip(road),
-                    .greenery = Greenery(road),
+WorldModels MakeWorldModels(const Road& road, const Sight& isSeen) {
+  Model ground = Ground(road), strip = RoadStrip(road);
+  WorldModels world{.water = Pond({-3.4f, .02f, 7}, 1.3f, 2),
+                    .greenery = Greenery(road, isSeen),
                     .buildings = Buildings(road),
                     .clouds = Clouds()};
   world.water.Add(Pond({3.3f, .02f, 19}, 1.1f, 5));
-  std::vector<Model*> baked{&world.ground, &world.road, &world.buildings};
-  for (Model& band : world.greenery) baked.push_back(&band);
-  BakeOcclusion(baked, Bounds{Vec3(kGround.min.x, -1, kGround.min.y), Vec3(kGround.max.x, 4, kGround.max.y)});
+  Model shading = Merged(world.greenery);
+  BakeOcclusion({&ground, &strip, &world.buildings, &shading},
+                Bounds{Vec3(kGround.min.x, -1, kGround.min.y), Vec3(kGround.max.x, 4, kGround.max.y)});
+  // The road lies on the ground in the same light, so they are drawn together.
+  world.ground = InBands(ground.Add(strip), kBands);
   return world;
 }
 
 Model StagePad() {
-  Model pad = Painted(Puck(.46f, .09f, .05f, 28), kStone, At(0, .09f, 0));
-  return std::move(pad.Add(Torus(.46f, .05f, 32, 8), kRim, At(0, .14f, 0)));
+  Model pad = Painted(Disc(.46f, .09f, .05f), kStone, At(0, .09f, 0));
+  return std::move(pad.Add(Torus(.46f, .05f, 24, 6), kRim, At(0, .14f, 0)));
 }
 
 Model ReachedCap() {
-  Model cap = Painted(Puck(.5f, .1f, .06f, 28), paint::kGold, At(0, .12f, 0));
-  cap.Add(Torus(.5f, .06f, 32, 8), paint::kSunny, At(0, .2f, 0));
+  Model cap = Painted(Disc(.5f, .1f, .06f), paint::kGold, At(0, .12f, 0));
+  cap.Add(Torus(.5f, .06f, 24, 6), paint::kSunny, At(0, .2f, 0));
   return std::move(
       cap.Add(Slab(StarOutline(5, .26f, .12f, .03f), .035f, .02f), paint::kMilk, At(0, .25f, 0) * TurnX(90)));
 }

@@ -2,9 +2,11 @@
 // viewer, stage after stage.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "art/shapes/model.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace SagaMap {
 
@@ -28,16 +30,26 @@ class Road {
   std::vector<int> _stagePoints;  // where each stage lies among the points, the cottage first
 };
 
+/// Many copies of one small model.
+struct Props {
+  art::Model model;
+  std::vector<engine::MeshInstance> copies;
+  bool castsShadow = true;  ///< Not what is too small for its shadow to show.
+};
+
 struct WorldModels {
-  art::Model ground;
+  /// With the road on it, in bands from near to far, so that those out of sight are not drawn.
+  std::vector<art::Model> ground;
   art::Model water;
-  art::Model road;
-  std::vector<art::Model> greenery;  ///< Trees, bushes, flowers and rocks, in bands from near to far.
+  std::vector<Props> greenery;  ///< Trees, bushes, flowers and rocks: one model of each kind, copied about.
   art::Model buildings;
   art::Model clouds;
 };
 
-WorldModels MakeWorldModels(const Road& road);
+/// Whether a camera ever shows something at that point, as large as that.
+using Sight = std::function<bool(engine::Vec3 at, float radius)>;
+
+WorldModels MakeWorldModels(const Road& road, const Sight& isSeen);
 
 /// A stage not yet reached: a stone disc.
 art::Model StagePad();

@@ -52,11 +52,16 @@ Vec3 Focus(const Road& road, int stage) {
 }
 
 void AddWorld(Object& container, const Road& road, WorldModels world, const Meshes& meshes) {
-  // What lies flat takes shadows and casts none.
-  AddModel(container, "Ground", std::move(world.ground), {.shading = Shading::Matte})._castsShadow = false;
+  // What lies flat takes shadows and casts none: the ground, the road on it, the water.
+  for (Model& band : world.ground) {
+    AddModel(container, "Ground", std::move(band), {.shading = Shading::Matte})._castsShadow = false;
+  }
   AddModel(container, "Water", std::move(world.water))._castsShadow = false;
-  AddModel(container, "Road", std::move(world.road), {.shading = Shading::Matte})._castsShadow = false;
-  for (Model& band : world.greenery) AddModel(container, "Greenery", std::move(band));
+  for (Props& props : world.greenery) {
+    auto& copies = AddModel(container, "Greenery", std::move(props.model));
+    copies._instances = std::move(props.copies);
+    copies._castsShadow = props.castsShadow;
+  }
   AddModel(container, "Buildings", std::move(world.buildings));
   Hover(AddModel(container, "Clouds", std::move(world.clouds)).GetObject(), .12f, {0, 0, 1}, 6);
   for (int stage = 0; stage < kStageCount; ++stage) {
@@ -80,6 +85,24 @@ Object& AddCameraRig(Object& container, SagaMapManager& map) {
   // The shadows follow the camera, so that they stay sharp wherever it looks.
   map._customSun = AddSun(rig, kView.target + Vec3(0, 0, 1), 9, {-.45f, .85f, -.5f});
   return rig;
+}
+
+/// Whether the camera shows a ball at any stage, or on the way between, in the widest and the tallest of frames.
+bool IsEverSeen(const Road& road, Vec3 at, float radius) {
+  const Quat toCamera = glm::conjugate(kView.Rotation());
+  const float slope = std::tan(glm::radians(kView.fieldOfView / 2));
+  // A 3:4 frame is the widest; a 9:20 one keeps the 9:16 width and is the tallest.
+  const Vec2 halfExtent = Vec2(3.f / 4, 20.f / 9 * 9 / 16) * slope;
+  for (int stage = -1; stage < kStageCount; ++stage) {
+    for (float share = 0; share < 1; share += .25f) {
+      const Vec3 focus = Lerp(Focus(road, stage), Focus(road, std::min(stage + 1, kStageCount - 1)), share);
+      const Vec3 seen = toCamera * (at - focus - kView.Eye());
+      const Vec2 outside = glm::abs(Vec2(seen)) - halfExtent * seen.z;
+      if (outside.x < radius * std::hypot(1.f, halfExtent.x) && outside.y < radius * std::hypot(1.f, halfExtent.y))
+        return true;
+    }
+  }
+  return false;
 }
 
 /// The pawn walks the road from the stage before in little hops, then the stage lights up and the road ahead is
@@ -142,7 +165,11 @@ class Workshop : public Component {
   Ref<ui::Text> _title;
 
   void Begin() {
-    if (!_world.valid()) _world = Meanwhile([] { return MakeWorldModels(TheRoad()); }).share();
+    if (!_world.valid())
+      _world =
+          Meanwhile([] {
+            return MakeWorldModels(TheRoad(), [](Vec3 at, float radius) { return IsEverSeen(TheRoad(), at, radius); });
+          }).share();
   }
 
   void FurnishOnce() {

@@ -1,7 +1,7 @@
 #include "game/meta/shop/shop_meta_camera.h"
 
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
-#include "engine/platform/screen.h"
 #include "game/meta/shop/shop_meta_minigame.h"
 
 namespace ShopMeta {

@@ -182,7 +182,14 @@ Clip Flip(Object& card, Action atMidpoint) {
       .Event(.18f, std::move(atMidpoint));
 }
 
-ShopMetaUICardBehaviour& AddCard(Object& tray, int index, const Piece& piece, MeshPtr normal, MeshPtr epic) {
+/// The coin of heaven's money, or the gem of hell's.
+ui::SpritePtr MoneySprite(bool heaven, float size) {
+  static const ui::SpritePtr gem = ToolIcon(MakeMesh(Gem({0xFF2E44, .95f})));
+  return heaven ? CoinSprite(size) : gem;
+}
+
+ShopMetaUICardBehaviour& AddCard(Object& tray, int index, const Piece& piece, MeshPtr normal, MeshPtr epic,
+                                 bool heaven) {
   Object& object = ui::AddRect(tray, "Card" + piece.name,
                                {.position = {(static_cast<float>(index) - 2) * 200, 0}, .size = {188, 292}});
   auto& card = object.Add<ShopMetaUICardBehaviour>();
@@ -200,6 +207,9 @@ ShopMetaUICardBehaviour& AddCard(Object& tray, int index, const Piece& piece, Me
   card._moneyButton = buy;
   card._priceButton = buy.GetObject();
   card._priceText = buy.GetObject().GetInChildren<ui::Text>();
+  card._priceText->GetObject().SetLocalPosition({22, 0, 0});
+  ui::AddImage(BodyOf(buy), "Money", MoneySprite(heaven, 58),
+               {.anchor = ui::kLeftEdge, .position = {26, 0}, .size = Vec2(58)});
   ui::Button& video = AddButton(object, "Epic", candy::kGreen, bottom, Icon::Video, "Epic");
   card._rwButton = video;
   card._rewardedButton = video.GetObject();
@@ -308,8 +318,7 @@ void AddHellMoney(Object& canvas) {
   auto& money = pill.Add<ShopMoneyText>();
   money._text =
       ui::AddText(pill, "Amount", "0", Headline(56, candy::kRed.outline), {.position = {24, 0}, .size = {150, 70}});
-  ui::AddImage(pill, "Gem", ToolIcon(MakeMesh(Gem({0xFF2E44, .95f}))),
-               {.anchor = ui::kLeftEdge, .position = {20, 4}, .size = {96, 96}});
+  ui::AddImage(pill, "Gem", MoneySprite(false, 96), {.anchor = ui::kLeftEdge, .position = {20, 4}, .size = {96, 96}});
 }
 
 void AddInterface(ShopMetaMinigame& room, ShopMetaCamera& camera, const std::vector<Piece>& pieces,
@@ -328,7 +337,7 @@ void AddInterface(ShopMetaMinigame& room, ShopMetaCamera& camera, const std::vec
   Object& tray =
       AddTray(canvas, "Cards", {.anchor = ui::kBottom, .position = {0, kBannerHeight + 200}, .size = {1040, 340}});
   for (size_t i = 0; i < pieces.size(); ++i) {
-    room._cards.push_back(AddCard(tray, static_cast<int>(i), pieces[i], meshes[i].first, meshes[i].second));
+    room._cards.push_back(AddCard(tray, static_cast<int>(i), pieces[i], meshes[i].first, meshes[i].second, heaven));
   }
   AddWelcome(surface, canvas, heaven);
 }

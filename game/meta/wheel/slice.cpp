@@ -5,6 +5,7 @@
 
 namespace MiniGame::WheelOfFortune_Minigame::WheelOfFortune_Scripts {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Managers::ItemStatus;
 using Managers::RewardedObjectManager;
@@ -18,7 +19,7 @@ void Show(const Ref<Object>& face, bool isShown) {
 }  // namespace
 
 void Slice::SetSlice(MiniGameTypes type) {
-  if (isItem && type == WheelOfFortuneManager::Instance->_upcomingMiniGame) {
+  if (isItem && type == GameOf<WheelOfFortuneManager>(*this)->_upcomingMiniGame) {
     _currentStatus = RewardedObjectManager::GetItemData(type, _toolID);
     isItem = _currentStatus == ItemStatus::Lock;
   } else {
@@ -47,7 +48,7 @@ void Slice::OnSelected(Action action) {
 }
 
 void Slice::GiveReward() {
-  WheelOfFortuneManager& manager = *WheelOfFortuneManager::Instance;
+  WheelOfFortuneManager& manager = *GameOf<WheelOfFortuneManager>(*this);
   if (!isItem) {
     manager.GainScore(_moneyReward, UI::Panels::FeedbackType::SmallFeedback);
     return;

@@ -7,11 +7,12 @@
 
 namespace MiniGame::WheelOfFortune_Minigame::WheelOfFortune_Scripts {
 
+using GameMechBehaviours::MiniGames::GameOf;
 using namespace engine;
 using Manager = WheelOfFortuneManager;
 
 void WheelOfFortuneLevelManager::InitializeRewardedWheel() {
-  const MiniGameTypes coming = WheelOfFortuneManager::Instance->_upcomingMiniGame;
+  const MiniGameTypes coming = GameOf<WheelOfFortuneManager>(*this)->_upcomingMiniGame;
   const auto found = std::ranges::find(_rewardedWheelLevels, coming, &RewardedWheelProperties::MiniGameTypes);
   const bool isDefault = found == _rewardedWheelLevels.end();
   rewardedWheel = InstantiateInactive(isDefault ? _defaultRewardedWheel : found->_wheel, GetObject());
@@ -24,7 +25,6 @@ void Manager::OnJustBeforeMiniGameActivated(int /*minigameLevelIndex*/) {
     currentLevel->GetObject().SetActive(true);  // the set as it was built, free wheel and all, makes the picture
     return;
   }
-  Instance = this;
   _upcomingMiniGame = GameManager::LevelManager().GetNextMiniGameType();
   currentLevel->GetObject().SetActive(true);
   currentLevel->InitializeRewardedWheel();

@@ -42,7 +42,7 @@ class WheelOfFortuneManager : public GameMechBehaviours::MiniGames::MiniGameMana
  public:
   static constexpr std::string_view kPlacement = "WheelRewarded";
 
-  /// The running wheel level.
+  /// The running wheel level, from its creation; empty once it is destroyed. Parts find their game with `GameOf`.
   static inline engine::Ref<WheelOfFortuneManager> Instance;
 
   // Set by the scene.
@@ -59,6 +59,7 @@ class WheelOfFortuneManager : public GameMechBehaviours::MiniGames::MiniGameMana
   bool IsMegaWheelCurrent() const { return _currentIsRewarded; }
 
  private:
+  void OnCreate() override { Instance = this; }
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
   void OnJustAfterMiniGameActivated() override;
   void OnJustBeforeMiniGameDeActivated() override;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
-#include "engine/motion/tween.h"
+#include "engine/scene/tween.h"
 #include "game/core/haptics/vibration_manager.h"
 
 using namespace engine;

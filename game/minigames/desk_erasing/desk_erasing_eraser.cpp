@@ -1,6 +1,6 @@
 #include "game/minigames/desk_erasing/desk_erasing_eraser.h"
 
-#include "engine/motion/tween.h"
+#include "engine/scene/tween.h"
 #include "game/core/haptics/vibration_manager.h"
 
 namespace MiniGame::EraseDesk_MiniGame::EraseDesk_Scripts {

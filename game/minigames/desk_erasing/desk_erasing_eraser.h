@@ -60,7 +60,7 @@ class EraseDeskEraserBehaviour : public FramedDragStepMover {
   void HandleParticlesEmission(float percentage, float rate);
   void SetParticles(bool isactive);
 
-  bool IsEnabled() const { return Enable; }
+  bool IsReadyToErase() const { return Enable; }
   bool IsPressed() const { return _continuousPlaying; }
   float CurrentRate() const { return _currentRate; }
 

@@ -1,7 +1,7 @@
 #include "game/minigames/desk_erasing/desk_erasing_game.h"
 
-#include "engine/motion/tween.h"
 #include "engine/render/camera.h"
+#include "engine/scene/tween.h"
 #include "game/core/haptics/vibration_manager.h"
 #include "game/core/toolbox/rewarded_object_manager.h"
 

@@ -1,6 +1,6 @@
 #include "game/minigames/dish_brushing/dish_brushing_game.h"
 
-#include "engine/motion/tween.h"
+#include "engine/scene/tween.h"
 #include "game/core/haptics/vibration_manager.h"
 
 namespace MiniGame::BrushingDishes_Minigame::BrushingDishes_Scripts {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/motion/tween.h"
 #include "engine/paint/counters.h"
 #include "engine/render/particles.h"
+#include "engine/scene/tween.h"
 #include "game/core/input/player_input_base.h"
 #include "game/core/mini_game_manager.h"
 

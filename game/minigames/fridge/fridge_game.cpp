@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/core/log.h"
-#include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/tween.h"
 #include "game/core/haptics/vibration_manager.h"
 
 namespace MiniGame::RefrigeratorCleaning_Minigame::RefrigeratorCleaning_Scripts {

@@ -1,6 +1,6 @@
 #include "game/minigames/keyboard_slime/keyboard_slime_input.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "game/minigames/litter_box/scoop_basket.h"
 
-#include "engine/motion/tween.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/tween.h"
 #include "game/minigames/litter_box/litter_box_game.h"
 
 namespace MiniGame::LitterBox_Minigame::LitterBox_Scripts {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/motion/curve.h"
+#include "engine/scene/curve.h"
 #include "game/core/utilities/tween_wrapper.h"
 #include "game/minigames/shared/dpad_tool.h"
 

@@ -1,7 +1,7 @@
 #include "game/minigames/pool/pool_game.h"
 
 #include "engine/core/random.h"
-#include "engine/motion/tween.h"
+#include "engine/scene/tween.h"
 #include "game/core/haptics/vibration_manager.h"
 #include "game/core/utilities/extensions.h"
 

@@ -1,7 +1,7 @@
 #include "game/minigames/shared/dpad_input.h"
 
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
-#include "engine/platform/screen.h"
 
 using namespace engine;
 

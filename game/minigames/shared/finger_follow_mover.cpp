@@ -1,7 +1,7 @@
 #include "game/minigames/shared/finger_follow_mover.h"
 
 #include "engine/core/time.h"
-#include "engine/motion/tween.h"
+#include "engine/scene/tween.h"
 #include "game/core/haptics/vibration_manager.h"
 #include "game/minigames/shared/magnet.h"
 

@@ -17,7 +17,6 @@ class HummingLaggedTool : public LaggedToolController {
   }
 
   float DeltaX() const { return _deltaX; }
-  bool IsEnabled() const { return _enabled; }
   bool IsHumming() const { return _continuousPlaying; }
 
   /// Listens to the input and starts following.

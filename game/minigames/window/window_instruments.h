@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/motion/animator.h"
-#include "engine/motion/tween.h"
 #include "engine/render/particles.h"
+#include "engine/scene/tween.h"
 #include "game/minigames/shared/dpad_tool.h"
 
 namespace GlassCleaning {

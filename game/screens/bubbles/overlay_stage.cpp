@@ -1,7 +1,7 @@
 #include "game/screens/bubbles/overlay_stage.h"
 
 #include "art/props/treasure.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "game/screens/bubbles/floating_3d_item_overlay_ui.h"
 #include "game/screens/screen_builders.h"
 

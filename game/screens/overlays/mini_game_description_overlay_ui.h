@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/motion/animator.h"
-#include "engine/motion/routine.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/text.h"
 #include "game/screens/base_ui.h"
 

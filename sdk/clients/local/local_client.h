@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "engine/motion/routine.h"
+#include "engine/scene/routine.h"
 
 namespace com::zembrix::sdk::clients {
 

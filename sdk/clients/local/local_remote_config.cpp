@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "engine/motion/tween.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "engine/scene/tween.h"
 
 namespace com::zembrix::sdk::clients {
 

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
-#include "engine/platform/screen.h"
 
 namespace com::zembrix::sdk::utilities {
 

@@ -2,9 +2,9 @@
 
 #include <random>
 
+#include "engine/core/device.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/platform/device.h"
 #include "sdk/core/user_data.h"
 #include "sdk/core/utilities/native_utilities.h"
 #include "sdk/core/utilities/string_utilities.h"

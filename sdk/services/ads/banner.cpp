@@ -1,6 +1,6 @@
 #include "sdk/services/ads/zembrix_iron_source.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/image.h"
 #include "sdk/core/sdk_config.h"
 #include "sdk/core/utilities/native_utilities.h"

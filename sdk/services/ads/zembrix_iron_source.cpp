@@ -1,8 +1,8 @@
 #include "sdk/services/ads/zembrix_iron_source.h"
 
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
-#include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "sdk/clients/clients.h"
 #include "sdk/core/sdk_config.h"

@@ -1,6 +1,6 @@
 #include "sdk/services/consent/zembrix_consent_manager.h"
 
-#include "engine/platform/device.h"
+#include "engine/core/device.h"
 #include "sdk/core/sdk_config.h"
 #include "sdk/core/user_data.h"
 #include "sdk/core/zembrix_sdk.h"

@@ -1,5 +1,5 @@
 #include "engine/input/input.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "tests/engine/scene/probe.h"
 

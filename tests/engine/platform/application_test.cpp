@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/platform/device.h"
+#include "engine/core/device.h"
+#include "engine/core/screen.h"
 #include "engine/platform/disk.h"
 #include "engine/platform/preferences.h"
-#include "engine/platform/screen.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/render/camera.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "tests/support/engine_test.h"
 
 namespace {

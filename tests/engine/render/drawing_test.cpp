@@ -1,10 +1,11 @@
 // Real pictures, drawn offscreen. A camera looks straight down at a white floor, and the sun throws shadows along +x
 // as far as their casters are high.
+#include "engine/core/screen.h"
 #include "engine/paint/paintable.h"
 #include "engine/paint/painter.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/deformers.h"
+#include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
@@ -186,6 +187,17 @@ TEST_F(DrawingTest, OverlaysDrawOnTopAndParticlesHideBehindSolids) {
     particles.Emit(1);
     EXPECT_EQ(At(0, 2) == kRedPixel, height > 0);
   }
+}
+
+TEST_F(DrawingTest, AMeshLetGoOfWhileIdleIsUploadedAgainWhenNextDrawn) {
+  MeshData heavy = Square(.4f);
+  heavy.vertices.resize(gl::GpuMesh::kIdleBytes / sizeof(Vertex) + 1, heavy.vertices[0]);  // over the bound alone
+  Object& tile = Scene::Root().AddChild("Heavy", {1, .01f, 1}).Add<MeshRenderer>(MakeMesh(heavy), kFlatRed).GetObject();
+  EXPECT_EQ(At(1, 1), kRedPixel);
+  tile.SetActive(false);
+  Draw(2);
+  tile.SetActive(true);
+  EXPECT_EQ(At(1, 1), kRedPixel);
 }
 
 TEST_F(DrawingTest, TexturesAreUprightAndRenderTexturesKeepTheirAlpha) {

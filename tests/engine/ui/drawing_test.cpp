@@ -1,4 +1,4 @@
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/atlas.h"
 #include "tests/engine/ui/ui_test.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/layout.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/engine/ui/ui_test.h"
 

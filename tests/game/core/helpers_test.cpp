@@ -2,7 +2,7 @@
 // resolution.
 #include <gmock/gmock.h>
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/graphics.h"
 #include "game/core/level_manager.h"
 #include "game/core/loading/loading_scene.h"

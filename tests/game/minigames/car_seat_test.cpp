@@ -1,6 +1,6 @@
 #include "game/minigames/car_seat/car_seat_game.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "tests/game/minigames/mini_game_test.h"
 
 namespace {

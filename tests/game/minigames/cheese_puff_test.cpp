@@ -1,8 +1,8 @@
 #include "game/minigames/cheese_puff/cheese_puff_game.h"
 
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/haptics.h"
-#include "engine/platform/screen.h"
 #include "tests/game/minigames/mini_game_test.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/minigames/compressor/compressor_game.h"
 
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
-#include "engine/platform/screen.h"
 #include "tests/game/minigames/mini_game_test.h"
 
 namespace {

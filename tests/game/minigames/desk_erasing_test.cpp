@@ -96,12 +96,12 @@ TEST_F(DeskErasingTest, TouchesAreIgnoredUntilTheEraserHasTakenItsPlace) {
   Input().OnSelected(Vec3(0));
   Input().OnDrag({50, 50, 0}, 50);
   RunFrames(3);
-  EXPECT_FALSE(Eraser().IsEnabled());
+  EXPECT_FALSE(Eraser().IsReadyToErase());
   EXPECT_FALSE(Eraser().IsPressed());
   EXPECT_FALSE(Eraser()._painter->IsActive());
 
   RunSeconds(.15);
-  ASSERT_TRUE(Eraser().IsEnabled());
+  ASSERT_TRUE(Eraser().IsReadyToErase());
   EXPECT_NEAR(Eraser().GetObject().Position().x, 0, 1e-4f) << "the desk eraser slides to the middle";
   EXPECT_EQ(Eraser().GetObject().Position().y, before.y);
   Input().OnSelected(Vec3(0));

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "game/core/mini_game_scene.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/minigames/mall/mall_game.h"

@@ -1,7 +1,7 @@
 #include "game/minigames/hand_vacuum/hand_vacuum_game.h"
 
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
-#include "engine/platform/screen.h"
 #include "tests/game/minigames/mini_game_test.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/minigames/litter_box/litter_box_game.h"
 #include "game/minigames/litter_box/scoop_basket.h"
 
+#include "engine/core/screen.h"
 #include "engine/platform/haptics.h"
-#include "engine/platform/screen.h"
 #include "tests/game/minigames/mini_game_test.h"
 
 namespace {

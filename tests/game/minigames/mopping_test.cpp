@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/screen.h"
 #include "engine/paint/paintable.h"
-#include "engine/platform/screen.h"
 #include "tests/game/minigames/mini_game_test.h"
 
 namespace {

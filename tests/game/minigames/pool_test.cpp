@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "tests/game/minigames/mini_game_test.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
-#include "engine/platform/screen.h"
 #include "game/core/toolbox/rewarded_object_manager.h"
 #include "tests/game/minigames/mini_game_test.h"
 

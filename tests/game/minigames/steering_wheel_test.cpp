@@ -24,6 +24,7 @@ class SteeringWheelTest : public testing_support::EngineTest {
     _game = root.Add<SteeringWheelMinigameManager>();
     _game->_gameType = MiniGameTypes::SteerWheelClean;
     _game->ToolSetHandler = root.AddChild("ToolBox").Add<GameMechBehaviours::RewardedObject::ToolSetHandler>();
+    _game->_toolBox = _game->ToolSetHandler;  // as the tool box's scene gives it
     _game->Camera = root.AddChild("Camera", {0, 5, -5}).Add<Camera>();
     _game->_finishParticle = root.AddInactiveChild("Shine");
     _game->_finishAnimator = root.Add<Animator>();

@@ -1,8 +1,8 @@
 #include "game/minigames/teddy_bear/teddy_bear_game.h"
 
+#include "engine/core/screen.h"
 #include "engine/paint/painter.h"
 #include "engine/platform/haptics.h"
-#include "engine/platform/screen.h"
 #include "tests/game/minigames/mini_game_test.h"
 
 namespace {

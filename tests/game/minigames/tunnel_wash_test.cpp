@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/screen.h"
 #include "engine/paint/paintable.h"
 #include "engine/physics/collider.h"
-#include "engine/platform/screen.h"
 #include "game/core/progress/game_data_manager.h"
 #include "tests/support/engine_test.h"
 

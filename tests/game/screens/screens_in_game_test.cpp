@@ -3,9 +3,9 @@
 
 #include <fstream>
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/platform/screen.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/mini_game_system_manager.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/device.h"
+#include "engine/core/device.h"
 #include "engine/ui/alert.h"
 #include "engine/ui/ui_system.h"
 #include "sdk/clients/clients.h"

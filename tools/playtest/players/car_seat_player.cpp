@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/players/players.h"

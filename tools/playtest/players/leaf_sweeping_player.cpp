@@ -1,7 +1,7 @@
 #include "engine/input/input.h"
-#include "engine/motion/routine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "game/minigames/leaf_sweeping/leaf_sweeping_game.h"
 #include "tools/playtest/players/players.h"

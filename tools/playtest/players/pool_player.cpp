@@ -1,7 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
-#include "engine/motion/routine.h"
 #include "engine/render/camera.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "game/minigames/pool/pool_game.h"
 #include "game/minigames/shared/finger_follow_input.h"

@@ -1,6 +1,6 @@
 #include "tools/playtest/players/push.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 
 namespace playtest {
 

@@ -1,6 +1,6 @@
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
-#include "engine/platform/screen.h"
 #include "tools/playtest/players/players.h"
 #include "tools/playtest/players/sight.h"
 

@@ -1,6 +1,6 @@
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
-#include "engine/motion/routine.h"
-#include "engine/platform/screen.h"
+#include "engine/scene/routine.h"
 #include "game/minigames/shared/dpad_input.h"
 #include "tools/playtest/players/players.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/core/random.h"
-#include "engine/motion/routine.h"
+#include "engine/scene/routine.h"
 #include "tools/playtest/hand.h"
 
 namespace playtest {

@@ -1,5 +1,5 @@
-#include "engine/motion/routine.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
+#include "engine/scene/routine.h"
 #include "tools/playtest/players/players.h"
 #include "tools/playtest/players/sight.h"
 

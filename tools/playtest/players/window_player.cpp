@@ -1,7 +1,7 @@
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/platform/screen.h"
 #include "game/minigames/shared/dpad_input.h"
 #include "tools/playtest/players/players.h"
 #include "tools/playtest/players/stick_strokes.h"

@@ -1,4 +1,4 @@
-#include "engine/motion/ease.h"
+#include "engine/scene/ease.h"
 
 #include "engine/core/math.h"
 

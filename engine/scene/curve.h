@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "engine/motion/ease.h"
+#include "engine/scene/ease.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/motion/routine.h"
+#include "engine/scene/routine.h"
 
 #include <algorithm>
 #include <vector>

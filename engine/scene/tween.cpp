@@ -1,4 +1,4 @@
-#include "engine/motion/tween.h"
+#include "engine/scene/tween.h"
 
 #include <utility>
 #include <vector>

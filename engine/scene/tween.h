@@ -5,7 +5,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/event.h"
-#include "engine/motion/curve.h"
+#include "engine/scene/curve.h"
 
 namespace engine {
 
