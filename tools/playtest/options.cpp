@@ -25,7 +25,7 @@ const char kUsage[] = R"(Drives the real game on a virtual clock.
   playtest monkey --frames N    acts at random, then must still be able to win a level
       --seeds N                 runs N seeds from --seed on, side by side, and reports each
   playtest show [NAME [SETTING]] lists the screens, or opens one in a window; the saga map takes its stage
-      --shots DIR               writes NAME.png instead
+      --shots DIR               writes NAME.png instead, and prints its triangles and draw calls
 
 With any of them:
       --data DIR                the player's folder (default: a fresh temporary one)
