@@ -12,14 +12,15 @@ namespace {
 
 using namespace engine;
 
-// The wheel shows the coming game's tools from icons drawn alone, so each must be the one its own tool box shows.
+// The wheel shows the coming game's tools from icons drawn alone, so every game with a tool box draws them, each
+// the one its own box shows.
 TEST(ToolIcons, EachDrawnAloneIsTheOneItsGamesToolBoxShows) {
   Driver driver(Options{.size = {270, 480}}, Display::None);
   int games = 0;
   for (const Managers::MiniGameTemplate& entry : GameManager::MiniGameSystemManager()._miniGameTemplates) {
+    EXPECT_EQ(entry.toolIcon != nullptr, entry.hasToolBox) << EnumName(entry.type);
     if (!entry.toolIcon) continue;
     ++games;
-    EXPECT_TRUE(entry.hasToolBox) << EnumName(entry.type);
     Object& aside = Scene::Root().AddInactiveChild("Aside");
     const auto* box =
         entry.InstantiateUnder(aside).GetObject().GetInChildren<GameMechBehaviours::RewardedObject::ToolSetHandler>();

@@ -16,7 +16,7 @@ using ToolPictures = std::array<engine::TexturePtr, GameMechBehaviours::Rewarded
 /// The game of the level after the running one; none outside the level flow.
 std::optional<MiniGameTypes> ComingGame();
 /// Starts drawing the icons of that game's tool box, as it draws them, beside the caller; the call it returns waits
-/// for them, or gives none when the game has no box. Both on the main thread.
+/// for them and uploads them, or gives none when the game has no box. Both on the main thread.
 std::function<std::optional<ToolPictures>()> StartToolPicturesOf(MiniGameTypes game);
 
 }  // namespace MiniGame::WheelOfFortune_Minigame::WheelOfFortune_Scripts
