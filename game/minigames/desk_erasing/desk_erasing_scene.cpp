@@ -311,13 +311,17 @@ EraseDeskLevelManager& BuildBoard(Object& level, const MeshPtr& boardEraser) {
   return manager;
 }
 
+ui::SpritePtr DeskErasingIcon(MeshPtr mesh) { return ToolIcon(std::move(mesh), TurnX(-35) * TurnY(20)); }
+
 }  // namespace
+
+ui::SpritePtr DeskErasingToolIcon(int tool) { return DeskErasingIcon(MakeMesh(DeskEraser(tool))); }
 
 MiniGameManager& BuildDeskErasingGame(Object& root) {
   std::array<MeshPtr, 3> skins;
   for (int skin = 0; skin < 3; ++skin) skins[static_cast<size_t>(skin)] = MakeMesh(DeskEraser(skin));
   const MeshPtr boardEraser = MakeMesh(BoardEraser());
-  const auto icon = [&](int skin) { return ToolIcon(skins[static_cast<size_t>(skin)], TurnX(-35) * TurnY(20)); };
+  const auto icon = [&](int skin) { return DeskErasingIcon(skins[static_cast<size_t>(skin)]); };
 
   auto& game = root.Add<EraseDeskMinigameManager>();
   game._customSun = AddSun(root, {0, kDeskHeight, 0}, 4.5f, {-.45f, .95f, -.5f});
