@@ -327,6 +327,11 @@ Model Lava() {
     lava.Add(Puck(radius, .006f, .004f, 20), kLava, At(at) * Size(1.4f, 1, 1));
     lava.Add(Puck(radius * .5f, .006f, .004f, 16), kLavaCore, At(at + Vec3(0, .004f, 0)) * Size(1.4f, 1, 1));
   }
+  // Pools among the rocks along the front.
+  for (const float x : {-2.1f, .15f, 1.4f}) {
+    lava.Add(Puck(.2f, .006f, .004f, 20), kLava, At(x, .012f, .3f) * Size(1.5f, 1, 1));
+    lava.Add(Puck(.09f, .006f, .004f, 16), kLavaCore, At(x, .016f, .3f) * Size(1.5f, 1, 1));
+  }
   for (int i = 0; i < 14; ++i) {
     lava.Add(Crack(rng, {-4.5f + 8 * rng.Value(), .004f, -1 + 7 * rng.Value()}, .5f + .6f * rng.Value()));
   }
@@ -358,6 +363,20 @@ Model Scenery(const RoomStyle& style) {
       }
     } else {
       scenery.Add(Spire(rng), At(at));
+    }
+  }
+  // A bank along the front, which a tall screen shows below the first pieces.
+  for (int i = 0; i < 10; ++i) {
+    const Vec3 at{-3.2f + .55f * static_cast<float>(i) + .2f * rng.Value(), 0, .1f + .3f * rng.Value()};
+    if (at.x > -1.5f && at.x < -.5f) continue;  // Where the chest stands.
+    if (style.isHeaven) {
+      for (int j = 0; j < 3; ++j) {
+        scenery.Add(Sphere(.1f + .08f * rng.Value(), 14), j % 2 ? kCloudShade : kCloud,
+                    At(at + rng.InSphere() * Vec3(.3f, .08f, .2f)));
+      }
+    } else {
+      scenery.Add(Sphere(.14f + .08f * rng.Value(), 7), kBasalt, At(at) * Size(1.4f, .5f, 1));
+      scenery.Add(Spire(rng), At(at + Vec3(.12f, 0, .08f)) * Size(.22f));
     }
   }
   if (!style.isHeaven) AddHellScenery(scenery, rng);

@@ -323,7 +323,8 @@ Object& AddAmbience(Object& root, bool heaven) {
 void AddWelcome(ShopCanvas& surface, Object& canvas, bool heaven) {
   Object& screen = ui::AddRect(canvas, "Welcome");
   auto& welcome = screen.Add<WelcomeScreen>();
-  Object& content = ui::AddRect(screen, "Content", {.position = {0, 260}, .size = {1000, 400}});
+  // Hung from the top, under the title, so that a short screen does not lay the ribbon over it.
+  Object& content = ui::AddRect(screen, "Content", {.anchor = ui::kTop, .position = {0, -640}, .size = {1000, 400}});
   AddRibbon(content, "Ribbon", {.position = {0, 60}}, heaven ? "Welcome to Heaven!" : "Welcome to Hell!");
   ui::AddText(content, "Hint", "Buy a card to fill the room", Headline(60), {.position = {0, -120}, .size = {960, 90}});
   AddUnscaledAnimator(screen).AddStartState(
