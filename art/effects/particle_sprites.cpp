@@ -4,6 +4,7 @@
 
 #include "art/sets/patterns.h"
 #include "art/ui/icons.h"
+#include "engine/core/random.h"
 
 namespace art {
 
@@ -48,6 +49,24 @@ void Cloud(Sketch& sketch) {
   for (int i = 0; i < 5; ++i) Disc(sketch, soft, Polar(static_cast<float>(i) * 1.3f, .45f), i % 2 ? .45f : .54f);
 }
 
+/// Threads that sweep around the middle, some crossing it, over a faint lumpy haze that binds them, so that many
+/// together show no round edges.
+void Floss(Sketch& sketch) {
+  const std::vector<Ink::Stop> haze{{0, White(.4f)}, {.5f, White(.22f)}, {1, White(0)}};
+  Disc(sketch, haze, {}, .6f);
+  for (int i = 0; i < 4; ++i) Disc(sketch, haze, Polar(static_cast<float>(i) * 1.7f + .4f, .35f), i % 2 ? .45f : .55f);
+  Rng rng(7);
+  for (int i = 0; i < 26; ++i) {
+    const float start = rng.Range(0.f, kTau), sweep = rng.Range(1.2f, 2.6f) * (i % 2 ? 1.f : -1.f);
+    const float inner = rng.Range(.2f, .55f), outer = rng.Range(.6f, .92f);
+    const auto at = [&](float share) {
+      return Polar(start + sweep * share, Lerp(outer, inner, std::sin(share * kPi)));
+    };
+    sketch.MoveTo(at(0)).CurveTo(at(.33f) * 1.12f, at(.66f) * 1.12f, at(1));
+    sketch.Stroke(White(rng.Range(.15f, .4f)), rng.Range(.015f, .03f));
+  }
+}
+
 void Draw(ParticleSprite sprite, Sketch& sketch) {
   switch (sprite) {
     case ParticleSprite::Bubble:
@@ -58,6 +77,8 @@ void Draw(ParticleSprite sprite, Sketch& sketch) {
       return Cloud(sketch);
     case ParticleSprite::Coin:
       return DrawCoin(sketch, .84f);
+    case ParticleSprite::Floss:
+      return Floss(sketch);
     case ParticleSprite::Glow:
       return Disc(sketch, {{0, kWhite}, {.45f, White(.4f)}, {1, White(0)}});
     case ParticleSprite::Streak:

@@ -19,6 +19,7 @@ enum class ParticleSprite {
   Dot,
   Star,
   Coin,
+  Floss,  ///< A loose tuft of fine threads: spun sugar, wool, lint.
 };
 
 /// Drawn once, when first asked for. Main thread only.

@@ -13,8 +13,14 @@ void Joystick::OnPointerDown(const Pointer& pointer) {
 void Joystick::OnDrag(const Pointer& pointer) {
   if (_finger != pointer.id) return;
   constexpr float kRoundingError = 1e-4f;
-  const Vec2 lean = _base->ScreenToLocal(pointer.position) / _radius;
-  const float length = glm::length(lean);
+  Vec2 lean = _base->ScreenToLocal(pointer.position) / _radius;
+  float length = glm::length(lean);
+  if (_isFloating && _isDragged && length > 1) {
+    const Vec2 base = _base->ScreenPosition();
+    _base->SetScreenPosition(base + (pointer.position - base) * (1 - 1 / length));
+    lean = _base->ScreenToLocal(pointer.position) / _radius;
+    length = glm::length(lean);
+  }
   Tilt(length > std::max(_deadZone, kRoundingError) ? lean / std::max(length, 1.f) : Vec2(0));
 }
 

@@ -13,6 +13,8 @@ class Joystick : public Control {
   float _radius = 140;
   float _deadZone = 0;
   bool _isFloating = true;  ///< The base jumps to the finger, and returns when it lifts.
+  /// A finger that leaves the radius drags a floating base along, so that a stroke back leans the other way at once.
+  bool _isDragged = false;
 
   /// At most 1 long; exactly zero at rest.
   Vec2 Direction() const { return _direction; }

@@ -26,7 +26,7 @@ const char kUsage[] = R"(Drives the real game on a virtual clock.
       --seeds N                 runs N seeds from --seed on, side by side, and reports each
   playtest show [NAME [SETTING]] lists the screens, or opens one in a window; the saga map takes its stage,
                                 a shop room a price to tap (the picture is where its flight lands)
-      --shots DIR               writes NAME.png instead
+      --shots DIR               writes NAME.png instead, and prints its triangles and draw calls
 
 With any of them:
       --data DIR                the player's folder (default: a fresh temporary one)

@@ -137,10 +137,10 @@ Model Pine() {
 }
 
 Model Bush(Rng& rng, Paint berry) {
-  Model bush = Crown(rng, .29f, {0x4CC93A, .3f}, 50);
+  Model bush = Crown(rng, .29f, {0x4CC93A, .3f}, 60);
   for (int i = 0; i < 6; ++i) {
     const float angle = static_cast<float>(i) / 6 * kTau + rng.Range(-.3f, .3f);
-    bush.Add(Sphere(.05f, 4), berry, At(Vec3(std::cos(angle) * .26f, rng.Range(.0f, .22f), std::sin(angle) * .26f)));
+    bush.Add(Sphere(.06f, 4), berry, At(Vec3(std::cos(angle) * .26f, rng.Range(.0f, .22f), std::sin(angle) * .26f)));
   }
   return bush;
 }
@@ -214,7 +214,7 @@ std::vector<Props> Greenery(const Road& road, const Sight& isSeen) {
     return pick < .85f ? 7 : 8;
   };
   Rng rng(20);
-  for (int placed = 0, tries = 0; placed < 360 && tries < 8000; ++tries) {
+  for (int placed = 0, tries = 0; placed < 400 && tries < 8000; ++tries) {
     const Vec2 at{rng.Range(kGround.min.x + 1, kGround.max.x - 1), rng.Range(kGround.min.y + 1, kGround.max.y - 1)};
     const float away = road.DistanceTo({at.x, 0, at.y});
     // Thicker near the road, where the camera looks.

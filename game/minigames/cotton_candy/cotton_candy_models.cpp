@@ -16,14 +16,21 @@ constexpr Paint kPaper{0xFFF9F2, .35f, 0, .12f};
 constexpr Paint kPinkPaper{0xFF6FAE, .4f, 0, .06f};
 constexpr Paint kCartRed{0xFF4F7B, .85f};
 constexpr Paint kCartCream{0xFFF4E2, .7f, 0, .1f};
-constexpr Paint kSugar{0xFFA3D2, .15f, 0, .14f};
+// Spun sugar lets light through, so its shaded side glows.
+constexpr Paint kSugar{0xFFA3D2, 0, 0, .3f};
+const Color kPaleSugar = Rgb(0xFFE0F0);
 
-/// Lighter and deeper tufts, so that the mass reads as strands.
+/// Fine pale strands wound round the upright axis, as the floss is wound round its stick, over deeper tufts.
 Model Tufted(Model model, int seed) {
   return std::move(model.PaintBy([seed](Vec3 p) {
+    const float around = std::atan2(p.z, p.x);
+    const float wobble = 2.5f * Noise(p * 2.5f, seed);
+    const float strand = Noise(Vec3(p.y * 55 + wobble, around * 4, 0), seed + 1);
+    const float tuft = Noise(p * 6.f, seed + 2);
     Paint paint = kSugar;
-    const float shade = .86f + .3f * Noise(p * 7.f, seed);
-    paint.color = kSugar.color * Color{shade, shade, shade, 1};
+    const float shade = .9f + .16f * tuft;
+    paint.color =
+        Lerp(kSugar.color, kPaleSugar, .7f * glm::smoothstep(.4f, .85f, strand)) * Color{shade, shade, shade, 1};
     return paint;
   }));
 }
@@ -42,8 +49,9 @@ Model PaperCone() {
 
 Model FlossCore(int seed) {
   Rng rng(static_cast<uint64_t>(seed));
-  std::vector<Ball> balls{{Vec3(0), .36f}};
-  for (int i = 0; i < 18; ++i) balls.push_back({rng.OnSphere() * .26f, rng.Range(.14f, .2f)});
+  // Broad soft lumps, well melted: the tufts round it give the fuzz.
+  std::vector<Ball> balls{{Vec3(0), .34f}};
+  for (int i = 0; i < 24; ++i) balls.push_back({rng.OnSphere() * .27f, rng.Range(.12f, .18f)});
   return Tufted(Blobs(balls, .12f, .02f, 3000), seed);
 }
 

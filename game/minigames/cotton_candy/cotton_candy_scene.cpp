@@ -1,5 +1,6 @@
 #include "game/minigames/cotton_candy/cotton_candy_scene.h"
 
+#include "art/effects/particle_sprites.h"
 #include "art/sets/patterns.h"
 #include "art/sets/stage.h"
 #include "art/ui/dialog.h"
@@ -20,9 +21,11 @@ constexpr Viewpoint kMachineView{.target = {0, 1.45f, 0}, .pitch = 9, .range = 9
 constexpr float kSliderMax = 1000;
 constexpr Vec2 kTrackSize{720, 64};
 
-const Color kFloss = Rgb(0xFF8CC8, .6f);
-const Color kFlossDeep = Rgb(0xFF7FC0);
-const Color kFlossLight = Rgb(0xFFF0F8);
+const Color kFloss = Rgb(0xFFB3DA, .9f);
+const Color kFlossDeep = Rgb(0xFF8CC8, .7f);
+const Color kFlossLight = Rgb(0xFFFAFD, .85f);
+/// The haze's tufts, a little apart in depth of colour, and thin enough to show the shading of the core through.
+const std::vector<Color> kHazeColors{Rgb(0xFFB8DC, .7f), Rgb(0xFFA3D2, .7f), Rgb(0xFFD0E8, .7f)};
 
 /// The stall behind: candy-striped canvas over a plank floor, in warm light.
 void AddStall(Object& root, const Viewpoint& view) {
@@ -34,27 +37,63 @@ void AddStall(Object& root, const Viewpoint& view) {
   AddBackdrop(root, "Canvas", Wall({{-9, 0}, {9, 12}}, 2.6f, 1.1f), StripePattern(Rgb(0xEFFFFB), Rgb(0x8CE6DE)));
 }
 
-/// Sugar floss: soft dots that drift out a little and slow, each with a thread behind it. Inactive, for settings.
-Particles& AddFloss(Object& parent, Vec3 position, float radius) {
+/// How much of a cloud's soft mass is born for each tuft of floss.
+constexpr float kHazeShare = .8f;
+
+/// Keeps a cloud's soft mass growing with its floss, whatever sets the floss's rate and speed.
+class Haze : public Component {
+ public:
+  // Set by the scene.
+  Ref<Particles> _floss;
+  Ref<Particles> _haze;
+
+ private:
+  void OnFrame() override {
+    _haze->_rate = _floss->_rate * kHazeShare;
+    _haze->_simulationSpeed = _floss->_simulationSpeed;
+  }
+};
+
+/// Shared by the floss and its haze: born inside the sphere, they drift out, wander and curl back round the cloud.
+Particles& AddSugar(Object& emitter, float radius, Range size, Range lifetime) {
+  auto& sugar = emitter.Add<Particles>();
+  sugar._shape = {.kind = EmitterShape::Kind::Sphere, .radius = radius};
+  sugar._texture = TextureOf(ParticleSprite::Floss);
+  sugar._lifetime = lifetime;
+  sugar._speed = {.08f, .22f};
+  sugar._drag = .6f;
+  sugar._wander = .35f;
+  sugar._attraction = .2f;
+  sugar._size = size;
+  sugar._angle = {0, 360};
+  sugar._spin = {-30, 30};
+  sugar._sizeOverLife = {{0, .3f}, {.2f, 1, Ease::OutQuad}, {1, .7f}};
+  sugar._colorOverLife = {{0, Color{1, 1, 1, 0}}, {.15f, kWhite}, {.8f, kWhite}, {1, Color{1, 1, 1, 0}}};
+  sugar._followsEmitter = true;
+  sugar._colors = {kFloss};
+  sugar._rate = 0;
+  return sugar;
+}
+
+/// Sugar floss: curled fibres that each draw a fine thread behind them, over a haze of large soft tufts without
+/// threads, round a dense core. `tuft` is the width of the largest threaded tuft. Inactive, for settings.
+Particles& AddFloss(Object& parent, Vec3 position, float radius, float tuft) {
   Object& emitter = parent.AddInactiveChild("Floss", position).SetLocalRotation(LookRotation(kUp));
-  auto& floss = emitter.Add<Particles>();
-  floss._shape = {.kind = EmitterShape::Kind::Sphere, .radius = radius};
-  floss._lifetime = {3, 4.4f};
-  floss._speed = {.06f, .24f};
-  floss._drag = 1.4f;
-  floss._wander = .1f;
-  floss._size = {.16f, .32f};
-  floss._sizeOverLife = {{0, .3f}, {.2f, 1, Ease::OutQuad}, {1, .7f}};
-  floss._colorOverLife = {{0, Color{1, 1, 1, 0}}, {.15f, kWhite}, {.8f, kWhite}, {1, Color{1, 1, 1, 0}}};
-  floss._followsEmitter = true;
-  floss._maxCount = 900;
-  floss._colors = {kFloss};
+  Particles& floss = AddSugar(emitter, radius, {tuft * .6f, tuft}, {4, 5.5f});
+  // A curl of fibre at the head of each thread, where a tuft would show as a dot.
+  floss._texture = TextureOf(ParticleSprite::Curl);
+  floss._maxCount = 700;
   floss._trail = {.color = kFlossDeep, .otherColor = kFlossLight};
-  floss._rate = 0;
+  Particles& haze = AddSugar(emitter.AddChild("Haze"), radius, {tuft * 3.5f, tuft * 7}, {3.5f, 5});
+  haze._maxCount = 1300;
+  haze._colors = kHazeColors;
+  auto& follower = emitter.Add<Haze>();
+  follower._floss = floss;
+  follower._haze = haze;
   // Under the emitter, the core grows with the shape's scale.
   AddModel(emitter, "Core", FlossCore(static_cast<int>(position.x * 10) + 3), {.shading = Shading::Fabric})
       .GetObject()
-      .SetLocalScale(radius * 1.8f);
+      .SetLocalScale(radius * 1.5f);
   return floss;
 }
 
@@ -97,11 +136,12 @@ CottonCandy& BuildCottonCandyCloud(Object& sceneRoot) {
   Object& jar = root.AddChild("Jar", {.95f, 0, .15f}).SetLocalScale(.8f);
   AddModel(jar, "Sugar", SugarAndLid());
   AddModel(jar, "Glass", JarGlass(), {.blending = Blending::Transparent, .color = Color{1, 1, 1, .35f}});
-  Particles& floss = AddFloss(stand, kStandSocket + Vec3(0, kConeLength + .45f, 0), .8f);
+  Particles& floss = AddFloss(stand, kStandSocket + Vec3(0, kConeLength + .45f, 0), .65f, .11f);
   auto& candy = floss.GetObject().Add<CottonCandy>();
   candy._colors = {.StartColor = kFloss, .TrailColors = {.Min = kFlossDeep, .Max = kFlossLight}};
-  candy._values = {.InitialZValue = .45f, .TrailLifeTime = .1f, .TrailWidth = .12f};
-  candy._multiplierCoefficients = {.PositionZ = 1.6f, .TrailLifeTime = 3, .TrailWidth = 8, .SimulationSpeed = 1.2f};
+  // Threads a few pixels wide that lengthen as the cloud grows.
+  candy._values = {.InitialZValue = .45f, .TrailLifeTime = .12f, .TrailWidth = .14f};
+  candy._multiplierCoefficients = {.PositionZ = 1.6f, .TrailLifeTime = 2.5f, .TrailWidth = 16, .SimulationSpeed = 1.2f};
   candy.MaxCapacity = 160;
   candy.SpeedMultiplier = 1.6f;
   floss.GetObject().SetActive(true);
@@ -119,8 +159,8 @@ CottonCandyMachine& BuildCottonCandyMachine(Object& sceneRoot) {
   Particles* clouds[2];
   for (int side = 0; side < 2; ++side) {
     AddCone(cart, kHolders[side]);
-    clouds[side] = &AddFloss(cart, kHolders[side] + Vec3(0, kConeLength + .25f, 0), .26f);
-    clouds[side]->_size = {.13f, .26f};
+    // Small tufts, since the machine's threads are nearly half as wide as them.
+    clouds[side] = &AddFloss(cart, kHolders[side] + Vec3(0, kConeLength + .25f, 0), .26f, .045f);
     clouds[side]->GetObject().SetActive(true);
   }
   machine.FirstCotton = *clouds[0];

@@ -43,7 +43,10 @@ struct Room {
   enum class Kind { Rug, Bed } kind;
   Vec3 offset;        ///< Of the level, so that what the roller drives on is near y = 0 for the one camera.
   Vec2 playHalfSize;  ///< Of the rectangle that the roller is fenced into, about the origin.
-  float surface;      ///< Height of the ground under the dirt, where there is no shape to follow.
+  /// Of the rectangle that the dirt lies in: far enough inside the fence that the drum takes a piece by the fence as
+  /// the roller drives along it, and the roller need never be steered into the fence to reach one.
+  Vec2 dirtHalfSize;
+  float surface;  ///< Height of the ground under the dirt, where there is no shape to follow.
   std::array<Litter, 3> litter;
   int pieces;
   uint32_t wall[2];
@@ -55,6 +58,7 @@ constexpr Room kRooms[] = {
     {Room::Kind::Rug,
      {0, 0, 0},
      {2.05f, 2.65f},
+     {1.85f, 2.45f},
      .085f,
      {Litter::CerealRing, Litter::Popcorn, Litter::Crumb},
      46,
@@ -63,7 +67,8 @@ constexpr Room kRooms[] = {
      4},
     {Room::Kind::Bed,
      {0, -1.02f, 0},
-     {1.9f, 2.05f},
+     {1.75f, 2.05f},  // the bed's sides are the screen's edges at 9:16: the roller stays clear of them
+     {1.4f, 1.8f},
      0,
      {Litter::Hair, Litter::Fluff, Litter::Crumb},
      44,
@@ -117,9 +122,11 @@ void AddOvalFence(Object& fence, Vec2 half) {
   }
 }
 
-void AddFence(Object& level, Vec2 half, bool isOval) {
+/// Standing on `ground`, the height of what the roller drives on: a fence at the floor's height would leave the bed's
+/// top open.
+void AddFence(Object& level, Vec2 half, bool isOval, float ground) {
   constexpr float kThick = kFenceThick, kHeight = kFenceHeight;
-  Object& fence = level.AddChild("Fence");
+  Object& fence = level.AddChild("Fence", {0, ground, 0});
   if (isOval) {
     AddOvalFence(fence, half);
     return;
@@ -183,7 +190,7 @@ Object& AddDirt(Object& level, const Room& room, const Kit& kit, Vec2 start) {
   Object& dirt = level.AddChild("Dirt");
   Rng rng(room.seed);
   std::vector<Vec2> taken{start};
-  const Vec2 half = room.playHalfSize - Vec2(.2f);
+  const Vec2 half = room.dirtHalfSize;
   for (int tries = 0; std::ssize(taken) <= room.pieces && tries < 20000; ++tries) {
     const Vec2 p(rng.Range(-half.x, half.x), rng.Range(-half.y, half.y));
     if (room.kind == Room::Kind::Rug && glm::length(p / (room.playHalfSize + Vec2(.1f))) > 1) continue;
@@ -217,7 +224,7 @@ RollerController& AddRoller(Object& level, const Room& room, const Kit& kit, Vec
   walker.GroundLayers = MaskOf(kGroundLayer);
   walker.Speed = 2.7f;
   walker.Acceleration = 6;
-  walker.turnSpeed = 5;
+  walker.turnSpeed = 8;  // a rough circle of the thumb is followed, rather than the roller spinning where it is
   walker.DownwardPush = 1.2f;
   walker.GravityAmt = 12;
   walker.GravityBuildSpeed = 2;
@@ -286,7 +293,7 @@ RollAndCleanLevel& BuildLevel(Object& root, const Room& room, const Kit& kit) {
   } else {
     AddBedroom(root, room);
   }
-  AddFence(root, room.playHalfSize, room.kind == Room::Kind::Rug);
+  AddFence(root, room.playHalfSize, room.kind == Room::Kind::Rug, GroundHeight(room, Vec2(0)));
   const Vec2 start(0, room.playHalfSize.y - 1.1f);  // far from the stick, facing the viewer
   level._dirtsParent = AddDirt(root, room, kit, start);
   level._dirtCount = level._dirtsParent->ChildCount();
@@ -302,6 +309,7 @@ ui::Joystick& AddStick(MiniGameManager& game) {
   auto& stick = area.Add<ui::Joystick>();
   stick._radius = 130;
   stick._deadZone = .08f;
+  stick._isDragged = true;
   stick._base = ui::AddRect(area, "Base", {ui::kBottom, {0, 560}, {250, 250}}).Get<ui::Rect>();
   ui::AddImage(stick._base->GetObject(), "Ring", StickBase(250));
   stick._handle = ui::AddRect(stick._base->GetObject(), "Handle", {ui::kCenter, {0, 0}, {118, 118}}).Get<ui::Rect>();
@@ -309,7 +317,14 @@ ui::Joystick& AddStick(MiniGameManager& game) {
   return stick;
 }
 
+ui::SpritePtr RollerIcon(Model frame, const Model& drum) {
+  frame.Add(drum, TurnY(90));
+  return ToolIcon(MakeMesh(std::move(frame)), TurnY(-35) * TurnX(-20));
+}
+
 }  // namespace
+
+ui::SpritePtr RollerToolIcon(int tool) { return RollerIcon(RollerFrame(tool), RollerDrum(kRooms[0].drumEnds)); }
 
 MiniGameManager& BuildRollerGame(Object& root) {
   Kit kit;
@@ -324,11 +339,7 @@ MiniGameManager& BuildRollerGame(Object& root) {
     for (int seed = 0; seed < 4; ++seed)
       kit.litter[kind].push_back(MakeMesh(LitterPiece(static_cast<Litter>(kind), seed)));
   }
-  const auto icon = [&](int tool) {
-    Model whole = frames[tool];
-    whole.Add(drums[0], TurnY(90));
-    return ToolIcon(MakeMesh(std::move(whole)), TurnY(-35) * TurnX(-20));
-  };
+  const auto icon = [&](int tool) { return RollerIcon(frames[tool], drums[0]); };
 
   auto& game = root.Add<RollAndCleanMiniGameManager>();
   game._customSun = AddSun(root, {0, .3f, .6f}, 5.5f);

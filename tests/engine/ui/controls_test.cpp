@@ -93,6 +93,22 @@ TEST_F(UiControls, SliderAndJoystickFollowTheFingerWithinTheirLimits) {
   EXPECT_EQ(stick._base->ScreenPosition(), kMiddle);
 }
 
+TEST_F(UiControls, ADraggedJoystickLeansBackAsSoonAsTheFingerTurns) {
+  Object& canvas = AddCanvas();
+  Joystick& stick = AddRect(canvas, "Stick").Add<Joystick>();
+  stick._base = AddRect(stick.GetObject(), "Base", {}).Get<Rect>();
+  stick._isDragged = true;
+
+  Press({200, 300});
+  MoveFinger({200, 900});  // far past the radius: the base follows up to it
+  EXPECT_NEAR(stick.Vertical(), 1, 1e-4f);
+  EXPECT_NEAR(stick._base->ScreenPosition().y, 900 - stick._radius, 1e-3f);
+  MoveFinger({200, 900 - 1.5f * stick._radius});  // a short way back already leans down
+  EXPECT_NEAR(stick.Vertical(), -.5f, 1e-4f);
+  Lift();
+  EXPECT_EQ(stick._base->ScreenPosition(), kMiddle);
+}
+
 TEST_F(UiControls, AlertsQueueBlockTheGameAndKeepTheirButtonsOnScreen) {
   std::vector<std::string> heard;
   Button& game = AddPlainButton(AddCanvas(), "Game", "Game", kFill);
