@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/folders.h"
 #include "tests/support/engine_test.h"
 
 namespace playtest {
@@ -78,6 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Cover{"BubbleAtSixAndAHalf", "win\nwait 6.5\nwin\n"},
                     Cover{"SettingsLeftOpen", "tap Continue\nwait 2\ntap Settings\nwait 1\nwin\n"}),
     [](const auto& info) { return info.param.name; });
+
+// Without the remote configuration the built-in settings block a level loaded offline behind the no-connection popup.
+// The first level's player presses once and holds: it must wait for the popup to close, as a person would, and win.
+TEST_F(PlaytestTest, LevelIsWonOnceTheConnectionComesBack) {
+  const std::filesystem::path resources = _options.dataFolder / "resources", script = _options.dataFolder / "steps.txt";
+  std::filesystem::copy(engine::FindResourcesFolder(), resources, std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(std::filesystem::remove(resources / "remote-config.json"));
+  std::ofstream(script) << "offline\ntap Continue\nwait 3\nonline\nwin\n";
+  EXPECT_EQ(Main({"script", script.string(), "--resources", resources.string()}), 0);
+}
 
 class Level : public PlaytestTest, public testing::WithParamInterface<LevelIDs> {};
 

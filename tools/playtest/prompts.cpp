@@ -10,6 +10,7 @@
 #include "game/core/loading/loading_screen_controller.h"
 #include "game/core/mini_game_system_manager.h"
 #include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
+#include "game/screens/popups/no_connection_popup_ui.h"
 #include "game/screens/ui_manager.h"
 #include "sdk/clients/local/local_clients.h"
 
@@ -37,6 +38,14 @@ std::optional<Vec2> FindTopmost(const std::function<bool(const std::string&)>& m
     }
   }
   return topmost;
+}
+
+/// Opened beside the popups that the UI manager knows of, it takes every touch meant for the level behind it, and it
+/// closes a frame after the connection is back.
+bool IsOfflineNoticeOpen() {
+  using MiniGameSystem::UI::Scripts::Popups::PopupTypes::LevelEndingPopups::NoConnectionPopupUI;
+  return std::ranges::any_of(Scene::FindAll<NoConnectionPopupUI>(),
+                             [](const auto* notice) { return notice->IsOpen(); });
 }
 
 bool IsAdShowing() { return com::zembrix::sdk::clients::Local().ads.Showing().has_value(); }
@@ -99,7 +108,7 @@ bool IsLevelInPlay() {
   // The loading screen takes touches until it has gone, though the level has started behind it.
   return Managers::MiniGameSystemManager::IsPlaying() && Time::Scale() > 0 && !Scene::Find<LoadingScreenController>() &&
          !ui::Alert::IsShowing() && !IsAdShowing() && !Managers::UIManager::ActivePopupType() &&
-         !Scene::Find<UI::Transition::TransitionUI>() && !FindAnswer();
+         !IsOfflineNoticeOpen() && !Scene::Find<UI::Transition::TransitionUI>() && !FindAnswer();
 }
 
 bool AnswerPromptsUntil(Driver& driver, const std::function<bool()>& isDone, double seconds) {
