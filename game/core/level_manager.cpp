@@ -115,30 +115,27 @@ void LevelManager::StartLoading(int levelIndex) {
   StartRoutine(LoadLevel(std::clamp(levelIndex, 0, INT_MAX - 1)));
 }
 
+// The road, from this side: each call is a step of the comment at the top, or what sets up the steps that follow.
 Routine LevelManager::LoadLevel(int levelIndex) {
+  OpenSession(levelIndex);        // 1
+  HearThisLevelsRoad();           // 3, 4, 6 and 7 come back here
+  AnnounceAfterInterstitial();    // 2, at once or when the interstitial ends
+  co_await WaitForAConnection();  // beside 2, where the no-connection popup is on
+}
+
+void LevelManager::OpenSession(int levelIndex) {
   const int place = PlaceOf(levelIndex);
   const std::vector<int> offers = GameConfig::FrontMicroGameOrder();
   _currentSession = SessionData(levelIndex, _levels[place], place < std::ssize(offers) ? offers[place] : -1);
-  RelayHostEventsOnce();
-  AnnounceAfterInterstitial();
-
-  if (!GameConfig::IsNoConnectionPopupActive()) co_return;
-  ConnectionCheckerManager& connection = GameManager::ConnectionCheckerManager();
-  if (!ConnectionCheckerManager::CheckIsConnectionValid()) connection.OpenPopup();
-  co_await wait::Until(ConnectionCheckerManager::CheckIsConnectionValid);
-  connection.ClosePopup();
 }
 
-void LevelManager::RelayHostEventsOnce() {
+void LevelManager::HearThisLevelsRoad() {
   Tracked& load = _relays.emplace();  // which drops whatever the last load left waiting
   AddOnce(Host::MiniGameStarted, load, [this](MiniGameTypes) { OnMiniGameStarted(); });
-  AddOnce(Host::MiniGameFinished, load, [](MiniGameTypes, const LevelResult& result) {
-    ZembrixSDK::TrackLevelEnd();
-    LevelSessionCompleted(result);
-  });
   AddOnce(Host::FrontMicroGameFinished, load, [](MiniGameTypes) { FrontMicroGameFinished(); });
   AddOnce(Host::EndMicroGameStarted, load, [](MiniGameTypes) { EndMicroGameStarted(); });
   AddOnce(Host::EndMicroGameFinished, load, [](MiniGameTypes) { EndMicroGameFinished(); });
+  AddOnce(Host::MiniGameFinished, load, [](MiniGameTypes, const LevelResult& result) { OnMiniGameFinished(result); });
 }
 
 void LevelManager::AnnounceAfterInterstitial() {
@@ -156,6 +153,14 @@ void LevelManager::AnnounceAfterInterstitial() {
   ZembrixSDK::ShowInterstitialAd();
 }
 
+Routine LevelManager::WaitForAConnection() {
+  if (!GameConfig::IsNoConnectionPopupActive()) co_return;
+  ConnectionCheckerManager& connection = GameManager::ConnectionCheckerManager();
+  if (!ConnectionCheckerManager::CheckIsConnectionValid()) connection.OpenPopup();
+  co_await wait::Until(ConnectionCheckerManager::CheckIsConnectionValid);
+  connection.ClosePopup();
+}
+
 void LevelManager::OnMiniGameStarted() {
   ZembrixSDK::TrackLevelStart();
   LevelSelectionManager::UpdateLevelSelection(static_cast<int>(Session().CurrentLevelID()));
@@ -163,9 +168,22 @@ void LevelManager::OnMiniGameStarted() {
   LevelSessionStarted();
 }
 
+void LevelManager::OnMiniGameFinished(const LevelResult& result) {
+  ZembrixSDK::TrackLevelEnd();
+  LevelSessionCompleted(result);
+}
+
 void LevelManager::OnLevelSessionCompleted() {
   TutorialManager::HideHand();
   if (!Session().HasPlayedThisMiniGameBefore()) Preferences::SetInt(PlayedKey(Session().GameType()), 1);
+}
+
+void LevelManager::LoadNextLevel() {
+  std::optional<int>& returnTo = LevelSelectionManager::LastLevelIndex;
+  const std::optional<int> chosen = std::exchange(LevelSelectionManager::SelectedLevelIndex, std::nullopt);
+  const int next = chosen.value_or(returnTo.value_or(Session().CurrentLevelIndex() + 1));
+  if (returnTo == next) returnTo.reset();
+  StartLoading(next);
 }
 
 void LevelManager::AnnounceRestart() {
@@ -180,14 +198,6 @@ void LevelManager::OnRestartLevelClicked() {
   AnnounceRestart();
   // A game that restarts itself is still there, and must not get a twin.
   if (!Host::CurrentMiniGameManager()) StartLoading(Session().CurrentLevelIndex());
-}
-
-void LevelManager::LoadNextLevel() {
-  std::optional<int>& returnTo = LevelSelectionManager::LastLevelIndex;
-  const std::optional<int> chosen = std::exchange(LevelSelectionManager::SelectedLevelIndex, std::nullopt);
-  const int next = chosen.value_or(returnTo.value_or(Session().CurrentLevelIndex() + 1));
-  if (returnTo == next) returnTo.reset();
-  StartLoading(next);
 }
 
 void LevelManager::PlaceBefore(int levelIndex) { _currentSession.value()._currentLevelIndex = PlaceOf(levelIndex - 1); }

@@ -131,9 +131,12 @@ class LevelManager : public engine::Component {
   engine::Routine LoadLevel(int levelIndex);
   void StartLoading(int levelIndex);
   void ListenToTheGame();
-  void RelayHostEventsOnce();
+  void OpenSession(int levelIndex);
+  void HearThisLevelsRoad();
   void AnnounceAfterInterstitial();
+  engine::Routine WaitForAConnection();
   void OnMiniGameStarted();
+  static void OnMiniGameFinished(const LevelResult& result);
   void OnLevelSessionCompleted();
   void AnnounceRestart();
   void OnRestartLevelClicked();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -43,6 +45,10 @@ class MiniGameManager : public Interfaces::LitComponent {
   std::vector<engine::Ref<UI::Popups::RewardedPopupBase>> _rewardedPopups;  ///< Asked in order; see `AddToolBox`.
   MiniGameTypes _gameType{};                                                ///< The host assigns it from the catalogue.
   engine::Ref<RewardedObject::ToolSetHandler> _toolBox;                     ///< Optional; set by `AddToolBox`.
+  /// Where the hero tool rests, in world space, if a floating bubble must never hide it there: the bubbles keep above
+  /// it on the screen, by `_toolRestClearance` screen units.
+  std::optional<engine::Vec3> _toolRest;
+  float _toolRestClearance = 0;
 
   /// The object has become active; an offer may still be about to open.
   engine::Event<> Started;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/sprite.h"
 #include "game/core/level_manager.h"
 #include "game/core/mini_game_host.h"
 #include "game/core/mini_game_manager.h"
@@ -17,6 +18,8 @@ struct MiniGameTemplate {
   engine::Template<GameMechBehaviours::MiniGames::MiniGameManager> build;
   bool hasToolBox = false;  ///< Offers the tray of three tools; its tools are saved from the first run.
   std::string_view title;   ///< Over its levels; may be empty.
+  /// Draws one of its tool box's icons alone, for far less than building the game; unset where it has no box.
+  engine::ui::SpritePtr (*toolIcon)(int tool) = nullptr;
 
   /// An inactive instance.
   GameMechBehaviours::MiniGames::MiniGameManager& InstantiateUnder(engine::Object& parent) const;

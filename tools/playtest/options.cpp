@@ -24,7 +24,8 @@ const char kUsage[] = R"(Drives the real game on a virtual clock.
                                   win | background S | offline | online | texts | shot FILE
   playtest monkey --frames N    acts at random, then must still be able to win a level
       --seeds N                 runs N seeds from --seed on, side by side, and reports each
-  playtest show [NAME [SETTING]] lists the screens, or opens one in a window; the saga map takes its stage
+  playtest show [NAME [SETTING]] lists the screens, or opens one in a window; the saga map takes its stage,
+                                a shop room a price to tap (the picture is where its flight lands)
       --shots DIR               writes NAME.png instead, and prints its triangles and draw calls
 
 With any of them:

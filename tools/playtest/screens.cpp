@@ -219,7 +219,8 @@ void OpenCottonCandyMachine(Driver& driver) {
   driver.Wait(2 * kSettleSeconds);
 }
 
-/// As the saved progress of `--data` has it; a fresh one is a first visit.
+/// As the saved progress of `--data` has it; a fresh one is a first visit. A setting names a price to tap once the
+/// room is open, and the picture is taken where the camera's flight to that piece lands.
 template <bool Heaven>
 void OpenShop(Driver& driver) {
   Over(
@@ -229,6 +230,9 @@ void OpenShop(Driver& driver) {
         Hidden<ShopMeta::ShopMetaManager>().OpenShopMeta(Heaven);
       },
       2.5);
+  if (ScreenSettings().empty()) return;
+  TapControl(driver, ScreenSettings().front());
+  driver.Wait(1.6);
 }
 
 template <UIManager::TransitionParticleTypes Type>

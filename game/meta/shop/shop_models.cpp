@@ -14,8 +14,12 @@ namespace {
 
 constexpr Paint kCloud{0xFFFFFF, .35f, 0, .18f};
 constexpr Paint kCloudShade{0xE6E4FF, .3f, 0, .1f};
-constexpr Paint kBasalt{0x4A2A5E, .45f};
+constexpr Paint kBasalt{0x3A2030, .45f};
+constexpr Paint kRockRim{0x6A2E34, .5f, 0, .06f};
 constexpr Paint kEmber{0xFF7A00, .9f, 0, .5f};
+/// Lava is drawn unlit (lit, its rims and reflections turn it pink): these are its colours as they stand.
+constexpr Paint kLava{0xFF4A00};
+constexpr Paint kLavaCore{0xFFB020};
 
 /// A column from the floor to `height`, with a base and a capital.
 Model Column(float height, float radius, Paint stone, Paint trim) {
@@ -204,14 +208,29 @@ Model EpicOrnament(const RoomStyle& style, float height) {
 
 Model CloudPuff(const RoomStyle& style, int seed) {
   Model puff;
-  const Paint light = style.isHeaven ? kCloud : Paint{0x7A5A86, .3f};
-  const Paint shade = style.isHeaven ? kCloudShade : Paint{0x5A3E6A, .3f};
+  const Paint light = style.isHeaven ? kCloud : Paint{0x5A3E4C, .2f, 0, .05f};
+  const Paint shade = style.isHeaven ? kCloudShade : Paint{0x6E4650, .2f, 0, .08f};
   Rng rng(static_cast<uint64_t>(seed) * 31 + 5);
   for (int i = 0; i < 6; ++i) {
     const Vec3 at = rng.InSphere() * Vec3(.09f, .03f, .06f) + Vec3(0, .04f, 0);
     puff.Add(Sphere(.04f + .02f * rng.Value(), 12), i % 3 ? light : shade, At(at));
   }
   return puff;
+}
+
+Model Ribbon(const RoomStyle& style, float height) {
+  const Paint paint = style.isHeaven ? paint::kGold : Paint{0xFF6A10, .2f, 0, .3f};
+  Model ribbon;
+  for (const float turn : {0.f, 90.f}) {
+    ribbon.Add(Torus(height * .5f, .035f, 32, 6), paint,
+               At(0, height * .5f, 0) * TurnY(turn) * TurnX(90) * Size(.8f, 1, 1.05f));
+  }
+  for (const float side : {-1.f, 1.f}) {
+    ribbon.Add(Torus(.09f, .03f, 16, 6), paint,
+               At(side * .09f, height + .05f, 0) * TurnZ(side * 30) * TurnX(90) * Size(1, .6f, 1));
+  }
+  ribbon.Add(Sphere(.045f, 10), paint, At(0, height + .02f, 0));
+  return ribbon;
 }
 
 Model Plinth(const RoomStyle& style, int seed) {
@@ -233,9 +252,10 @@ Model Plinth(const RoomStyle& style, int seed) {
     const float angle = glm::two_pi<float>() * (static_cast<float>(i) + rng.Value() * .5f) / 5;
     plinth.Add(Tube({{.25f * std::cos(angle), .105f, .25f * std::sin(angle)},
                      {.7f * std::cos(angle + .2f), .105f, .7f * std::sin(angle + .2f)}},
-                    .02f, 6),
-               kEmber);
+                    .022f, 6),
+               kLava);
   }
+  plinth.Add(Torus(.78f, .025f, 9, 6), kRockRim, At(0, .09f, 0));
   return plinth;
 }
 
@@ -253,14 +273,82 @@ Model SteppingStones(const RoomStyle& style, Vec3 from, Vec3 to) {
 
 Model Ground(const RoomStyle& style, const Area& extent) {
   Model ground = Floor(extent, 1);
-  const Paint base = style.isHeaven ? Paint{0xDCEBFF, .2f, 0, .08f} : Paint{0x5A1E3E, .25f, 0, .04f};
-  const Paint tint = style.isHeaven ? Paint{0xFFE3F2, .2f, 0, .08f} : Paint{0x8A2E3A, .25f, 0, .08f};
+  const Paint base = style.isHeaven ? Paint{0xDCEBFF, .2f, 0, .08f} : Paint{0x2A1420, .25f, 0, .02f};
+  const Paint tint = style.isHeaven ? Paint{0xFFE3F2, .2f, 0, .08f} : Paint{0x5A2030, .25f, 0, .06f};
   ground.PaintBy([&](Vec3 p) {
     const float wave = glm::smoothstep(-.6f, .6f, std::sin(p.x * .9f + std::cos(p.z * .7f) * 2));
     return Paint(Lerp(base.color, tint.color, wave), base.gloss, 0, base.glow);
   });
   return ground;
 }
+
+namespace {
+
+/// A spire of dark rock, lit warm where the lava's light catches its foot.
+Model Spire(Rng& rng) {
+  Model spire;
+  const float height = .9f + rng.Value();
+  spire.Add(Spin({{0, 0}, {.5f, 0}, {.2f, height}, {0, height + .2f}}, 7), kBasalt, TurnY(rng.Value() * 60));
+  spire.Add(Spin({{0, 0}, {.56f, 0}, {.46f, .14f}, {0, .14f}}, 7), kRockRim, TurnY(rng.Value() * 60));
+  return spire;
+}
+
+/// A glowing crack that wanders over the ground from `from`, a thread of lava.
+Model Crack(Rng& rng, Vec3 from, float length) {
+  std::vector<Vec3> path{from};
+  float heading = rng.Value() * glm::two_pi<float>();
+  for (int i = 0; i < 6; ++i) {
+    heading += (rng.Value() - .5f) * 1.4f;
+    path.push_back(path.back() + Vec3(std::cos(heading), 0, std::sin(heading)) * (length / 6));
+  }
+  Model crack = TaperedTube(path, .022f, .006f, 6);
+  crack.PaintBy([](Vec3) { return kLava; });
+  return crack;
+}
+
+}  // namespace
+
+Model Lava() {
+  Model lava;
+  Rng rng(13);
+  // A river winds across the back of the room, with a bright core.
+  const auto river = [](float width) {
+    return [width](Vec2 uv) {
+      const float x = -5.5f + 10 * uv.x;
+      return Vec3(x, .01f + .004f * width, 5.2f + .6f * std::sin(x * 1.1f) + (uv.y - .5f) * width);
+    };
+  };
+  lava.Add(Surface({48, 2}, river(.7f)), kLava);
+  lava.Add(Surface({48, 2}, river(.25f)), kLavaCore);
+  for (int i = 0; i < 10; ++i) {
+    const float side = i % 2 ? 1.f : -1.f;
+    const Vec3 at{side * (2.2f + rng.Value()) - .5f, .012f, 5.5f * rng.Value()};
+    const float radius = .18f + .2f * rng.Value();
+    lava.Add(Puck(radius, .006f, .004f, 20), kLava, At(at) * Size(1.4f, 1, 1));
+    lava.Add(Puck(radius * .5f, .006f, .004f, 16), kLavaCore, At(at + Vec3(0, .004f, 0)) * Size(1.4f, 1, 1));
+  }
+  // Pools among the rocks along the front.
+  for (const float x : {-2.1f, .15f, 1.4f}) {
+    lava.Add(Puck(.2f, .006f, .004f, 20), kLava, At(x, .012f, .3f) * Size(1.5f, 1, 1));
+    lava.Add(Puck(.09f, .006f, .004f, 16), kLavaCore, At(x, .016f, .3f) * Size(1.5f, 1, 1));
+  }
+  for (int i = 0; i < 14; ++i) {
+    lava.Add(Crack(rng, {-4.5f + 8 * rng.Value(), .004f, -1 + 7 * rng.Value()}, .5f + .6f * rng.Value()));
+  }
+  return lava;
+}
+
+namespace {
+
+void AddHellScenery(Model& scenery, Rng& rng) {
+  for (int i = 0; i < 10; ++i) {
+    const float side = i % 2 ? 1.f : -1.f;
+    const Vec3 at{side * (2.2f + rng.Value()) - .5f, .005f, 5.5f * rng.Value()};
+    scenery.Add(Puck(.3f + .25f * rng.Value(), .006f, .004f, 20), kRockRim, At(at) * Size(1.4f, 1, 1));
+  }
+}
+
+}  // namespace
 
 Model Scenery(const RoomStyle& style) {
   Model scenery;
@@ -274,25 +362,64 @@ Model Scenery(const RoomStyle& style) {
                     At(at + rng.InSphere() * Vec3(.5f, .15f, .4f)));
       }
     } else {
-      scenery.Add(Spin({{0, 0}, {.5f, 0}, {.2f, .9f + rng.Value()}, {0, 1.1f}}, 7), kBasalt,
-                  At(at) * TurnY(rng.Value() * 60));
+      scenery.Add(Spire(rng), At(at));
     }
   }
-  if (!style.isHeaven) {
-    // A river of lava winds across the back of the room.
-    scenery.Add(Surface({48, 2},
-                        [](Vec2 uv) {
-                          const float x = -5.5f + 10 * uv.x;
-                          return Vec3(x, .01f, 5.2f + .6f * std::sin(x * 1.1f) + (uv.y - .5f) * .5f);
-                        }),
-                kEmber);
-    for (int i = 0; i < 8; ++i) {
-      const float side = i % 2 ? 1.f : -1.f;
-      const Vec3 at{side * (2.2f + rng.Value()) - .5f, .005f, 5.5f * rng.Value()};
-      scenery.Add(Puck(.18f + .2f * rng.Value(), .006f, .004f, 20), kEmber, At(at) * Size(1.4f, 1, 1));
+  // A bank along the front, which a tall screen shows below the first pieces.
+  for (int i = 0; i < 10; ++i) {
+    const Vec3 at{-3.2f + .55f * static_cast<float>(i) + .2f * rng.Value(), 0, .1f + .3f * rng.Value()};
+    if (at.x > -1.5f && at.x < -.5f) continue;  // Where the chest stands.
+    if (style.isHeaven) {
+      for (int j = 0; j < 3; ++j) {
+        scenery.Add(Sphere(.1f + .08f * rng.Value(), 14), j % 2 ? kCloudShade : kCloud,
+                    At(at + rng.InSphere() * Vec3(.3f, .08f, .2f)));
+      }
+    } else {
+      scenery.Add(Sphere(.14f + .08f * rng.Value(), 7), kBasalt, At(at) * Size(1.4f, .5f, 1));
+      scenery.Add(Spire(rng), At(at + Vec3(.12f, 0, .08f)) * Size(.22f));
     }
   }
+  if (!style.isHeaven) AddHellScenery(scenery, rng);
   return scenery;
+}
+
+Model Dressing(const RoomStyle& style, const std::vector<Vec3>& spots) {
+  Model dressing;
+  Rng rng(style.isHeaven ? 21 : 22);
+  for (const Vec3& spot : spots) {
+    for (int i = 0; i < 3; ++i) {
+      // Beside and behind the plinth, where nothing stands between it and the camera.
+      const float angle = glm::radians(-5 + 80 * static_cast<float>(i) + 25 * rng.Value());
+      const Vec3 at = spot + Vec3(std::cos(angle), 0, std::sin(angle)) * (.62f + .1f * rng.Value());
+      if (style.isHeaven) {
+        // A lamp of gold on a post, or a tuft of cloud with a star in it.
+        if (i == 1) {
+          dressing.Add(TaperedTube({{0, 0, 0}, {0, .34f, 0}}, .025f, .018f, 8), paint::kGold, At(at));
+          dressing.Add(Sphere(.06f, 12), {0xFFF4C2, .9f, 0, .9f}, At(at + Vec3(0, .4f, 0)));
+          dressing.Add(Torus(.07f, .012f, 16, 6), paint::kGold, At(at + Vec3(0, .4f, 0)));
+        } else {
+          for (int j = 0; j < 3; ++j) {
+            dressing.Add(Sphere(.09f + .04f * rng.Value(), 12), j % 2 ? kCloudShade : kCloud,
+                         At(at + Vec3(.09f * static_cast<float>(j - 1), .03f, .03f * rng.Value())));
+          }
+          dressing.Add(Slab(StarOutline(5, .06f, .03f, .01f), .02f, .01f), paint::kGold, At(at + Vec3(0, .2f, 0)));
+        }
+      } else {
+        // A cluster of ember crystals, or a rock with lava in its crown.
+        if (i == 1) {
+          for (int j = 0; j < 3; ++j) {
+            const Vec3 lean = Vec3((rng.Value() - .5f) * .12f, .22f + .1f * rng.Value(), (rng.Value() - .5f) * .12f);
+            dressing.Add(TaperedTube({at + Vec3(.04f * static_cast<float>(j - 1), 0, 0), at + lean}, .035f, .004f, 6),
+                         {0xFF8A24, .3f, 0, .3f});
+          }
+        } else {
+          dressing.Add(Sphere(.11f + .04f * rng.Value(), 7), kBasalt, At(at) * Size(1.2f, .7f, 1));
+          dressing.Add(Puck(.05f, .008f, .004f, 10), kLava, At(at + Vec3(0, .08f, 0)));
+        }
+      }
+    }
+  }
+  return dressing;
 }
 
 }  // namespace ShopMeta

@@ -33,6 +33,8 @@ art::Model EpicOrnament(const RoomStyle& style, float height);
 /// A lumpy puff about .2 across, of cloud in heaven and smoke in hell: the cloud group's open scale makes it cover a
 /// piece.
 art::Model CloudPuff(const RoomStyle& style, int seed);
+/// What ties a locked piece's cloud, `height` tall, up like a present: two bands over the dome and a bow on top.
+art::Model Ribbon(const RoomStyle& style, float height);
 /// What a piece stands on, a unit and a half across: a cloud island in heaven, a cracked rock in hell.
 art::Model Plinth(const RoomStyle& style, int seed);
 /// Flat stones along the line from `from` to `to`, on the ground.
@@ -41,5 +43,10 @@ art::Model SteppingStones(const RoomStyle& style, engine::Vec3 from, engine::Vec
 art::Model Ground(const RoomStyle& style, const engine::Area& extent);
 /// Low scenery about the ground: cloud banks in heaven, rocks and lava pools in hell.
 art::Model Scenery(const RoomStyle& style);
+/// Hell's lava, to be drawn unlit: a river at the back, pools at the sides and cracks over the floor.
+art::Model Lava();
+/// Small props beside and behind each plinth, so that a room with nothing bought yet is already a place: lamps and
+/// cloud tufts in heaven, ember crystals and smouldering rocks in hell.
+art::Model Dressing(const RoomStyle& style, const std::vector<engine::Vec3>& spots);
 
 }  // namespace ShopMeta

@@ -78,14 +78,15 @@ AnimationSequence FlightTo(Vec3 spot) {
 
 Skybox SkyOf(bool heaven) {
   if (heaven) return {.top = Rgb(0x9ED4FF), .bottom = Rgb(0xFFE3F1), .skyLight = {.66f, .66f, .86f}};
-  return {.top = Rgb(0x2A0B2E), .bottom = Rgb(0xC23A2E), .skyLight = {.5f, .3f, .42f}, .bounceLight = {.6f, .26f, .2f}};
+  return {
+      .top = Rgb(0x1E0820), .bottom = Rgb(0xE0502A), .skyLight = {.42f, .24f, .36f}, .bounceLight = {.8f, .34f, .18f}};
 }
 
 void Light(ShopMetaMinigame& room, bool heaven) {
   Object& root = room.GetObject();
   room._customSkyBox = std::make_shared<Skybox>(SkyOf(heaven));
   engine::Light& sun = AddSun(root, {-50, 0, 250}, 520, {-.45f, .9f, -.5f});
-  if (!heaven) sun._color = {.95f, .5f, .36f};
+  if (!heaven) sun._color = {1.1f, .56f, .34f};
   room._customSun = sun;
   room._useCustomShadowDistance = true;
   room._customShadowDistance = 1600;
@@ -103,15 +104,31 @@ ShopMetaCamera& AddRoomCamera(Object& root) {
   return shopCamera;
 }
 
-void AddClouds(Object& item, const RoomStyle& style, float width) {
+/// A locked piece is a neat dome of puffs on its plinth, tied with a ribbon; every child blows away when it is for
+/// sale, so the ribbon is a cloud too, drawn small to cancel the clouds' open scale.
+void AddClouds(Object& item, const RoomStyle& style) {
+  constexpr float kHeight = 1.05f, kPuff = .55f;
   Object& group = item.AddChild("Clouds");
   auto& clouds = group.Add<ShopMetaCloudParentBehaviour>();
   const MeshPtr puff[] = {MakeMesh(CloudPuff(style, 1)), MakeMesh(CloudPuff(style, 2))};
-  for (int i = 0; i < 5; ++i) {
-    const float x = (static_cast<float>(i) - 2) * width * .2f;
-    Object& cloud = group.AddChild("Cloud", {x, .15f + .25f * static_cast<float>(i % 2), -.1f * (i % 3)});
-    AddModel(cloud, "Puff", puff[i % 2], {.shading = Shading::Foam})._castsShadow = false;
+  const auto addPuff = [&](Vec3 at, float size, int kind) {
+    Object& cloud = group.AddChild("Cloud", at);
+    Object& shape = cloud.AddChild("Shape").SetLocalScale(size);
+    AddModel(shape, "Puff", puff[kind % 2], {.shading = Shading::Foam})._castsShadow = false;
+  };
+  for (int i = 0; i < 7; ++i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / 7;
+    addPuff({.38f * std::cos(angle), .12f, .3f * std::sin(angle)}, kPuff, i);
   }
+  for (int i = 0; i < 3; ++i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / 3 + .5f;
+    addPuff({.2f * std::cos(angle), .45f, .16f * std::sin(angle)}, kPuff, i + 1);
+  }
+  addPuff({0, .72f, 0}, kPuff * .9f, 0);
+  Object& bow = group.AddChild("Ribbon");
+  AddModel(bow.AddChild("Shape").SetLocalScale(1 / ShopMetaCloudParentBehaviour::kOpenScale), "Ribbon",
+           MakeMesh(Ribbon(style, kHeight)))
+      ._castsShadow = false;
   item.Get<ShopMetaItemBehaviour>()->_cloudParent = clouds;
 }
 
@@ -142,7 +159,9 @@ ShopMetaItemBehaviour& AddItem(Object& set, const Piece& piece, const RoomStyle&
   MeshRenderer& body = AddModel(normal, "Model", std::move(normalMesh));
   item._normalObject = normal;
   item._materialsToBeChanged = {body};
-  item._lockedMaterials = {{.blending = Blending::Transparent, .color = Rgb(0xD0DAFF, .55f), .glow = .15f}};
+  // For sale but not yet bought: one cool statue colour in heaven, dark glowing rock in hell.
+  item._lockedMaterials = {style.isHeaven ? Material{.color = Rgb(0xA9BCFF), .glow = .3f}
+                                          : Material{.color = Rgb(0x8A5A5A), .glow = .12f}};
   item._unlockedMaterials = {{}};
   Object& epic = root.AddInactiveChild("Epic");
   AddModel(epic, "Model", std::move(epicMesh));
@@ -153,7 +172,7 @@ ShopMetaItemBehaviour& AddItem(Object& set, const Piece& piece, const RoomStyle&
   item._epicObject = epic;
   Object& shine = AddCleanShine(root, {0, .5f, -.4f}, 70);
   for (Particles* burst : shine.GetAllInChildren<Particles>()) burst->_isUnscaled = true;
-  AddClouds(root, style, 1.3f);
+  AddClouds(root, style);
 
   AddUnscaledAnimator(root)
       .AddStartState("Hidden", Clip())
@@ -229,7 +248,7 @@ ShopMetaUICardBehaviour& AddCard(Object& tray, int index, const Piece& piece, Me
 
 void AddChest(ShopMetaMinigame& room, Object& set, bool heaven) {
   using namespace GameMechBehaviours::MetaMiniGames;
-  Object& root = set.AddChild("Chest", {.2f, 0, .95f}).SetLocalScale(.4f).SetLocalEulerAngles({0, -18, 0});
+  Object& root = set.AddChild("Chest", {-1, 0, .8f}).SetLocalScale(.4f).SetLocalEulerAngles({0, -18, 0});
   root.Add<BoxCollider>(Vec3(1.3f, 1, .95f))._center = {0, .45f, 0};
   auto& chest = root.Add<ShopMetaRewardedChestBehaviour>();
   chest._isPrimaryScore = heaven;
@@ -287,11 +306,13 @@ Object& AddAmbience(Object& root, bool heaven) {
     glints._isEmissionOn = glints._isUnscaled = true;
     return air;
   }
-  Particles& embers = AddStream(air, "Embers", ParticleSprite::Glow, 26);
-  embers._shape = {.radius = 420};
-  embers._speed = {30, 80};
-  embers._acceleration = kUp * 40.f;
-  embers._size = {6, 14};
+  // Embers rise from the whole floor: the box emits along its z, turned to point up.
+  air.SetLocalPosition({-50, 0, 280}).SetLocalRotation(Euler(-90, 0, 0));
+  Particles& embers = AddStream(air, "Embers", ParticleSprite::Glow, 70);
+  embers._shape = {.kind = EmitterShape::Kind::Box, .size = {1000, 900, 1}};
+  embers._speed = {40, 110};
+  embers._acceleration = kUp * 50.f;
+  embers._size = {5, 12};
   embers._lifetime = {2.5f, 4};
   embers._colors = {Rgb(0xFF8A24), Rgb(0xFF4F2E), Rgb(0xFFD226)};
   embers._isAdditive = true;
@@ -302,7 +323,8 @@ Object& AddAmbience(Object& root, bool heaven) {
 void AddWelcome(ShopCanvas& surface, Object& canvas, bool heaven) {
   Object& screen = ui::AddRect(canvas, "Welcome");
   auto& welcome = screen.Add<WelcomeScreen>();
-  Object& content = ui::AddRect(screen, "Content", {.position = {0, 260}, .size = {1000, 400}});
+  // Hung from the top, under the title, so that a short screen does not lay the ribbon over it.
+  Object& content = ui::AddRect(screen, "Content", {.anchor = ui::kTop, .position = {0, -640}, .size = {1000, 400}});
   AddRibbon(content, "Ribbon", {.position = {0, 60}}, heaven ? "Welcome to Heaven!" : "Welcome to Hell!");
   ui::AddText(content, "Hint", "Buy a card to fill the room", Headline(60), {.position = {0, -120}, .size = {960, 90}});
   AddUnscaledAnimator(screen).AddStartState(
@@ -352,6 +374,7 @@ void Furnish(ShopMetaMinigame& room, bool heaven) {
   Object& set = root.AddChild("Set").SetLocalScale(kRoomScale);
   AddModel(set, "Ground", Ground(style, {{-6, -2}, {5, 9}}), {.shading = Shading::Matte});
   AddModel(set, "Scenery", Scenery(style));
+  if (!heaven) AddModel(set, "Lava", Lava(), {.shading = Shading::Unlit})._castsShadow = false;
   const std::vector<Piece> pieces = PiecesOf(heaven);
   Model grounds;
   for (size_t i = 0; i < pieces.size(); ++i) {
@@ -359,6 +382,9 @@ void Furnish(ShopMetaMinigame& room, bool heaven) {
     if (i > 0) grounds.Add(SteppingStones(style, pieces[i - 1].spot, pieces[i].spot));
   }
   AddModel(set, "Plinths", std::move(grounds));
+  std::vector<Vec3> spots;
+  for (const Piece& piece : pieces) spots.push_back(piece.spot);
+  AddModel(set, "Dressing", Dressing(style, spots));
   std::vector<std::pair<MeshPtr, MeshPtr>> meshes;
   for (const Piece& piece : pieces) {
     const MeshPtr normal = MakeMesh(piece.shape(style));

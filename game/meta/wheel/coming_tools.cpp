@@ -1,12 +1,12 @@
 #include "game/meta/wheel/coming_tools.h"
 
-#include <map>
+#include <future>
+#include <memory>
 
-#include "engine/scene/scene.h"
+#include "engine/core/jobs.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/mini_game_system_manager.h"
-#include "game/core/toolbox/tool_set_handler.h"
 
 namespace MiniGame::WheelOfFortune_Minigame::WheelOfFortune_Scripts {
 
@@ -21,31 +21,38 @@ namespace {
 
 constexpr float kPixelsPerUnit = 1.5f;
 
-std::optional<ToolPictures> DrawToolPictures(MiniGameTypes game) {
-  const Managers::MiniGameTemplate* entry = GameManager::MiniGameSystemManager().FindTemplate(game);
-  if (!entry) return std::nullopt;
-  Object& aside = Scene::Root().AddInactiveChild("ToolPicturesAside");
-  aside.Destroy();  // at the end of the frame, with the copy
-  const auto* box =
-      entry->InstantiateUnder(aside).GetObject().GetInChildren<GameMechBehaviours::RewardedObject::ToolSetHandler>();
-  if (!box || box->_doNotChangeTools) return std::nullopt;
+using Portraits = std::array<Bitmap, GameMechBehaviours::RewardedObject::kToolCount>;
+
+/// Models and portraits are made on the CPU, so the three tools at once and off the main thread.
+Portraits Portray(const std::function<ui::SpritePtr(int tool)>& icon) {
+  Portraits portraits;
+  ParallelFor(static_cast<int>(portraits.size()), [&](int first, int end) {
+    for (int tool = first; tool < end; ++tool) {
+      if (const ui::SpritePtr sprite = icon(tool)) portraits[tool] = sprite->Render(kPixelsPerUnit);
+    }
+  });
+  return portraits;
+}
+
+/// Uploads them; none when one is missing.
+std::optional<ToolPictures> Upload(Portraits portraits) {
   ToolPictures pictures;
   for (size_t tool = 0; tool < pictures.size(); ++tool) {
-    const auto& icon = box->_rewardedObjects[tool].Icon;
-    if (!icon) return std::nullopt;
-    pictures[tool] = std::make_shared<Texture>(icon->Render(kPixelsPerUnit));
+    if (portraits[tool].pixels.empty()) return std::nullopt;
+    pictures[tool] = std::make_shared<Texture>(std::move(portraits[tool]));
   }
   return pictures;
 }
 
 }  // namespace
 
-std::optional<ToolPictures> ToolPicturesOf(MiniGameTypes game) {
-  if (!GameManager::Exists() || game == MiniGameTypes::WheelOfFortune) return std::nullopt;
-  // A copy of a game can take a fifth of a second to build, so each is built once a run.
-  static std::map<MiniGameTypes, std::optional<ToolPictures>> drawn;
-  const auto found = drawn.find(game);
-  return found != drawn.end() ? found->second : drawn.emplace(game, DrawToolPictures(game)).first->second;
+std::function<std::optional<ToolPictures>()> StartToolPicturesOf(MiniGameTypes game) {
+  const Managers::MiniGameTemplate* entry =
+      GameManager::Exists() ? GameManager::MiniGameSystemManager().FindTemplate(game) : nullptr;
+  if (!entry || !entry->toolIcon) return [] { return std::nullopt; };
+  auto portraits =
+      std::make_shared<std::future<Portraits>>(Meanwhile([icon = entry->toolIcon] { return Portray(icon); }));
+  return [portraits] { return Upload(portraits->get()); };
 }
 
 }  // namespace MiniGame::WheelOfFortune_Minigame::WheelOfFortune_Scripts

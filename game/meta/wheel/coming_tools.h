@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "engine/render/texture.h"
@@ -14,7 +15,8 @@ using ToolPictures = std::array<engine::TexturePtr, GameMechBehaviours::Rewarded
 
 /// The game of the level after the running one; none outside the level flow.
 std::optional<MiniGameTypes> ComingGame();
-/// The icons of that game's tool box, as it draws them, from a copy of the game built aside; none when it has no box.
-std::optional<ToolPictures> ToolPicturesOf(MiniGameTypes game);
+/// Starts drawing the icons of that game's tool box, as it draws them, beside the caller; the call it returns waits
+/// for them and uploads them, or gives none when the game has no box. Both on the main thread.
+std::function<std::optional<ToolPictures>()> StartToolPicturesOf(MiniGameTypes game);
 
 }  // namespace MiniGame::WheelOfFortune_Minigame::WheelOfFortune_Scripts

@@ -326,17 +326,18 @@ void AddSet(Object& root) {
   AddBackdrop(root, "Wall", Sheet({-8, 0, 3}, {0, 12, 0}, {16, 0, 0}, {8, 8}), rays)._receivesShadow = false;
 }
 
-Kit MakeKit() {
+Kit MakeKit(MiniGameTypes comingGame, const std::function<std::optional<ToolPictures>()>& tools) {
   Kit kit{.coins = {MakeMesh(CoinStack(3)), MakeMesh(CoinStack(5)), MakeMesh(CoinStack(8))},
           .plate = MakeMesh(ToolPlate()),
           .hub = MakeMesh(HubCap()),
-          .comingGame = ComingGame().value_or(MiniGameTypes::WheelOfFortune)};
-  kit.tools = ToolPicturesOf(kit.comingGame);
+          .comingGame = comingGame};
+  kit.tools = tools();
   return kit;
 }
 
-WheelOfFortuneLevelManager& BuildLevel(Object& root) {
-  const Kit kit = MakeKit();
+WheelOfFortuneLevelManager& BuildLevel(Object& root, MiniGameTypes comingGame,
+                                       const std::function<std::optional<ToolPictures>()>& tools) {
+  const Kit kit = MakeKit(comingGame, tools);
   auto& level = root.AddInactiveChild("Level").Add<WheelOfFortuneLevelManager>();
   Object& reveal = level.GetObject().AddChild("RevealSpot", kRevealSpot);
   level.softWheel = AddFreeWheel(level.GetObject(), kit, reveal);
@@ -354,6 +355,8 @@ WheelOfFortuneLevelManager& BuildLevel(Object& root) {
 }  // namespace
 
 GameMechBehaviours::MiniGames::MiniGameManager& BuildWheelOfFortuneGame(Object& root) {
+  const MiniGameTypes comingGame = ComingGame().value_or(MiniGameTypes::WheelOfFortune);
+  const auto tools = StartToolPicturesOf(comingGame);  // drawn while the rest is built
   auto& game = root.Add<WheelOfFortuneManager>();
   game._customSun = AddSun(root, {0, 2, 0}, 6);
   auto& framing = AddFramedCamera(root, kView, kHeroCentre, kHeroRadius);
@@ -362,7 +365,7 @@ GameMechBehaviours::MiniGames::MiniGameManager& BuildWheelOfFortuneGame(Object& 
   framing._heightInBand = .5f;
   game._camera = framing.GetObject().Get<Camera>();
   AddSet(root);
-  game.currentLevel = BuildLevel(root);
+  game.currentLevel = BuildLevel(root, comingGame, tools);
   Object& canvas = CanvasOf(game);
   ui::AddText(canvas, "Title", "Spin to Win!", Headline(92), {.anchor = ui::kTop, .position = {0, -246}});
   return game;

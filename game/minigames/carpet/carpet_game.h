@@ -234,5 +234,7 @@ class CarpetGame_MinigameManager : public GameMechBehaviours::MiniGames::MiniGam
 
 /// Levels ACa and ACb.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildCarpetGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr CarpetToolIcon(int tool);
 
 }  // namespace Minigame::CarpetGame

@@ -250,14 +250,18 @@ CarpetGame_Gameplay& BuildLevel(Object& level, const Design& design) {
   return play;
 }
 
+ui::SpritePtr CarpetIcon(MeshPtr mesh) { return ToolIcon(std::move(mesh), TurnZ(-30) * At(0, -.4f, 0)); }
+
 }  // namespace
+
+ui::SpritePtr CarpetToolIcon(int tool) { return CarpetIcon(MakeMesh(BeaterModel(static_cast<Beater>(tool)))); }
 
 MiniGameManager& BuildCarpetGame(Object& root) {
   std::array<MeshPtr, 3> beaters;
   ParallelFor(3, [&](int first, int end) {
     for (int i = first; i < end; ++i) beaters[i] = MakeMesh(BeaterModel(static_cast<Beater>(i)));
   });
-  const auto icon = [&](int tool) { return ToolIcon(beaters[tool], TurnZ(-30) * At(0, -.4f, 0)); };
+  const auto icon = [&](int tool) { return CarpetIcon(beaters[tool]); };
 
   auto& game = root.Add<CarpetGame_MinigameManager>();
   game._customSun = AddSun(root, {0, 2.5f, 0}, 5.5f);

@@ -243,5 +243,7 @@ class CompressorCleanerMiniGameManager : public GameMechBehaviours::MiniGames::M
 
 /// Level Pa.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildCompressorGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr CompressorToolIcon(int tool);
 
 }  // namespace MiniGame::CompressorCleaner::CompressorCleaner_Scripts

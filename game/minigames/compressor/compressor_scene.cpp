@@ -202,12 +202,16 @@ CompressorCleanerLevel& BuildTower(Object& root, const std::array<MeshPtr, 3>& g
   return record;
 }
 
+ui::SpritePtr CompressorIcon(MeshPtr mesh) { return ToolIcon(std::move(mesh), TurnX(-10) * TurnY(240)); }
+
 }  // namespace
+
+ui::SpritePtr CompressorToolIcon(int tool) { return CompressorIcon(MakeMesh(AirGun(tool))); }
 
 MiniGameManager& BuildCompressorGame(Object& root) {
   std::array<MeshPtr, 3> guns;
   for (int look = 0; look < 3; ++look) guns[static_cast<size_t>(look)] = MakeMesh(AirGun(look));
-  const auto icon = [&](int look) { return ToolIcon(guns[static_cast<size_t>(look)], TurnX(-10) * TurnY(240)); };
+  const auto icon = [&](int look) { return CompressorIcon(guns[static_cast<size_t>(look)]); };
 
   auto& game = root.Add<CompressorCleanerMiniGameManager>();
   game._customSun = AddSun(root, {0, 1.8f, 0}, 5);

@@ -45,6 +45,7 @@ void EraseDeskMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIn
   _levelIndex = minigameLevelIndex;
   const auto& level = _levelPrefabs[static_cast<size_t>(minigameLevelIndex) % _levelPrefabs.size()];
   _currentLevel = Instantiate(level, GetObject());
+  _toolRest = _currentLevel->_eraser->GetObject().Position();
 }
 
 void EraseDeskMinigameManager::OnJustAfterMiniGameActivated() {

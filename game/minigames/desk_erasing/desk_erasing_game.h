@@ -64,5 +64,7 @@ class EraseDeskMinigameManager : public GameMechBehaviours::MiniGames::MiniGameM
 
 /// Levels Ua and Ub.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildDeskErasingGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr DeskErasingToolIcon(int tool);
 
 }  // namespace MiniGame::EraseDesk_MiniGame::EraseDesk_Scripts

@@ -135,7 +135,7 @@ void AddClassroomFloor(Object& level) {
 
 EraseDeskEraserBehaviour& AddDeskEraser(Object& level, const std::array<MeshPtr, 3>& skins,
                                         const std::vector<Ref<Paintable>>& coats, const Viewpoint& close) {
-  // Low on the desk, where it rests clear of the key bubble that rises from the middle of the view.
+  // Low on the desk; the key bubble keeps above it.
   Object& root = level.AddChild("Eraser", {3.2f, kDeskHeight + .005f, -kDeskTop.y * .66f});
   auto& eraser = root.Add<EraseDeskEraserBehaviour>();
   eraser.EraserType = EraserType::DeskEraser;
@@ -311,19 +311,24 @@ EraseDeskLevelManager& BuildBoard(Object& level, const MeshPtr& boardEraser) {
   return manager;
 }
 
+ui::SpritePtr DeskErasingIcon(MeshPtr mesh) { return ToolIcon(std::move(mesh), TurnX(-35) * TurnY(20)); }
+
 }  // namespace
+
+ui::SpritePtr DeskErasingToolIcon(int tool) { return DeskErasingIcon(MakeMesh(DeskEraser(tool))); }
 
 MiniGameManager& BuildDeskErasingGame(Object& root) {
   std::array<MeshPtr, 3> skins;
   for (int skin = 0; skin < 3; ++skin) skins[static_cast<size_t>(skin)] = MakeMesh(DeskEraser(skin));
   const MeshPtr boardEraser = MakeMesh(BoardEraser());
-  const auto icon = [&](int skin) { return ToolIcon(skins[static_cast<size_t>(skin)], TurnX(-35) * TurnY(20)); };
+  const auto icon = [&](int skin) { return DeskErasingIcon(skins[static_cast<size_t>(skin)]); };
 
   auto& game = root.Add<EraseDeskMinigameManager>();
   game._customSun = AddSun(root, {0, kDeskHeight, 0}, 4.5f, {-.45f, .95f, -.5f});
   game.ToolSetHandler = AddToolBox(game, kToolPrice, {icon(0), icon(1), icon(2)});
   game._inputManager = AddTouchSurface(game).Add<EraseDeskInputManager>();
   game._camera = AddCamera(root, kDeskShots.wide);
+  game._toolRestClearance = 150;  // from the eraser's middle to a little above its top, close up
   // Each level opens on its own wide shot.
   const auto opening = [camera = game._camera](const Viewpoint& wide) {
     camera->GetObject().SetPosition(wide.Eye()).SetLocalRotation(wide.Rotation());

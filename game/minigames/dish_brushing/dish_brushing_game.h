@@ -133,5 +133,7 @@ class BrushingDishesMinigameManager : public GameMechBehaviours::MiniGames::Mini
 
 /// Levels Ra and Rb.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildDishBrushingGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr DishBrushingToolIcon(int tool);
 
 }  // namespace MiniGame::BrushingDishes_Minigame::BrushingDishes_Scripts

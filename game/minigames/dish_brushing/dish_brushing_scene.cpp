@@ -233,12 +233,16 @@ BrushingDishesLevelManager& BuildLevel(Object& level, int index, const std::arra
   return manager;
 }
 
+ui::SpritePtr DishBrushingIcon(MeshPtr mesh) { return ToolIcon(std::move(mesh), TurnX(-30) * TurnY(30)); }
+
 }  // namespace
+
+ui::SpritePtr DishBrushingToolIcon(int tool) { return DishBrushingIcon(MakeMesh(DishBrush(tool))); }
 
 MiniGameManager& BuildDishBrushingGame(Object& root) {
   std::array<MeshPtr, 3> skins;
   for (int skin = 0; skin < 3; ++skin) skins[static_cast<size_t>(skin)] = MakeMesh(DishBrush(skin));
-  const auto icon = [&](int skin) { return ToolIcon(skins[static_cast<size_t>(skin)], TurnX(-30) * TurnY(30)); };
+  const auto icon = [&](int skin) { return DishBrushingIcon(skins[static_cast<size_t>(skin)]); };
 
   auto& game = root.Add<BrushingDishesMinigameManager>();
   game._customSun = AddSun(root, {0, 0, 0}, 4.5f, {-.45f, .95f, -.5f});

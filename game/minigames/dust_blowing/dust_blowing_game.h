@@ -77,5 +77,7 @@ class BlowCleanMiniGameManager : public GameMechBehaviours::MiniGames::MiniGameM
 
 /// Level Da.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildDustBlowingGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr DustBlowingToolIcon(int tool);
 
 }  // namespace BlowClean

@@ -47,12 +47,16 @@ class Puffing : public Component {
   }
 };
 
+ui::SpritePtr DustBlowingIcon(MeshPtr mesh) { return ToolIcon(std::move(mesh), TurnX(-15) * TurnY(200)); }
+
 }  // namespace
+
+ui::SpritePtr DustBlowingToolIcon(int tool) { return DustBlowingIcon(MakeMesh(Blower(tool))); }
 
 MiniGameManager& BuildDustBlowingGame(Object& root) {
   std::array<MeshPtr, 3> blowers;
   for (int tool = 0; tool < 3; ++tool) blowers[static_cast<size_t>(tool)] = MakeMesh(Blower(tool));
-  const auto icon = [&](int tool) { return ToolIcon(blowers[static_cast<size_t>(tool)], TurnX(-15) * TurnY(200)); };
+  const auto icon = [&](int tool) { return DustBlowingIcon(blowers[static_cast<size_t>(tool)]); };
 
   auto& game = root.Add<BlowCleanMiniGameManager>();
   game._customSun = AddSun(root, {0, kTopY, .5f}, 6);

@@ -77,5 +77,7 @@ class HandheldCleanerMinigameManager : public SceneFlaggedMiniGame {
 
 /// Levels Ca and Cb.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildHandVacuumGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr HandVacuumToolIcon(int tool);
 
 }  // namespace MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts

@@ -323,7 +323,11 @@ class FinishShine : public Component {
   }
 };
 
+ui::SpritePtr HandVacuumIcon(MeshPtr mesh) { return ToolIcon(std::move(mesh), TurnZ(38)); }
+
 }  // namespace
+
+ui::SpritePtr HandVacuumToolIcon(int tool) { return HandVacuumIcon(MakeMesh(HandVacuum(tool))); }
 
 MiniGameManager& BuildHandVacuumGame(Object& root) {
   Kit kit;
@@ -333,7 +337,7 @@ MiniGameManager& BuildHandVacuumGame(Object& root) {
   kit.ring = MakeMesh(CerealRing());
   kit.sweet = MakeMesh(Sweet());
   for (int i = 0; i < 3; ++i) kit.popcorn[i] = MakeMesh(Popcorn(i + 1));
-  const auto icon = [&](int tool) { return ToolIcon(kit.vacuums[tool], TurnZ(38)); };
+  const auto icon = [&](int tool) { return HandVacuumIcon(kit.vacuums[tool]); };
 
   auto& game = root.Add<HandheldCleanerMinigameManager>();
   game._customSun = AddSun(root, {0, 1.2f, 0}, 5, {-.45f, .95f, -.5f});

@@ -132,5 +132,7 @@ class KC_MinigameManager : public GameMechBehaviours::MiniGames::MiniGameManager
 
 /// Level Ka.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildKeyboardSlimeGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr KeyboardSlimeToolIcon(int tool);
 
 }  // namespace Minigame::KeyboardCleaning

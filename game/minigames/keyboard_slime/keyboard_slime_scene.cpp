@@ -115,18 +115,19 @@ KC_LevelBehaviour& BuildLayout(Object& level, KC_InputManager& input, const Keyb
 
 }  // namespace
 
+ui::SpritePtr KeyboardSlimeToolIcon(int tool) {
+  return ToolIcon(MakeMesh(SlimeTub(tool, {kSlimeColors[tool], .95f, 0, .15f})), TurnX(-30) * TurnY(20));
+}
+
 MiniGameManager& BuildKeyboardSlimeGame(Object& root) {
   auto& game = root.Add<KC_MinigameManager>();
   game._customSun = AddSun(root, {0, .5f, 0}, 4, {-.45f, .95f, -.5f});
   game._customSkyBox = WarmSky();
   auto& input = AddTouchSurface(game).Add<KC_InputManager>();
 
-  std::array<ui::SpritePtr, GameMechBehaviours::RewardedObject::kToolCount> icons;
-  for (int tool = 0; tool < GameMechBehaviours::RewardedObject::kToolCount; ++tool) {
-    game.ToolMaterials.push_back(SlimeMaterial(kSlimeColors[tool]));
-    icons[tool] = ToolIcon(MakeMesh(SlimeTub(tool, {kSlimeColors[tool], .95f, 0, .15f})), TurnX(-30) * TurnY(20));
-  }
-  game._toolSetHandler = AddToolBox(game, kToolPrice, icons);
+  for (const Color& color : kSlimeColors) game.ToolMaterials.push_back(SlimeMaterial(color));
+  game._toolSetHandler =
+      AddToolBox(game, kToolPrice, {KeyboardSlimeToolIcon(0), KeyboardSlimeToolIcon(1), KeyboardSlimeToolIcon(2)});
 
   Object& pivot = root.AddChild("CameraPivot", kView.target);
   game._camera = AddCamera(pivot, kView);

@@ -46,5 +46,7 @@ class CollectLeavesMiniGameManager : public GameMechBehaviours::MiniGames::MiniG
 
 /// Levels Ta and Tb.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildLeafSweepingGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr LeafSweepingToolIcon(int tool);
 
 }  // namespace CollectGarbage

@@ -325,7 +325,11 @@ CollectLeavesBroomMover& AddBroom(CollectLeavesMiniGameManager& game, Object& pa
   return broom;
 }
 
+ui::SpritePtr BroomIcon(MeshPtr broom) { return ToolIcon(std::move(broom), TurnX(-25) * TurnY(150)); }
+
 }  // namespace
+
+ui::SpritePtr LeafSweepingToolIcon(int tool) { return BroomIcon(MakeMesh(Broom(tool))); }
 
 MiniGameManager& BuildLeafSweepingGame(Object& root) {
   std::array<Model, 7> parts;
@@ -339,8 +343,8 @@ MiniGameManager& BuildLeafSweepingGame(Object& root) {
     kit->leaves[i] = MakeMesh(std::move(parts[i]));
     kit->brooms[i] = MakeMesh(std::move(parts[i + 3]));
   }
-  const auto icon = [&](int tool) { return ToolIcon(kit->brooms[static_cast<size_t>(tool)], TurnX(-25) * TurnY(150)); };
-  const std::array<ui::SpritePtr, 3> icons{icon(0), icon(1), icon(2)};
+  const std::array<ui::SpritePtr, 3> icons{BroomIcon(kit->brooms[0]), BroomIcon(kit->brooms[1]),
+                                           BroomIcon(kit->brooms[2])};
 
   auto& game = root.Add<CollectLeavesMiniGameManager>();
   game._customSun = AddSun(root, {0, kFloorY, .5f}, 8);

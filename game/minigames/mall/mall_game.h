@@ -48,5 +48,7 @@ class MallCleaningMinigameManager : public SceneFlaggedMiniGame {
 
 /// Level Ja.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildMallGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr MallToolIcon(int tool);
 
 }  // namespace MiniGame::MallCleaning_Minigame::MallCleaning_Scripts

@@ -290,7 +290,17 @@ Animator& AddFinish(Object& level, Object& look, const Dirt& dirt) {
   return finish;
 }
 
+Model WithBeacon(Model cleaner, const Model& beacon, int tool) {
+  cleaner.Add(beacon, At(BeaconPlace(tool)));
+  return cleaner;
+}
+
+/// The cleaner, lamp and all.
+ui::SpritePtr CleanerIcon(MeshPtr whole) { return ToolIcon(std::move(whole), TurnX(-20) * TurnY(200)); }
+
 }  // namespace
+
+ui::SpritePtr MallToolIcon(int tool) { return CleanerIcon(MakeMesh(WithBeacon(Cleaner(tool), Beacon(tool), tool))); }
 
 MiniGameManager& BuildMallGame(Object& root) {
   std::array<std::array<Model, 3>, 3> parts;
@@ -303,11 +313,10 @@ MiniGameManager& BuildMallGame(Object& root) {
   Looks looks;
   std::array<MeshPtr, 3> whole;  // for the icons, lamp and all
   for (size_t tool = 0; tool < 3; ++tool) {
-    Model all = parts[tool][0];
-    whole[tool] = MakeMesh(std::move(all.Add(parts[tool][2], At(BeaconPlace(static_cast<int>(tool))))));
+    whole[tool] = MakeMesh(WithBeacon(parts[tool][0], parts[tool][2], static_cast<int>(tool)));
     for (size_t part = 0; part < 3; ++part) looks[tool][part] = MakeMesh(std::move(parts[tool][part]));
   }
-  const auto icon = [&](int tool) { return ToolIcon(whole[static_cast<size_t>(tool)], TurnX(-20) * TurnY(200)); };
+  const auto icon = [&](int tool) { return CleanerIcon(whole[static_cast<size_t>(tool)]); };
 
   auto& game = root.Add<MallCleaningMinigameManager>();
   game._customSun = AddSun(root, {0, kFloorY, 1.5f}, 6);

@@ -122,5 +122,7 @@ class RollAndCleanMiniGameManager : public GameMechBehaviours::MiniGames::MiniGa
 
 /// Levels Ba and Bb.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildRollerGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr RollerToolIcon(int tool);
 
 }  // namespace MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts

@@ -317,7 +317,14 @@ ui::Joystick& AddStick(MiniGameManager& game) {
   return stick;
 }
 
+ui::SpritePtr RollerIcon(Model frame, const Model& drum) {
+  frame.Add(drum, TurnY(90));
+  return ToolIcon(MakeMesh(std::move(frame)), TurnY(-35) * TurnX(-20));
+}
+
 }  // namespace
+
+ui::SpritePtr RollerToolIcon(int tool) { return RollerIcon(RollerFrame(tool), RollerDrum(kRooms[0].drumEnds)); }
 
 MiniGameManager& BuildRollerGame(Object& root) {
   Kit kit;
@@ -332,11 +339,7 @@ MiniGameManager& BuildRollerGame(Object& root) {
     for (int seed = 0; seed < 4; ++seed)
       kit.litter[kind].push_back(MakeMesh(LitterPiece(static_cast<Litter>(kind), seed)));
   }
-  const auto icon = [&](int tool) {
-    Model whole = frames[tool];
-    whole.Add(drums[0], TurnY(90));
-    return ToolIcon(MakeMesh(std::move(whole)), TurnY(-35) * TurnX(-20));
-  };
+  const auto icon = [&](int tool) { return RollerIcon(frames[tool], drums[0]); };
 
   auto& game = root.Add<RollAndCleanMiniGameManager>();
   game._customSun = AddSun(root, {0, .3f, .6f}, 5.5f);

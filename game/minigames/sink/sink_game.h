@@ -97,5 +97,7 @@ class PumpTheSinkMinigameManager : public GameMechBehaviours::MiniGames::MiniGam
 
 /// Level Ya.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildSinkGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr SinkToolIcon(int tool);
 
 }  // namespace PumpTheSink

@@ -157,7 +157,11 @@ void AddFinish(PumpTheSinkMinigameManager& game, Object& level) {
       }));
 }
 
+ui::SpritePtr SinkIcon(MeshPtr mesh) { return ToolIcon(std::move(mesh), TurnZ(-30)); }
+
 }  // namespace
+
+ui::SpritePtr SinkToolIcon(int tool) { return SinkIcon(MakeMesh(PlungerLook(tool))); }
 
 MiniGameManager& BuildSinkGame(Object& root) {
   auto& game = root.Add<PumpTheSinkMinigameManager>();
@@ -178,7 +182,7 @@ MiniGameManager& BuildSinkGame(Object& root) {
     looks[tool] = MakeMesh(PlungerLook(tool));
   }
   game._plunger = game._tools[0]->Get<Plunger>();
-  const auto icon = [&](int tool) { return ToolIcon(looks[tool], TurnZ(-30)); };
+  const auto icon = [&](int tool) { return SinkIcon(looks[tool]); };
   game._toolSetHandler = AddToolBox(game, kToolPrice, {icon(0), icon(1), icon(2)});
   for (int tool = 0; tool < 3; ++tool) game._toolSetHandler->RegisterItemManually(*game._tools[tool], tool);
   AddFinish(game, level);

@@ -45,5 +45,7 @@ class SteeringWheelMinigameManager : public GameMechBehaviours::MiniGames::MiniG
 
 /// Level Ga; one set-up for every level.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildSteeringWheelGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr SteeringWheelToolIcon(int tool);
 
 }  // namespace MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts

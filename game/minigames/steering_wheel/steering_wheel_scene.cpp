@@ -133,12 +133,14 @@ Object& AddCloth(Object& level, SteeringWheelMinigameManager& game, ClothInputMa
 
 }  // namespace
 
+ui::SpritePtr SteeringWheelToolIcon(int tool) { return ToolIcon(MakeMesh(Cloth(tool)), TurnY(200) * TurnX(-25)); }
+
 MiniGameManager& BuildSteeringWheelGame(Object& root) {
   auto& game = root.Add<SteeringWheelMinigameManager>();
   game._customSun = AddSun(root, kWheel, 5, {-.45f, .95f, -.5f});
   auto& input = AddTouchSurface(game).Add<ClothInputManager>();
-  std::array<ui::SpritePtr, kTools> icons;
-  for (int tool = 0; tool < kTools; ++tool) icons[tool] = ToolIcon(MakeMesh(Cloth(tool)), TurnY(200) * TurnX(-25));
+  const std::array<ui::SpritePtr, kTools> icons{SteeringWheelToolIcon(0), SteeringWheelToolIcon(1),
+                                                SteeringWheelToolIcon(2)};
   game.ToolSetHandler = AddToolBox(game, kToolPrice, icons);
 
   Object& level = root.AddChild("Car");

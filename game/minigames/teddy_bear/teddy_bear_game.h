@@ -94,5 +94,7 @@ class TeddyBearMinigameManager : public SceneFlaggedMiniGame {
 
 /// Level Ea.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildTeddyBearGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr TeddyBearToolIcon(int tool);
 
 }  // namespace MiniGame::TeddyBear_Minigame::TeddyBear_Scripts

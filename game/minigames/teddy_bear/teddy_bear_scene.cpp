@@ -205,18 +205,22 @@ TeddyBearLevelManager& BuildLevel(Object& root, const std::array<MeshPtr, 3>& sk
   return level;
 }
 
+ui::SpritePtr SuckerIcon(MeshPtr skin) { return ToolIcon(std::move(skin), TurnX(-20)); }
+
 }  // namespace
+
+ui::SpritePtr TeddyBearToolIcon(int tool) { return SuckerIcon(MakeMesh(SuckerTool(tool))); }
 
 MiniGameManager& BuildTeddyBearGame(Object& root) {
   std::array<MeshPtr, 3> skins;
   for (int tool = 0; tool < 3; ++tool) skins[tool] = MakeMesh(SuckerTool(tool));
-  const auto icon = [&](int tool) { return ToolIcon(skins[tool], TurnX(-20)); };
 
   auto& game = root.Add<TeddyBearMinigameManager>();
   game._customSun = AddSun(root, kHero, 4.5f);
   game._customSkyBox = WarmSky();
   game.InputManager = AddTouchSurface(game).Add<VacuumInputManager>();
-  game.ToolSetHandler = AddToolBox(game, kToolPrice, {icon(0), icon(1), icon(2)});
+  game.ToolSetHandler =
+      AddToolBox(game, kToolPrice, {SuckerIcon(skins[0]), SuckerIcon(skins[1]), SuckerIcon(skins[2])});
   game._camera = AddCamera(root, kView);
 
   auto& watcher = root.Add<ChangeCounterBehaviour>();

@@ -156,5 +156,7 @@ class ToiletCleaningMiniGameManager : public GameMechBehaviours::MiniGames::Mini
 
 /// Level Ma: one toilet, whatever the variant.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildToiletGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr ToiletToolIcon(int tool);
 
 }  // namespace MiniGame::ToiletCleaning_MiniGame::ToiletCleaning_Scripts

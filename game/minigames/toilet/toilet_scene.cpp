@@ -185,6 +185,8 @@ void AddOutro(Object& root, Object& level) {
 
 }  // namespace
 
+ui::SpritePtr ToiletToolIcon(int tool) { return ToolIcon(MakeMesh(GelBottle(tool)), TurnZ(-20)); }
+
 MiniGameManager& BuildToiletGame(Object& root) {
   auto& game = root.Add<ToiletCleaningMiniGameManager>();
   game._customSun = AddSun(root, kBowl, 5, {-.45f, .95f, -.5f});
@@ -222,8 +224,7 @@ MiniGameManager& BuildToiletGame(Object& root) {
   froth._brush = game._toiletBrushController;
   froth._bubbles = game._toiletBrushController->GetObject().FindChild("Scrub")->GetInChildren<Particles>();
 
-  std::array<ui::SpritePtr, 3> icons;
-  for (int tool = 0; tool < 3; ++tool) icons[tool] = ToolIcon(MakeMesh(GelBottle(tool)), TurnZ(-20));
+  const std::array<ui::SpritePtr, 3> icons{ToiletToolIcon(0), ToiletToolIcon(1), ToiletToolIcon(2)};
   game.ToolSetHandler = AddToolBox(game, kToolPrice, icons);
   for (int tool = 0; tool < 3; ++tool) {
     game.ToolSetHandler->RegisterItemManually({game._tools[tool].Scrubvel, game._tools[tool].Brush}, tool);

@@ -55,5 +55,7 @@ class TierCleaningMiniGameManager : public GameMechBehaviours::MiniGames::MiniGa
 
 /// Levels Fa to Fc.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildTyreGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr TyreToolIcon(int tool);
 
 }  // namespace TierCleaning

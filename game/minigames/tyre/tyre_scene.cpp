@@ -302,20 +302,24 @@ TierCleaningGamePlay& BuildLevel(Object& level, const Theme& theme, const Spraye
   return play;
 }
 
+ui::SpritePtr SprayerIcon(MeshPtr foamer) { return ToolIcon(std::move(foamer), TurnZ(-16) * TurnY(-22)); }
+
 }  // namespace
+
+ui::SpritePtr TyreToolIcon(int tool) { return SprayerIcon(MakeMesh(Sprayer(tool, Spray::Foam))); }
 
 MiniGameManager& BuildTyreGame(Object& root) {
   Sprayers sprayers;
   ParallelFor(6, [&](int first, int end) {
     for (int i = first; i < end; ++i) sprayers[i / 2][i % 2] = MakeMesh(Sprayer(i / 2, static_cast<Spray>(i % 2)));
   });
-  const auto icon = [&](int tool) { return ToolIcon(sprayers[tool][0], TurnZ(-16) * TurnY(-22)); };
 
   auto& game = root.Add<TierCleaningMiniGameManager>();
   game._customSun = AddSun(root, {0, 1.5f, 1});
   game._inputManager = AddTouchSurface(game).Add<TierCleaningInputManager>();
   AddDpadStick(game, *game._inputManager);
-  game._toolSetHandler = AddToolBox(game, kToolPrice, {icon(0), icon(1), icon(2)});
+  game._toolSetHandler = AddToolBox(
+      game, kToolPrice, {SprayerIcon(sprayers[0][0]), SprayerIcon(sprayers[1][0]), SprayerIcon(sprayers[2][0])});
   for (const Theme& theme : kThemes) {
     game._levels.push_back([&theme, sprayers ](Object & level) -> auto& { return BuildLevel(level, theme, sprayers); });
   }

@@ -55,5 +55,7 @@ class GlassCleaningMiniGameManager : public GameMechBehaviours::MiniGames::MiniG
 
 /// Level Na; one set-up for every level.
 GameMechBehaviours::MiniGames::MiniGameManager& BuildWindowGame(engine::Object& root);
+/// The icon of one of its tools, drawn without building the game.
+engine::ui::SpritePtr WindowToolIcon(int tool);
 
 }  // namespace GlassCleaning

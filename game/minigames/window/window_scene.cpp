@@ -203,7 +203,11 @@ GlassCleaning_CekcekController& AddSqueegee(GlassCleaningInstrumentController& c
   return squeegee;
 }
 
+ui::SpritePtr WindowIcon(MeshPtr mesh) { return ToolIcon(std::move(mesh), TurnY(-60) * TurnZ(-10)); }
+
 }  // namespace
+
+ui::SpritePtr WindowToolIcon(int tool) { return WindowIcon(MakeMesh(SprayBottle(tool))); }
 
 MiniGameManager& BuildWindowGame(Object& root) {
   std::array<MeshPtr, kTools> bottles, squeegees;
@@ -215,7 +219,7 @@ MiniGameManager& BuildWindowGame(Object& root) {
   game._customSun = AddSun(root, {0, 0, 0});
   auto& input = AddTouchSurface(game).Add<GlassCleaningInputManager>();
   AddDpadStick(game, input);
-  const auto icon = [&](int tool) { return ToolIcon(bottles[tool], TurnY(-60) * TurnZ(-10)); };
+  const auto icon = [&](int tool) { return WindowIcon(bottles[tool]); };
   ToolSetHandler& tools = AddToolBox(game, kToolPrice, {icon(0), icon(1), icon(2)});
   game.ToolSetHandler = tools;
 

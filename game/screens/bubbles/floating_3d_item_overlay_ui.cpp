@@ -1,6 +1,7 @@
 #include "game/screens/bubbles/floating_3d_item_overlay_ui.h"
 
 #include "engine/core/random.h"
+#include "game/core/mini_game_system_manager.h"
 #include "game/screens/bubbles/floating_3d_item_overlay_uis_handler.h"
 
 namespace UI::Overlays {
@@ -24,11 +25,27 @@ Edges PickEdge(Edges last) {
   return upOrDown == last ? sideways : upOrDown;
 }
 
+/// The lowest that a bubble's centre may be, `inset` above the tool's resting place of the running game, if it has
+/// one in view; else the lowest point of the rectangle.
+float FloorAboveToolRest(float bottom, float top, float inset) {
+  const auto* game = Managers::MiniGameSystemManager::CurrentMiniGameManager();
+  const Camera* camera = game ? game->MiniGameCamera() : nullptr;
+  if (!camera || !game->_toolRest) return bottom;
+  const Vec3 rest = camera->WorldToScreen(*game->_toolRest);
+  if (rest.z <= 0) return bottom;
+  const float clear = View::ScreenHeightToOverlayUIHeight(rest.y + game->_toolRestClearance) + inset;
+  return std::clamp(clear, bottom, std::max(bottom, top));
+}
+
 }  // namespace
 
 void Floating3DItemOverlayUIElement::StartFloating() {
   GetObject().SetActive(true);
   CancelMove();
+  // It starts from the middle of the view, unless that is over the tool's resting place.
+  const Vec3 at = GetObject().Position();
+  const auto [bottom, top] = BottomAndTop(_collider->WorldBounds().Size().x / 2);
+  if (at.y < bottom) GetObject().SetPosition({at.x, std::min(bottom, top), at.z});
   MoveToNextTarget();
 }
 
@@ -46,6 +63,11 @@ void Floating3DItemOverlayUIElement::MoveToNextTarget() {
   });
 }
 
+std::pair<float, float> Floating3DItemOverlayUIElement::BottomAndTop(float inset) const {
+  const float top = View::ViewportTopLeft.y - _topMargin - inset;
+  return {FloorAboveToolRest(View::ViewportBottomRight.y + _bottomMargin + inset, top, inset), top};
+}
+
 Vec3 Floating3DItemOverlayUIElement::PickTargetInside() const {
   return {Random().Range(View::ViewportTopLeft.x, View::ViewportBottomRight.x),
           Random().Range(View::ViewportBottomRight.y, View::ViewportTopLeft.y), View::ViewportTopLeft.z};
@@ -55,8 +77,7 @@ Vec3 Floating3DItemOverlayUIElement::PickTargetOnEdge() {
   const float inset = _collider->WorldBounds().Size().x / 2;
   const float left = View::ViewportTopLeft.x + inset;
   const float right = View::ViewportBottomRight.x - inset;
-  const float top = View::ViewportTopLeft.y - _topMargin - inset;
-  const float bottom = View::ViewportBottomRight.y + _bottomMargin + inset;
+  const auto [bottom, top] = BottomAndTop(inset);
   const float z = View::ViewportBottomRight.z;
 
   const Edges edge = _lastContactEdge = PickEdge(_lastContactEdge);

@@ -41,6 +41,8 @@ class Floating3DItemOverlayUIElement : public engine::Component, public engine::
   void MoveToNextTarget();
   engine::Vec3 PickTargetInside() const;
   engine::Vec3 PickTargetOnEdge();
+  /// The lowest and highest heights of its centre on the sides, `inset` inside the margins and above the tool's rest.
+  std::pair<float, float> BottomAndTop(float inset) const;
 
   Utilities::TweenWrapper _tweenWrapper;
   Edges _lastContactEdge = Edges::None;

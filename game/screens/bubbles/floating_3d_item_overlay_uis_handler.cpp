@@ -29,6 +29,11 @@ Vec3 Floating3DItemOverlayUIsHandler::ScreenPointToOverlayUIPoint(Vec3 screenPoi
   return _cameraStatic->ScreenToWorld(screenPoint);
 }
 
+float Floating3DItemOverlayUIsHandler::ScreenHeightToOverlayUIHeight(float screenY) {
+  const float depth = glm::distance(_cameraStatic->GetObject().Position(), _overlaysParentStatic->Position());
+  return _cameraStatic->ScreenToWorld({0, screenY, depth}).y;
+}
+
 void Floating3DItemOverlayUIsHandler::SetActiveCurrentFloatingObject(bool active) {
   if (_overlaysParentStatic) _overlaysParentStatic->SetActive(active);
 }

@@ -24,6 +24,8 @@ class Floating3DItemOverlayUIsHandler : public engine::Component {
   static engine::Vec3 CameraUp();
   /// z is the distance from the camera.
   static engine::Vec3 ScreenPointToOverlayUIPoint(engine::Vec3 screenPoint);
+  /// The height in the rectangle of a point that is `screenY` screen units from the bottom.
+  static float ScreenHeightToOverlayUIHeight(float screenY);
   /// Shows or hides every bubble at once.
   static void SetActiveCurrentFloatingObject(bool active);
 

@@ -122,6 +122,7 @@ TEST_F(CarSeatTest, TheCleanCountFinishesOnceWhateverItDoesAfterwards) {
   EXPECT_TRUE(Level()._vacuumController->IsVacuumFinished());
   EXPECT_TRUE(_scores.empty()) << "the points come a second on";
   Level().PaintableTexture->Fill(1);  // the count falls again
+  _game->FinishGame();                // and a second way in, as a late vacuum frame would bring
   RunSeconds(2);
   EXPECT_EQ(_scores, std::vector{GlimwashingMinigameManager::kScore});
   EXPECT_EQ(_finishes, 1);

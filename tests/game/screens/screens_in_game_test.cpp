@@ -12,6 +12,7 @@
 #include "game/core/progress/game_data_manager.h"
 #include "game/core/toolbox/rewarded_object_manager.h"
 #include "game/screens/bubbles/floating_3d_item_overlay_uis_handler.h"
+#include "game/screens/bubbles/key_bubble.h"
 #include "game/screens/bubbles/money_bubble.h"
 #include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/hud/settings_pop_up.h"
@@ -64,10 +65,11 @@ class ScreensInGameTest : public testing_support::EngineTest {
     EngineTest::TearDown();
   }
 
-  void Start(const std::string& remoteConfig = "{}", const std::string& preferences = "{}") {
+  void Start(const std::string& remoteConfig = "{}", const std::string& preferences = "{}", IVec2 size = {540, 960}) {
     std::ofstream(_options.dataFolder / "remote-config.json") << remoteConfig;
     std::ofstream(_options.dataFolder / "preferences.json") << preferences;
-    _driver = std::make_unique<playtest::Driver>(playtest::Options{.data = _options.dataFolder}, Display::None);
+    _driver =
+        std::make_unique<playtest::Driver>(playtest::Options{.data = _options.dataFolder, .size = size}, Display::None);
   }
 
   void ReachPlay() const { playtest::ReachPlay(*_driver); }
@@ -123,6 +125,26 @@ TEST_F(ScreensInGameTest, AMoneyBubblePaysOncePerShowingThoughItIsHiddenAndShown
   _driver->Step();
   SendResult(placement, true);
   EXPECT_EQ(payments, 2);
+}
+
+TEST_F(ScreensInGameTest, TheKeyBubbleNeverHidesTheRestingEraserAtThreeByFour) {
+  Start(R"({"LevelOrder": "\"Ua\"", "KeyUsingGames": "\"U\""})", "{}", {720, 960});
+  ReachPlay();
+  const auto* game = Managers::MiniGameSystemManager::CurrentMiniGameManager();
+  ASSERT_TRUE(game->_toolRest.has_value());
+  auto& bubble = *AllOf<UI::Overlays::Floating3DItemOverlayUIElements::Floating3DRewardedKeyBubbleUIElement>()[0];
+  const Camera& layer = *OnlyOne<UI::Overlays::Floating3DItemOverlayUIsHandler>()._camera;
+  float lowest = kInfinity, rest = 0;
+  for (int frame = 0; frame < 600; ++frame) {  // ten seconds: the bubble crosses the view several times
+    _driver->Step();
+    if (!bubble.GetObject().IsActiveInHierarchy()) continue;
+    const Vec3 middle = bubble.GetObject().Position();
+    const float radius = bubble._collider->WorldBounds().Size().x / 2;
+    lowest = std::min(lowest, layer.WorldToScreen(middle - Vec3(0, radius, 0)).y);
+    rest = game->MiniGameCamera()->WorldToScreen(*game->_toolRest).y;
+  }
+  ASSERT_LT(lowest, kInfinity);
+  EXPECT_GT(lowest, rest + 100);  // clear of the eraser's top
 }
 
 struct KeysCase {

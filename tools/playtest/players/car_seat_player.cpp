@@ -3,7 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/push.h"
 
 namespace playtest {
@@ -74,5 +74,7 @@ Routine PlayCarSeat(Hand& hand) {
     }
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::Glimwashing, PlayCarSeat);
 
 }  // namespace playtest

@@ -1,6 +1,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/sight.h"
 
 namespace playtest {
@@ -27,5 +27,7 @@ Routine PlayCarpet(Hand& hand) {
     if (++taps == 6) hand.MarkMidway();
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::CarpetGame, PlayCarpet);
 
 }  // namespace playtest

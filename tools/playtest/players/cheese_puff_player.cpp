@@ -1,7 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/push.h"
 
 namespace playtest {
@@ -82,5 +82,7 @@ Routine PlayCheesePuff(Hand& hand) {
     co_await wait::Seconds(.1f);
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::CheesyPuff, PlayCheesePuff);
 
 }  // namespace playtest

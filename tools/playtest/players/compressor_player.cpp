@@ -1,7 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/push.h"
 
 namespace playtest {
@@ -69,5 +69,7 @@ Routine PlayCompressor(Hand& hand) {
     co_await wait::Seconds(.25f);
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::CompressorCleaner, PlayCompressor);
 
 }  // namespace playtest

@@ -2,7 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/push.h"
 #include "tools/playtest/players/sight.h"
 
@@ -47,5 +47,7 @@ Routine PlayDeskErasing(Hand& hand) {
     }
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::CleanClassroom, PlayDeskErasing);
 
 }  // namespace playtest

@@ -1,6 +1,6 @@
 #include "engine/core/screen.h"
 #include "engine/scene/routine.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/sight.h"
 
 namespace playtest {
@@ -23,5 +23,7 @@ Routine PlayDishWashing(Hand& hand) {
     co_await wait::Seconds(.25f);
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::WashingDishes, PlayDishWashing);
 
 }  // namespace playtest

@@ -1,6 +1,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/sight.h"
 
 namespace playtest {
@@ -46,5 +46,7 @@ Routine PlayDishwasher(Hand& hand) {
     if (std::exchange(isFirst, false)) hand.MarkMidway();
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::FitInTheDishwasher, PlayDishwasher);
 
 }  // namespace playtest

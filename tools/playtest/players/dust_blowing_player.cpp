@@ -4,7 +4,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "game/minigames/dust_blowing/dust_blowing_game.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 
 namespace playtest {
 
@@ -79,5 +79,7 @@ Routine PlayDustBlowing(Hand& hand) {
     co_await hand.Lift();
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::BlowClean, PlayDustBlowing);
 
 }  // namespace playtest

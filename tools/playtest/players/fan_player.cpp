@@ -1,6 +1,6 @@
 #include "engine/core/screen.h"
 #include "engine/scene/routine.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 
 namespace playtest {
 
@@ -17,5 +17,7 @@ Routine PlayFan(Hand& hand) {
     if (wobble == 4) hand.MarkMidway();
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::FanCleaning, PlayFan);
 
 }  // namespace playtest

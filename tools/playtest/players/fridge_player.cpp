@@ -1,6 +1,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/sight.h"
 
 namespace playtest {
@@ -39,5 +39,7 @@ Routine PlayFridge(Hand& hand) {
     co_await wait::Seconds(.5f);
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::RefrigeratorCleaning, PlayFridge);
 
 }  // namespace playtest

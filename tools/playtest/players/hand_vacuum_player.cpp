@@ -1,7 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/push.h"
 
 namespace playtest {
@@ -61,5 +61,7 @@ Routine PlayHandVacuum(Hand& hand) {
     co_await wait::Seconds(.2f);  // a glance for the next one
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::HandheldCleaner, PlayHandVacuum);
 
 }  // namespace playtest

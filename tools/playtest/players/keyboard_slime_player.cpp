@@ -1,6 +1,6 @@
 #include "engine/core/screen.h"
 #include "engine/scene/routine.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/sight.h"
 
 namespace playtest {
@@ -28,5 +28,7 @@ Routine PlayKeyboardSlime(Hand& hand) {
     co_await wait::Seconds(.3f);
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::KeyboardCleaning, PlayKeyboardSlime);
 
 }  // namespace playtest

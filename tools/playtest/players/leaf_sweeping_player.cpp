@@ -4,7 +4,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "game/minigames/leaf_sweeping/leaf_sweeping_game.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 
 namespace playtest {
 
@@ -129,5 +129,7 @@ Routine PlayLeafSweeping(Hand& hand) {
     co_await wait::Seconds(.1f);
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::CollectGarbage, PlayLeafSweeping);
 
 }  // namespace playtest

@@ -1,7 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 
 namespace playtest {
 
@@ -113,5 +113,7 @@ Routine PlayLitterBox(Hand& hand) {
     co_await steer({clump.x, binLine + .5f}, 30);
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::LitterBox, PlayLitterBox);
 
 }  // namespace playtest

@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/minigames/mall/mall_game.h"
 #include "game/minigames/shared/finger_follow_input.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 
 namespace playtest {
 
@@ -95,5 +95,7 @@ Routine PlayMall(Hand& hand) {
     co_await wait::Seconds(.15f);
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::MallCleaning, PlayMall);
 
 }  // namespace playtest

@@ -5,7 +5,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "game/minigames/shared/finger_follow_mover.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 
 namespace playtest {
 
@@ -86,5 +86,7 @@ Routine PlayMopping(Hand& hand) {
     co_await hand.MoveTo(to(*patch - Vec3(.35f, 0, .2f)), 900);
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::MopUp, PlayMopping);
 
 }  // namespace playtest

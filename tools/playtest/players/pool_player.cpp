@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "game/minigames/pool/pool_game.h"
 #include "game/minigames/shared/finger_follow_input.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 
 namespace playtest {
 
@@ -80,5 +80,7 @@ Routine PlayPool(Hand& hand) {
     co_await wait::Seconds(.1f);
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::PoolCleaning, PlayPool);
 
 }  // namespace playtest

@@ -1,7 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/sight.h"
 
 namespace playtest {
@@ -56,5 +56,7 @@ Routine PlayRoller(Hand& hand) {
     co_await wait::Seconds(rng.Range(.15f, .4f));
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::RollAndClean, PlayRoller);
 
 }  // namespace playtest

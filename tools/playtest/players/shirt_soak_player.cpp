@@ -2,7 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/routine.h"
 #include "game/minigames/shared/dpad_input.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 
 namespace playtest {
 
@@ -38,5 +38,7 @@ Routine PlayShirtSoak(Hand& hand) {
     if (dunk == 0) hand.MarkMidway();  // a look at the half-soaked stains
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::TirvoSpotlume, PlayShirtSoak);
 
 }  // namespace playtest

@@ -1,6 +1,6 @@
 #include "engine/core/screen.h"
 #include "engine/scene/routine.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 
 namespace playtest {
 
@@ -24,5 +24,7 @@ Routine PlaySink(Hand& hand) {
     co_await wait::Seconds(.4f);
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::PumpTheSink, PlaySink);
 
 }  // namespace playtest

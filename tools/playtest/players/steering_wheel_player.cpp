@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/routine.h"
 #include "game/minigames/shared/cloth_input.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/sight.h"
 
 namespace playtest {
@@ -55,5 +55,7 @@ Routine PlaySteeringWheel(Hand& hand) {
     co_await hand.MoveTo(onRim(firstAngle, 0), 900);
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::SteerWheelClean, PlaySteeringWheel);
 
 }  // namespace playtest

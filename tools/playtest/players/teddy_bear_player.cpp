@@ -1,7 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/push.h"
 
 namespace playtest {
@@ -52,5 +52,7 @@ Routine PlayTeddyBear(Hand& hand) {
     }
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::TeddyBear, PlayTeddyBear);
 
 }  // namespace playtest

@@ -1,6 +1,6 @@
 #include "engine/core/screen.h"
 #include "engine/scene/routine.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/sight.h"
 
 namespace playtest {
@@ -41,5 +41,7 @@ Routine PlayToilet(Hand& hand) {
     co_await hand.Lift();
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::ToiletCleaning, PlayToilet);
 
 }  // namespace playtest

@@ -1,5 +1,5 @@
 #include "engine/core/screen.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 
 namespace playtest {
 
@@ -21,5 +21,7 @@ Routine PlayTunnelWash(Hand& hand) {
     if (stroke % 9 == 8) co_await hand.Lift();
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::TunnelWashing, PlayTunnelWash);
 
 }  // namespace playtest

@@ -1,7 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/stick_strokes.h"
 
 namespace playtest {
@@ -28,5 +28,7 @@ Routine PlayTyre(Hand& hand) {
     });
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::TyreCleaning, PlayTyre);
 
 }  // namespace playtest

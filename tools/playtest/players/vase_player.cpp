@@ -1,5 +1,5 @@
 #include "engine/core/screen.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 
 namespace playtest {
 
@@ -30,5 +30,7 @@ Routine PlayVase(Hand& hand) {
     }
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::VaseClean, PlayVase);
 
 }  // namespace playtest

@@ -1,5 +1,5 @@
 #include "engine/core/random.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/sight.h"
 
 namespace playtest {
@@ -52,5 +52,7 @@ Routine PlayWheel(Hand& hand) {
     }
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::WheelOfFortune, PlayWheel);
 
 }  // namespace playtest

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "game/minigames/shared/dpad_input.h"
-#include "tools/playtest/players/players.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/players/stick_strokes.h"
 
 namespace playtest {
@@ -44,5 +44,7 @@ Routine PlayWindow(Hand& hand) {
     co_await wait::Seconds(rng.Range(.2f, .5f));
   }
 }
+
+PLAYTEST_PLAYER(MiniGameTypes::GlassCleaning, PlayWindow);
 
 }  // namespace playtest
