@@ -1,6 +1,7 @@
 #include "art/sets/stage.h"
 
 #include "art/shapes/primitives.h"
+#include "engine/core/screen.h"
 
 namespace art {
 
@@ -20,6 +21,13 @@ Ray Viewpoint::Through(Vec2 frame) const {
 }
 
 Vec3 Viewpoint::OnLevel(Vec2 frame, float height) const { return Through(frame).OnPlane({0, height, 0}, kUp); }
+
+Viewpoint SteppedBack(Viewpoint view, float screenHeight, float range, float nearer) {
+  const float squat = Clamp01(1 - screenHeight / (Screen::kWidth * 16 / 9));
+  view.range += range * squat;
+  view.target.z -= nearer * squat;
+  return view;
+}
 
 Camera& AddCamera(Object& parent, const Viewpoint& view) {
   auto& camera = parent.AddChild("Camera").SetPosition(view.Eye()).SetRotation(view.Rotation()).Add<Camera>();

@@ -248,7 +248,7 @@ ShopMetaUICardBehaviour& AddCard(Object& tray, int index, const Piece& piece, Me
 
 void AddChest(ShopMetaMinigame& room, Object& set, bool heaven) {
   using namespace GameMechBehaviours::MetaMiniGames;
-  Object& root = set.AddChild("Chest", {-1, 0, .8f}).SetLocalScale(.4f).SetLocalEulerAngles({0, -18, 0});
+  Object& root = set.AddChild("Chest", {-1.05f, 0, 1}).SetLocalScale(.4f).SetLocalEulerAngles({0, -18, 0});
   root.Add<BoxCollider>(Vec3(1.3f, 1, .95f))._center = {0, .45f, 0};
   auto& chest = root.Add<ShopMetaRewardedChestBehaviour>();
   chest._isPrimaryScore = heaven;

@@ -44,15 +44,6 @@ constexpr float kLeafMass = 1.1f;
 
 constexpr Viewpoint kView{.target = {0, kFloorY, 1.1f}, .pitch = 56, .range = 26.5f};
 
-/// On a screen wider than 9:16 the buttons and the tray take more of its height: stand back.
-Viewpoint ViewFor(float screenHeight) {
-  const float squat = Clamp01(1 - screenHeight / (Screen::kWidth * 16 / 9));
-  Viewpoint view = kView;
-  view.range += 4 * squat;
-  view.target.z -= .6f * squat;
-  return view;
-}
-
 constexpr int kToolPrice = 250;
 
 struct Theme {
@@ -350,7 +341,7 @@ MiniGameManager& BuildLeafSweepingGame(Object& root) {
   game._customSun = AddSun(root, {0, kFloorY, .5f}, 8);
   game.ToolSetHandler = AddToolBox(game, kToolPrice, icons);
   auto& input = AddTouchSurface(game).Add<DragInputHandler>();
-  game._camera = AddCamera(root, ViewFor(Screen::Height()));
+  game._camera = AddCamera(root, SteppedBack(kView, Screen::Height(), 4, .6f));
 
   Object& yard = root.AddChild("Yard");
   AddWalls(yard);

@@ -29,16 +29,6 @@ namespace {
 constexpr float kFloorY = FingerFollowMover::kFingerPlaneY;
 constexpr Viewpoint kView{.target = {0, kFloorY, 1}, .pitch = 38, .range = 10.6f};
 
-/// On a screen wider than 9:16 the buttons and the tool tray take more of its height: stand back and look a little
-/// nearer, so that the spill and the cleaner stay between them.
-Viewpoint ViewFor(float screenHeight) {
-  const float squat = Clamp01(1 - screenHeight / (Screen::kWidth * 16 / 9));
-  Viewpoint view = kView;
-  view.range += 5 * squat;
-  view.target.z -= .9f * squat;
-  return view;
-}
-
 constexpr int kToolPrice = 250;
 
 /// The dirty patch, which the cleaner can reach all of. The fixed finish count is met with about a tenth of the spill
@@ -322,7 +312,7 @@ MiniGameManager& BuildMallGame(Object& root) {
   game._customSun = AddSun(root, {0, kFloorY, 1.5f}, 6);
   game.ToolSetHandler = AddToolBox(game, kToolPrice, {icon(0), icon(1), icon(2)});
   auto& input = AddTouchSurface(game).Add<MallCleanerInputManager>();
-  game._camera = AddCamera(root, ViewFor(Screen::Height()));
+  game._camera = AddCamera(root, SteppedBack(kView, Screen::Height(), 5, .9f));
 
   Object& level = root.AddChild("Mall");
   Paintable& grime = AddGrime(level);

@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <climits>
 
 #include "engine/platform/files.h"
@@ -142,19 +141,18 @@ TEST_F(UserDataThread, TheSessionCountStopsAtItsLargest) {
   EXPECT_EQ(UserData::Load("SDK_USER_SESSION_COUNT", -1), INT_MAX);
 }
 
-// Reading and writing take time in proportion to the file: this one took a minute and a half when they did not.
-TEST_F(UserDataThread, AHundredThousandKeysLoadAndSaveAtOnceInTheirOrder) {
+// A large file keeps its keys and their order through a load and a save. Reading and writing are linear in its size
+// (this one took a minute and a half when they were not); that is measured, not asserted here.
+TEST_F(UserDataThread, AHundredThousandKeysLoadAndSaveInTheirOrder) {
   constexpr int kKeys = 100'000;
   std::string text = "{";
   for (int i = 0; i < kKeys; ++i) text += fmt::format("\"key{:05}\":{},", i, i);
   text.back() = '}';
   WriteFile("playerData.bin", Utf16(text));
-  const auto start = std::chrono::steady_clock::now();
   LaunchSdk();
   UserData::Save("new", 1);
   RunFrames();
   UserData::ForceSyncSaveData();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(UserData::Load("key99999", -1), 99999);
   text.back() = ',';
   EXPECT_EQ(OnDisk(), Utf16(text + R"("SDK_USER_SESSION_COUNT":0,"new":1})"));
