@@ -118,14 +118,14 @@ Model BrushDeck(int tool) {
 
 Model ShopFront(float width, Paint awning, Paint sign, int goods) {
   const float half = width / 2;
-  Model shop = Painted(RoundBox({half, .12f, .16f}, .06f), kTrim, At(0, .12f, -.1f));
-  shop.Add(RoundBox({half - .1f, .85f, .02f}, .02f), kShopGlass, At(-.35f, 1.1f, -.02f));
-  shop.Add(RoundBox({half - .55f, .06f, .14f}, .03f), kTrim, At(-.45f, .36f, -.16f));
-  shop.Add(RoundBox({.36f, .95f, .05f}, .03f), {0xC9F0FF, 1, .5f, .3f}, At(half - .55f, 1.2f, -.08f));
+  Model shop = Painted(RoundBox({half, .12f, .16f}, .06f, 1), kTrim, At(0, .12f, -.1f));
+  shop.Add(RoundBox({half - .1f, .85f, .02f}, .02f, 1), kShopGlass, At(-.35f, 1.1f, -.02f));
+  shop.Add(RoundBox({half - .55f, .06f, .14f}, .03f, 1), kTrim, At(-.45f, .36f, -.16f));
+  shop.Add(RoundBox({.36f, .95f, .05f}, .03f, 1), {0xC9F0FF, 1, .5f, .3f}, At(half - .55f, 1.2f, -.08f));
   for (const float x : {-half + .05f, half - .95f, half - .15f}) {
-    shop.Add(RoundBox({.07f, 1.05f, .1f}, .03f), kFrame, At(x, 1.15f, -.1f));
+    shop.Add(RoundBox({.07f, 1.05f, .1f}, .03f, 1), kFrame, At(x, 1.15f, -.1f));
   }
-  shop.Add(RoundBox({half, .07f, .1f}, .03f), kFrame, At(0, 2.18f, -.1f));
+  shop.Add(RoundBox({half, .07f, .1f}, .03f, 1), kFrame, At(0, 2.18f, -.1f));
   // The awning, in stripes, scalloped along its edge.
   Model canopy = Surface({int(width * 8), 4}, [&](Vec2 uv) {
     const float x = Lerp(-half, half, uv.x);
@@ -134,18 +134,18 @@ Model ShopFront(float width, Paint awning, Paint sign, int goods) {
   });
   canopy.PaintBy([&](Vec3 p) { return std::fmod(p.x + half + 10, .5f) < .25f ? awning : Paint(kTrim); });
   shop.Add(canopy);
-  shop.Add(RoundBox({half * .5f, .2f, .06f}, .08f), sign, At(-.3f, 1.85f, -.14f));
-  shop.Add(RoundBox({half * .4f, .05f, .02f}, .025f), kTrim, At(-.3f, 1.85f, -.21f));
+  shop.Add(RoundBox({half * .5f, .2f, .06f}, .08f, 1), sign, At(-.3f, 1.85f, -.14f));
+  shop.Add(RoundBox({half * .4f, .05f, .02f}, .025f, 1), kTrim, At(-.3f, 1.85f, -.21f));
   // Something for sale in the window.
   for (int i = 0; i < 3; ++i) {
     const float x = -half + .4f + static_cast<float>(i) * .45f;
     const Paint colour = goods == 0 ? Paint(kPartyColors[static_cast<size_t>(i * 2)], .6f) : Paint(0xFFF1D6, .4f);
     if (goods == 0) {
-      shop.Add(Lathe({{0, 0}, {.16f, 0}, {.2f, .5f}, {0, .5f}}, .05f, 16), colour, At(x, .42f, -.16f));
-      shop.Add(Sphere(.1f, 12), paint::kMilk, At(x, .98f, -.16f));
+      shop.Add(Lathe({{0, 0}, {.16f, 0}, {.2f, .5f}, {0, .5f}}, .05f, 12, 2), colour, At(x, .42f, -.16f));
+      shop.Add(Sphere(.1f, 10), paint::kMilk, At(x, .98f, -.16f));
     } else {
-      shop.Add(Lathe({{0, 0}, {.05f, 0}, {.16f, .3f}, {0, .3f}}, .03f, 14), {0xE9A85F, .3f}, At(x, .42f, -.16f));
-      shop.Add(Sphere(.15f, 14), Paint(kPartyColors[static_cast<size_t>(i + 1)], .5f, 0, .1f), At(x, .8f, -.16f));
+      shop.Add(Lathe({{0, 0}, {.05f, 0}, {.16f, .3f}, {0, .3f}}, .03f, 12, 2), {0xE9A85F, .3f}, At(x, .42f, -.16f));
+      shop.Add(Sphere(.15f, 12), Paint(kPartyColors[static_cast<size_t>(i + 1)], .5f, 0, .1f), At(x, .8f, -.16f));
     }
   }
   return shop;
@@ -159,7 +159,7 @@ Model Bunting(float width, float sag) {
     cord.emplace_back(x, drop(x), 0);
   }
   Model bunting = Painted(Tube(cord, .012f, 5), paint::kMilk);
-  const Model flag = Slab(RoundedPolygon({{-.13f, 0}, {.13f, 0}, {0, -.3f}}, .03f), .01f, .008f);
+  const Model flag = Slab(RoundedPolygon({{-.13f, 0}, {.13f, 0}, {0, -.3f}}, .03f, 2), .01f, .008f, 1);
   const int count = static_cast<int>(width / .36f);
   for (int i = 0; i < count; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * .36f;
@@ -198,8 +198,8 @@ Model Bench() {
 
 Model Planter() {
   Model planter =
-      Painted(Lathe({{0, 0}, {.4f, 0}, {.46f, .45f}, {.5f, .5f}, {0, .5f}}, .06f, 28), {0xFFFFFF, .7f, 0, .1f});
-  planter.Add(Torus(.47f, .04f, 28), paint::kLagoon, At(0, .46f, 0));
+      Painted(Lathe({{0, 0}, {.4f, 0}, {.46f, .45f}, {.5f, .5f}, {0, .5f}}, .06f, 20, 2), {0xFFFFFF, .7f, 0, .1f});
+  planter.Add(Torus(.47f, .04f, 20, 6), paint::kLagoon, At(0, .46f, 0));
   return std::move(planter.Add(PottedPlant(paint::kLagoon), At(0, .2f, 0) * Size(1.7f)));
 }
 

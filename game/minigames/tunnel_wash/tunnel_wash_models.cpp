@@ -73,9 +73,9 @@ Model CarBody(Paint paint) {
 }
 
 Model CarWheel(Paint rim) {
-  Model wheel = Painted(Lathe({{.2f, -.16f}, {.33f, -.17f}, {.35f, 0}, {.33f, .17f}, {.2f, .16f}}, .06f, 40),
+  Model wheel = Painted(Lathe({{.2f, -.16f}, {.33f, -.17f}, {.35f, 0}, {.33f, .17f}, {.2f, .16f}}, .06f, 28),
                         paint::kRubber, FacingViewer());
-  wheel.Add(Puck(.2f, .15f, .05f, 28), rim, FacingViewer());
+  wheel.Add(Puck(.2f, .15f, .05f, 20), rim, FacingViewer());
   for (float turn = 0; turn < 360; turn += 72) {
     wheel.Add(Puck(.035f, .16f, .02f, 8), paint::kMilk, TurnZ(turn) * At(0, .11f, 0) * FacingViewer());
   }
@@ -84,7 +84,7 @@ Model CarWheel(Paint rim) {
 
 Model Roller(Paint dark, Paint light) {
   constexpr int kRows = 22, kFingers = 14;
-  const Model finger = TaperedTube({{.1f, 0, 0}, {.3f, .02f, 0}, {kRollerRadius - .06f, .05f, 0}}, .07f, .055f, 6);
+  const Model finger = TaperedTube({{.1f, 0, 0}, {.3f, .02f, 0}, {kRollerRadius - .06f, .05f, 0}}, .07f, .055f, 5);
   Model roller = Painted(Puck(.12f, kRollerHalfLength, .05f, 14), paint::kMilk, TurnX(90));
   for (int row = 0; row < kRows; ++row) {
     const float z = Lerp(-kRollerHalfLength + .06f, kRollerHalfLength - .06f, static_cast<float>(row) / (kRows - 1));
@@ -136,10 +136,10 @@ Model SprayArch(float height, Paint pipe, Paint nozzle) {
 Model DrierHood(float height, Paint shell) {
   Model hood = Painted(RoundBox({.42f, .16f, 1.2f}, .14f), shell, At(0, height, 0));
   for (const float z : {-.6f, 0.f, .6f}) {
-    hood.Add(Torus(.22f, .04f, 20), paint::kMilk, At(0, height - .16f, z));
+    hood.Add(Torus(.22f, .04f, 16, 6), paint::kMilk, At(0, height - .16f, z));
     hood.Add(Puck(.2f, .02f, .01f, 20), paint::kInk, At(0, height - .15f, z));
     for (float turn = 0; turn < 360; turn += 90) {
-      hood.Add(RoundBox({.16f, .012f, .045f}, .01f), paint::kSunny,
+      hood.Add(RoundBox({.16f, .012f, .045f}, .01f, 1), paint::kSunny,
                At(0, height - .17f, z) * TurnY(turn + 20) * At(.1f, 0, 0));
     }
   }
@@ -149,21 +149,23 @@ Model DrierHood(float height, Paint shell) {
 }
 
 Model TrafficCone() {
-  Model cone = Painted(RoundBox({.22f, .03f, .22f}, .025f), paint::kInk, At(0, .03f, 0));
-  cone.Add(Lathe({{.17f, .05f}, {.04f, .6f}, {0, .6f}}, .03f, 20), paint::kTangerine);
-  return std::move(cone.Add(Lathe({{.15f, .2f}, {.1f, .38f}, {0, .38f}, {0, .2f}}, .005f, 20, 1), paint::kMilk));
+  Model cone = Painted(RoundBox({.22f, .03f, .22f}, .025f, 1), paint::kInk, At(0, .03f, 0));
+  cone.Add(Lathe({{.17f, .05f}, {.04f, .6f}, {0, .6f}}, .03f, 14, 2), paint::kTangerine);
+  return std::move(cone.Add(Lathe({{.15f, .2f}, {.1f, .38f}, {0, .38f}, {0, .2f}}, .005f, 14, 1), paint::kMilk));
 }
 
 Model Track(float length) {
+  // Small on screen and many: few sides and one bevel step each.
+  const Model stud = Lathe({{0, -.15f}, {.035f, -.15f}, {.035f, .15f}, {0, .15f}}, .02f, 6, 1);
   Model track;
   for (float x = -length / 2; x < length / 2; x += .3f) {
     const bool isInk = static_cast<int>(std::round((x + length / 2) / .3f)) % 2;
-    track.Add(RoundBox({.14f, .02f, .07f}, .015f), isInk ? paint::kInk : paint::kSunny, At(x + .15f, .02f, -1.15f));
+    track.Add(RoundBox({.14f, .02f, .07f}, .015f, 1), isInk ? paint::kInk : paint::kSunny, At(x + .15f, .02f, -1.15f));
   }
   for (const float z : {-kTrack, kTrack}) {
     track.Add(RoundBox({length / 2, .03f, .18f}, .025f), {0x5A4FCF, .5f}, At(0, .03f, z));
     for (float x = -length / 2 + .2f; x < length / 2; x += .4f) {
-      track.Add(Puck(.035f, .15f, .02f, 8), paint::kChrome, At(x, .06f, z) * TurnX(90));
+      track.Add(stud, paint::kChrome, At(x, .06f, z) * TurnX(90));
     }
   }
   return track;

@@ -254,34 +254,36 @@ void AddSet(Object& level) {
   Model stripe = Painted(RoundBox({8, .12f, .04f}, .04f), {0xFF5C9E, .6f}, At(-1, 1.7f, 2.36f));
   stripe.Add(RoundBox({8, .05f, .04f}, .03f), paint::kSunny, At(-1, 1.48f, 2.36f));
   for (float x = -7; x < 7; x += 2.2f) {
-    stripe.Add(Sphere(.16f, 14), {0xFFF3B0, 1, 0, .8f}, At(x, 3.4f, 2.3f) * Size(1, 1, .5f));
-    stripe.Add(Torus(.17f, .04f, 16), paint::kMilk, At(x, 3.4f, 2.34f) * FacingViewer());
+    stripe.Add(Sphere(.16f, 12), {0xFFF3B0, 1, 0, .8f}, At(x, 3.4f, 2.3f) * Size(1, 1, .5f));
+    stripe.Add(Torus(.17f, .04f, 14, 6), paint::kMilk, At(x, 3.4f, 2.34f) * FacingViewer());
   }
   Model props;
+  Model flat;  // puddles and drains, flat on the floor: they cast no shadow worth drawing
   for (const auto& [x, z, size] : {std::tuple{-4.2f, -1.2f, .9f}, {.1f, 1.3f, .7f}, {3.6f, -1.3f, .8f}}) {
-    props.Add(Painted(Puddle(static_cast<int>(x * 10)), {0x7FD0F5, .9f}), At(x, .005f, z) * Size(size, 1, size * .6f));
+    flat.Add(Painted(Puddle(static_cast<int>(x * 10)), {0x7FD0F5, .9f}), At(x, .005f, z) * Size(size, 1, size * .6f));
   }
   for (const float x : {-5.4f, -.6f, 4.2f}) {
-    props.Add(RoundBox({.35f, .012f, .22f}, .01f), paint::kInk, At(x, .01f, -1.45f));
+    flat.Add(RoundBox({.35f, .012f, .22f}, .01f, 1), paint::kInk, At(x, .01f, -1.45f));
     for (float i = -.28f; i <= .29f; i += .08f)
-      props.Add(RoundBox({.02f, .016f, .18f}, .01f), paint::kChrome, At(x + i, .012f, -1.45f));
+      flat.Add(RoundBox({.02f, .016f, .18f}, .01f, 1), paint::kChrome, At(x + i, .012f, -1.45f));
   }
   // Along the near edge of the floor, which passes under the viewer's eyes as the car rides.
   for (const float x : {-6.4f, -3.6f, -.9f, 1.9f, 4.7f}) {
     props.Add(TrafficCone(), At(x, 0, -2.45f) * TurnY(x * 40));
-    props.Add(Painted(Puddle(static_cast<int>(x * 7)), {0x7FD0F5, .9f}),
-              At(x + 1.3f, .005f, -2.9f) * Size(.7f, 1, .45f));
+    flat.Add(Painted(Puddle(static_cast<int>(x * 7)), {0x7FD0F5, .9f}),
+             At(x + 1.3f, .005f, -2.9f) * Size(.7f, 1, .45f));
   }
   const Mat4 pail = At(2.2f, 0, -1.7f) * Size(.5f);
   props.Add(Pail(), pail * TurnY(20)).Add(RubberDuck(), pail * At(.04f, .8f, 0) * TurnY(-130) * Size(.68f));
   props.Add(FoamHeap({.38f, .1f, .38f}), pail * At(0, .74f, 0));
   props.Add(SoapBottle(), At(2.75f, 0, -1.55f) * Size(.42f) * TurnY(-30));
-  BakeOcclusion({&floor, &wall, &track, &stripe, &props}, {{-9, -.2f, -3}, {7, 4, 2.6f}});
+  BakeOcclusion({&floor, &wall, &track, &stripe, &props, &flat}, {{-9, -.2f, -3}, {7, 4, 2.6f}});
   AddModel(level, "Props", std::move(props));
+  AddModel(level, "FloorMarks", std::move(flat))._castsShadow = false;
   AddBackdrop(level, "Floor", std::move(floor), TilePattern(Rgb(0xE9F8FF), Rgb(0xAEDFF7), Rgb(0xC6ECFA)));
   AddBackdrop(level, "Wall", std::move(wall), TilePattern(Rgb(0xD5FBF4), Rgb(0x8CE6DE), Rgb(0x9BEDE2)))
       ._receivesShadow = false;
-  AddModel(level, "Track", std::move(track));
+  AddModel(level, "Track", std::move(track))._castsShadow = false;  // it lies flat on the floor
   AddModel(level, "Trim", std::move(stripe))._castsShadow = false;
 }
 

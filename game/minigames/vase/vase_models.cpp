@@ -82,6 +82,6 @@ Model Vase() {
   return vase;
 }
 
-Model VaseFront(float turn) { return Outside(-turn, turn, {120, 110}, .004f); }
+Model VaseFront(float turn) { return Outside(-turn, turn, {60, 66}, .004f); }
 
 }  // namespace VaseClean
