@@ -15,11 +15,8 @@ constexpr float kEndDelay = 3;
 
 }  // namespace
 
-void SteeringWheelMinigameManager::HandleRewardedObject() {
-  for (const auto& tool : _tools) tool->SetActive(false);
-  const int chosen = Managers::RewardedObjectManager::GetSelectedItem(MiniGameTypes::SteerWheelClean);
-  _tools.at(static_cast<size_t>(chosen) % _tools.size())->SetActive(true);
-}
+// The cloths are the tool box's pieces, so the box shows the chosen one.
+void SteeringWheelMinigameManager::HandleRewardedObject() { ToolSetHandler->CheckItemsStatus(); }
 
 void SteeringWheelMinigameManager::FinishGame() {
   if (_isFinishing) return;
