@@ -5,6 +5,7 @@
 #include "art/sets/stage.h"
 #include "art/shapes/occlusion.h"
 #include "art/ui/tool_icon.h"
+#include "engine/core/jobs.h"
 #include "engine/core/time.h"
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/keyboard_slime/keyboard_slime_game.h"
@@ -113,11 +114,13 @@ KC_LevelBehaviour& BuildLayout(Object& level, KC_InputManager& input, const Keyb
   return layout;
 }
 
+MeshPtr MakeTub(int tool) { return MakeMesh(SlimeTub(tool, {kSlimeColors[tool], .95f, 0, .15f})); }
+
+ui::SpritePtr TubIcon(MeshPtr tub) { return ToolIcon(std::move(tub), TurnX(-30) * TurnY(20)); }
+
 }  // namespace
 
-ui::SpritePtr KeyboardSlimeToolIcon(int tool) {
-  return ToolIcon(MakeMesh(SlimeTub(tool, {kSlimeColors[tool], .95f, 0, .15f})), TurnX(-30) * TurnY(20));
-}
+ui::SpritePtr KeyboardSlimeToolIcon(int tool) { return TubIcon(MakeTub(tool)); }
 
 MiniGameManager& BuildKeyboardSlimeGame(Object& root) {
   auto& game = root.Add<KC_MinigameManager>();
@@ -126,8 +129,11 @@ MiniGameManager& BuildKeyboardSlimeGame(Object& root) {
   auto& input = AddTouchSurface(game).Add<KC_InputManager>();
 
   for (const Color& color : kSlimeColors) game.ToolMaterials.push_back(SlimeMaterial(color));
-  game._toolSetHandler =
-      AddToolBox(game, kToolPrice, {KeyboardSlimeToolIcon(0), KeyboardSlimeToolIcon(1), KeyboardSlimeToolIcon(2)});
+  std::array<MeshPtr, std::size(kSlimeColors)> tubs;
+  ParallelFor(static_cast<int>(tubs.size()), [&](int first, int end) {
+    for (int i = first; i < end; ++i) tubs[i] = MakeTub(i);
+  });
+  game._toolSetHandler = AddToolBox(game, kToolPrice, {TubIcon(tubs[0]), TubIcon(tubs[1]), TubIcon(tubs[2])});
 
   Object& pivot = root.AddChild("CameraPivot", kView.target);
   game._camera = AddCamera(pivot, kView);
