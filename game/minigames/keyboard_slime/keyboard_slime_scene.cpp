@@ -75,24 +75,32 @@ void AddDesk(Object& level) {
 
 /// Keyboard, dirt and slime of the one layout.
 KC_LevelBehaviour& BuildLayout(Object& level, KC_InputManager& input, const KeyboardLook& look) {
+  // The models that stand alone are made beside the desk.
+  auto keyboardJob = Meanwhile([&look] {
+    Model keyboard = Keyboard(look);
+    BakeOcclusion({&keyboard}, {{-2.3f, -.1f, -1}, {2.3f, .5f, 1}}, .3f);
+    return keyboard;
+  });
+  auto dirtJob = Meanwhile([] { return std::pair(KeyboardDirt(3), KeyGrime(3)); });
+  auto stretchyJob = Meanwhile([] { return SelfShaded(StretchySlime()); });
+  auto soakedJob = Meanwhile([] { return SelfShaded(SoakedSlime(3)); });
   auto& layout = level.Add<KC_LevelBehaviour>();
   AddDesk(level);
-  Model keyboard = Keyboard(look);
-  BakeOcclusion({&keyboard}, {{-2.3f, -.1f, -1}, {2.3f, .5f, 1}}, .3f);
-  AddModel(level, "Keyboard", std::move(keyboard));
+  AddModel(level, "Keyboard", keyboardJob.get());
   Object& dirt = level.AddChild("Dirt");
-  AddModel(dirt, "Crumbs", KeyboardDirt(3))._castsShadow = false;
-  AddModel(dirt, "Grime", KeyGrime(3))._castsShadow = false;
+  auto [crumbs, grime] = dirtJob.get();
+  AddModel(dirt, "Crumbs", std::move(crumbs))._castsShadow = false;
+  AddModel(dirt, "Grime", std::move(grime))._castsShadow = false;
 
   auto& slime = level.AddChild("Slime").Add<KC_SlimeBehaviour>();
   slime._blendShapeNoticer = input;
   slime._dirtsContainer = dirt;
   Object& lump = level.AddChild("Lump", {0, kKeyTopY, -.05f});
   lump.Add<Jiggle>()._input = input;
-  slime._blendReadySlime = AddModel(lump, "Stretchy", SelfShaded(StretchySlime()), SlimeMaterial(kSlimeColors[0]));
+  slime._blendReadySlime = AddModel(lump, "Stretchy", stretchyJob.get(), SlimeMaterial(kSlimeColors[0]));
 
   Object& peel = level.AddInactiveChild("Peel", {kSoakedEdgeX, kKeyTopY, -.05f});
-  MeshRenderer& soaked = AddModel(peel, "Soaked", SelfShaded(SoakedSlime(3)), SlimeMaterial(kSlimeColors[0]));
+  MeshRenderer& soaked = AddModel(peel, "Soaked", soakedJob.get(), SlimeMaterial(kSlimeColors[0]));
   slime._animEvent = peel.Add<Utilities::AnimEventTriggerDetector>();
   Object& shine = level.AddInactiveChild("Shine");
   AddCleanShine(shine, {0, .8f, -.4f}, 1.8f).SetActive(true);
