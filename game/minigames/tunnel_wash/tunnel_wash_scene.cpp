@@ -92,7 +92,9 @@ Paintable& AddMud(Object& body) {
     while (y > .8f && CarShape({x, y, 0}) > 0) y -= .01f;
     clods.push_back({Vec3(x, y, rng.Range(-.72f, .72f)) - kCoatCenter, rng.Range(.035f, .075f)});
   }
-  const Model clod = Blobs({{{0, 0, 0}, .8f}, {{.5f, .3f, 0}, .6f}, {{-.3f, .2f, .5f}, .55f}}, .3f, .2f, 90);
+  // A few pixels across on screen: a coarse net is plenty.
+  const Model clod =
+      Blobs({{{0, 0, 0}, .8f}, {{.5f, .3f, 0}, .6f}, {{-.3f, .2f, .5f}, .55f}}, .3f, .45f, 40).Simplify(48, .1f);
   AddCoatLumps(mud.GetObject(), mud, std::move(clods), Painted(clod, paint::kMud));
   return mud;
 }
@@ -254,23 +256,25 @@ void AddSet(Object& level) {
   Model stripe = Painted(RoundBox({8, .12f, .04f}, .04f), {0xFF5C9E, .6f}, At(-1, 1.7f, 2.36f));
   stripe.Add(RoundBox({8, .05f, .04f}, .03f), paint::kSunny, At(-1, 1.48f, 2.36f));
   for (float x = -7; x < 7; x += 2.2f) {
-    stripe.Add(Sphere(.16f, 12), {0xFFF3B0, 1, 0, .8f}, At(x, 3.4f, 2.3f) * Size(1, 1, .5f));
-    stripe.Add(Torus(.17f, .04f, 14, 6), paint::kMilk, At(x, 3.4f, 2.34f) * FacingViewer());
+    stripe.Add(Sphere(.16f, 10), {0xFFF3B0, 1, 0, .8f}, At(x, 3.4f, 2.3f) * Size(1, 1, .5f));
+    stripe.Add(Torus(.17f, .04f, 12, 5), paint::kMilk, At(x, 3.4f, 2.34f) * FacingViewer());
   }
+  constexpr int kPuddleSides = 32;  // they lie low in the frame, and thin
   Model props;
   Model flat;  // puddles and drains, flat on the floor: they cast no shadow worth drawing
   for (const auto& [x, z, size] : {std::tuple{-4.2f, -1.2f, .9f}, {.1f, 1.3f, .7f}, {3.6f, -1.3f, .8f}}) {
-    flat.Add(Painted(Puddle(static_cast<int>(x * 10)), {0x7FD0F5, .9f}), At(x, .005f, z) * Size(size, 1, size * .6f));
+    flat.Add(Painted(Puddle(static_cast<int>(x * 10), kPuddleSides), {0x7FD0F5, .9f}),
+             At(x, .005f, z) * Size(size, 1, size * .6f));
   }
   for (const float x : {-5.4f, -.6f, 4.2f}) {
     flat.Add(RoundBox({.35f, .012f, .22f}, .01f, 1), paint::kInk, At(x, .01f, -1.45f));
     for (float i = -.28f; i <= .29f; i += .08f)
-      flat.Add(RoundBox({.02f, .016f, .18f}, .01f, 1), paint::kChrome, At(x + i, .012f, -1.45f));
+      flat.Add(Sheet({x + i - .02f, .026f, -1.27f}, {.04f, 0, 0}, {0, 0, -.36f}, {1, 1}), paint::kChrome);
   }
   // Along the near edge of the floor, which passes under the viewer's eyes as the car rides.
   for (const float x : {-6.4f, -3.6f, -.9f, 1.9f, 4.7f}) {
     props.Add(TrafficCone(), At(x, 0, -2.45f) * TurnY(x * 40));
-    flat.Add(Painted(Puddle(static_cast<int>(x * 7)), {0x7FD0F5, .9f}),
+    flat.Add(Painted(Puddle(static_cast<int>(x * 7), kPuddleSides), {0x7FD0F5, .9f}),
              At(x + 1.3f, .005f, -2.9f) * Size(.7f, 1, .45f));
   }
   const Mat4 pail = At(2.2f, 0, -1.7f) * Size(.5f);
