@@ -129,15 +129,24 @@ Car AddCar(Object& line) {
   collider._center = {0, .65f, 0};
 
   Object& body = root.AddChild("Body");
-  auto wheelJob = Meanwhile([] { return CarWheel(kRim); });
-  MeshRenderer& shell = AddModel(body, "Shell", MakeMesh(SelfShaded(CarBody(kCarPaint))));
-  const MeshPtr wheel = MakeMesh(SelfShaded(wheelJob.get()));
+  // The shell is sculpted while the coats are filled, which need only the car's shape.
+  auto shellJob = Meanwhile([] { return SelfShaded(CarBody(kCarPaint)); });
+  auto wheelJob = Meanwhile([] { return SelfShaded(CarWheel(kRim)); });
+  MeshRenderer& shell = AddModel(body, "Shell", MeshPtr());
+  std::vector<Ref<MeshRenderer>> wheels;
   for (const float x : {-1.22f, 1.22f}) {
-    for (const float z : {-.7f, .7f}) AddModel(root, "Wheel", wheel).GetObject().SetLocalPosition({x, .35f, z});
+    for (const float z : {-.7f, .7f}) {
+      MeshRenderer& wheel = AddModel(root, "Wheel", MeshPtr());
+      wheel.GetObject().SetLocalPosition({x, .35f, z});
+      wheels.emplace_back(wheel);
+    }
   }
   Paintable& mud = AddMud(body);
   Paintable& foam = AddFoam(body);
   shell._coats = {mud, foam};
+  shell._mesh = MakeMesh(shellJob.get());
+  const MeshPtr wheel = MakeMesh(wheelJob.get());
+  for (const Ref<MeshRenderer>& each : wheels) each->_mesh = wheel;
 
   // The line grips the car with a jolt: it rocks on its springs.
   root.Add<Animator>().AddTriggeredState(
@@ -212,13 +221,13 @@ void AddStations(Object& level, const Car& car) {
   AddSprayTrigger(drier, air);
 }
 
-void AddBrush(Object& level, TunnelWashingMinigameManager& game, const Car& car) {
+void AddBrush(Object& level, TunnelWashingMinigameManager& game, const Car& car, Model bristles) {
   AddModel(level, "Gantry", Gantry(kGantryHeight, kFrame)).GetObject().SetLocalPosition({kBrushX, 0, 0});
 
   Object& brush = level.AddChild("Brush", {kBrushX, kBrushTop, 0});
   Object& axle = brush.AddChild("Axle", {0, kRollerRadius, 0});
   Object& spinner = axle.AddChild("Roller");
-  AddModel(spinner, "Bristles", Roller({0x2488F5, .5f}, {0xFFCE1F, .5f, 0, .1f}));
+  AddModel(spinner, "Bristles", std::move(bristles));
   tween::RotateAround(spinner, kForward, 360, .7f).Loop();
   // The far end slides on the post; the near end hangs from a rod through the beam.
   Model carriages;
@@ -249,7 +258,12 @@ void AddBrush(Object& level, TunnelWashingMinigameManager& game, const Car& car)
   controller.MinZ = kBrushBottom;
 }
 
-void AddSet(Object& level) {
+/// What stands still, shaded together: plain data, so that it is made while the car is built.
+struct SetModels {
+  Model floor, wall, track, stripe, props, flat;
+};
+
+SetModels MakeSet() {
   Model floor = Floor({{-9, -3}, {7, 4}}, 1.3f);
   Model wall = Wall({{-9, 0}, {7, 6}}, 2.4f, 1.3f);
   Model track = Track(14);
@@ -282,13 +296,17 @@ void AddSet(Object& level) {
   props.Add(FoamHeap({.38f, .1f, .38f}), pail * At(0, .74f, 0));
   props.Add(SoapBottle(), At(2.75f, 0, -1.55f) * Size(.42f) * TurnY(-30));
   BakeOcclusion({&floor, &wall, &track, &stripe, &props, &flat}, {{-9, -.2f, -3}, {7, 4, 2.6f}});
-  AddModel(level, "Props", std::move(props));
-  AddModel(level, "FloorMarks", std::move(flat))._castsShadow = false;
-  AddBackdrop(level, "Floor", std::move(floor), TilePattern(Rgb(0xE9F8FF), Rgb(0xAEDFF7), Rgb(0xC6ECFA)));
-  AddBackdrop(level, "Wall", std::move(wall), TilePattern(Rgb(0xD5FBF4), Rgb(0x8CE6DE), Rgb(0x9BEDE2)))
+  return {std::move(floor), std::move(wall), std::move(track), std::move(stripe), std::move(props), std::move(flat)};
+}
+
+void AddSet(Object& level, SetModels set) {
+  AddModel(level, "Props", std::move(set.props));
+  AddModel(level, "FloorMarks", std::move(set.flat))._castsShadow = false;
+  AddBackdrop(level, "Floor", std::move(set.floor), TilePattern(Rgb(0xE9F8FF), Rgb(0xAEDFF7), Rgb(0xC6ECFA)));
+  AddBackdrop(level, "Wall", std::move(set.wall), TilePattern(Rgb(0xD5FBF4), Rgb(0x8CE6DE), Rgb(0x9BEDE2)))
       ._receivesShadow = false;
-  AddModel(level, "Track", std::move(track))._castsShadow = false;  // it lies flat on the floor
-  AddModel(level, "Trim", std::move(stripe))._castsShadow = false;
+  AddModel(level, "Track", std::move(set.track))._castsShadow = false;  // it lies flat on the floor
+  AddModel(level, "Trim", std::move(set.stripe))._castsShadow = false;
 }
 
 Camera& AddRig(Object& level, ProcessLine& line, const Car& car, Object& shine) {
@@ -324,6 +342,9 @@ Camera& AddRig(Object& level, ProcessLine& line, const Car& car, Object& shine) 
 }  // namespace
 
 MiniGameManager& BuildTunnelWashGame(Object& root) {
+  // The set and the brush need nothing of the scene: they are made while the car is built.
+  auto setJob = Meanwhile(MakeSet);
+  auto bristlesJob = Meanwhile([] { return Roller({0x2488F5, .5f}, {0xFFCE1F, .5f, 0, .1f}); });
   auto& game = root.Add<TunnelWashingMinigameManager>();
   game._customSun = AddSun(root, {-1, 1, 0}, 6);
   Object& level = root.AddChild("Tunnel");
@@ -333,9 +354,9 @@ MiniGameManager& BuildTunnelWashGame(Object& root) {
   line.Speed = kLineSpeed;
   const Car car = AddCar(lineObject);
 
-  AddSet(level);
+  AddSet(level, setJob.get());
   AddStations(level, car);
-  AddBrush(level, game, car);
+  AddBrush(level, game, car, bristlesJob.get());
   line._controller = level.Get<TunnelWashingJoystickController>();
 
   Object& shine = AddCleanShine(car.root, {0, .9f, -.9f}, 1.6f);
