@@ -76,8 +76,8 @@ Model CarWheel(Paint rim) {
   Model wheel = Painted(Lathe({{.2f, -.16f}, {.33f, -.17f}, {.35f, 0}, {.33f, .17f}, {.2f, .16f}}, .06f, 24, 2),
                         paint::kRubber, FacingViewer());
   wheel.Add(Puck(.2f, .15f, .05f, 18), rim, FacingViewer());
-  // The studs on the hub are small on screen: six sides and a single bevel step.
-  const Model stud = Lathe({{0, -.16f}, {.035f, -.16f}, {.035f, .16f}, {0, .16f}}, .02f, 6, 1);
+  // The studs on the hub are small on screen: plain six-sided pins.
+  const Model stud = Spin({{0, -.16f}, {.035f, -.16f}, {.035f, .16f}, {0, .16f}}, 6);
   for (float turn = 0; turn < 360; turn += 72) {
     wheel.Add(stud, paint::kMilk, TurnZ(turn) * At(0, .11f, 0) * FacingViewer());
   }
@@ -88,8 +88,7 @@ Model CarWheel(Paint rim) {
 /// of them make the brush, so it is a five-sided spin whose open base hides in the hub.
 Model Finger() {
   constexpr float kBase = .1f, kLength = kRollerRadius - kBase;
-  Model finger = Model().Add(Spin({{.08f, kBase}, {.072f, .38f}, {.05f, .432f}, {.019f, .452f}, {0, kRollerRadius}}, 5),
-                             TurnZ(-90));
+  Model finger = Model().Add(Spin({{.07f, kBase}, {.055f, .4f}, {.032f, .445f}, {0, kRollerRadius}}, 5), TurnZ(-90));
   return std::move(finger.Warp([](Vec3 p) {
     const float along = Clamp01((p.x - kBase) / kLength);
     return p + Vec3(0, .05f * along * along, 0);
@@ -97,11 +96,11 @@ Model Finger() {
 }
 
 Model Roller(Paint dark, Paint light) {
-  constexpr int kRows = 16, kFingers = 12;
+  constexpr int kRows = 22, kFingers = 14;
   const Model finger = Finger();
   Model roller = Painted(Puck(.12f, kRollerHalfLength, .05f, 14), paint::kMilk, TurnX(90));
   for (int row = 0; row < kRows; ++row) {
-    const float z = Lerp(-kRollerHalfLength + .07f, kRollerHalfLength - .07f, static_cast<float>(row) / (kRows - 1));
+    const float z = Lerp(-kRollerHalfLength + .06f, kRollerHalfLength - .06f, static_cast<float>(row) / (kRows - 1));
     for (int i = 0; i < kFingers; ++i) {
       const float turn = (static_cast<float>(i) + (row % 2) * .5f) * 360 / kFingers;
       roller.Add(finger, row / 3 % 2 ? dark : light, At(0, 0, z) * TurnZ(turn));

@@ -116,8 +116,9 @@ Paintable& AddFoam(Object& body) {
     if (CarShape(p) > .02f) continue;
     lumps.push_back({p - kCoatCenter, rng.Range(.05f, .12f)});
   }
-  AddCoatLumps(foam.GetObject(), foam, std::move(lumps), Painted(Sphere(1, 8), paint::kLather),
-               {.shading = Shading::Foam});
+  // An eight-sided ball whose poles meet exactly, so that no flat triangles are drawn there: hundreds of them show.
+  const Model lump = Spin({{0, -1}, {.71f, -.71f}, {1, 0}, {.71f, .71f}, {0, 1}}, 8);
+  AddCoatLumps(foam.GetObject(), foam, std::move(lumps), Painted(lump, paint::kLather), {.shading = Shading::Foam});
   return foam;
 }
 
@@ -232,7 +233,7 @@ void AddBrush(Object& level, TunnelWashingMinigameManager& game, const Car& car,
   // The far end slides on the post; the near end hangs from a rod through the beam.
   Model carriages;
   for (const float z : {-1.f, 1.f}) {
-    carriages.Add(RoundBox({.2f, .2f, .12f}, .07f), paint::kMilk, At(0, 0, z * (kRollerHalfLength + .18f)));
+    carriages.Add(RoundBox({.2f, .2f, .12f}, .07f, 1), paint::kMilk, At(0, 0, z * (kRollerHalfLength + .18f)));
   }
   carriages.Add(Puck(.05f, 1.4f, .02f, 10), paint::kChrome, At(0, 1.4f, -kRollerHalfLength - .3f));
   AddModel(axle, "Carriages", SelfShaded(std::move(carriages)));
