@@ -116,7 +116,7 @@ Paintable& AddFoam(Object& body) {
     if (CarShape(p) > .02f) continue;
     lumps.push_back({p - kCoatCenter, rng.Range(.05f, .12f)});
   }
-  // An eight-sided ball whose poles meet exactly, so that no flat triangles are drawn there: hundreds of them show.
+  // An eight-sided ball whose poles meet exactly, so that no flat triangles are drawn there: some two hundred show.
   const Model lump = Spin({{0, -1}, {.71f, -.71f}, {1, 0}, {.71f, .71f}, {0, 1}}, 8);
   AddCoatLumps(foam.GetObject(), foam, std::move(lumps), Painted(lump, paint::kLather), {.shading = Shading::Foam});
   return foam;
