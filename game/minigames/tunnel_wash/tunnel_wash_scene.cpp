@@ -77,12 +77,13 @@ Paintable& AddMud(Object& body) {
   mud.Restrict([](Vec3 p) { return CarShape(p + kCoatCenter) < .03f; });
   mud.Fill([](Vec3 p) {
     const Vec3 at = p + kCoatCenter;
-    const float depth = -CarShape(at + Vec3(0, .16f, 0));
-    const float uneven = Mottle(Vec2(at) * 2.6f, 5) - .5f;
     const float reach = LowestScrub(at.x) + kWithin;
-    const float onTop =
-        SmoothStep(-.04f, .02f, -depth) * SmoothStep(.76f, .84f, at.y) * SmoothStep(reach, reach + .03f, at.y);
-    return onTop * (.64f + uneven * .7f) + Splashes(Vec2(at) * 5.f, .25f, 2) * .3f * SmoothStep(.84f, .95f, at.y);
+    // Each term is zero below its height, which spares the field and the noise on most texels.
+    const float onTop = at.y <= .76f ? 0
+                                     : SmoothStep(-.04f, .02f, CarShape(at + Vec3(0, .16f, 0))) *
+                                           SmoothStep(.76f, .84f, at.y) * SmoothStep(reach, reach + .03f, at.y);
+    const float splash = at.y <= .84f ? 0 : Splashes(Vec2(at) * 5.f, .25f, 2) * .3f * SmoothStep(.84f, .95f, at.y);
+    return onTop == 0 ? splash : onTop * (.64f + (Mottle(Vec2(at) * 2.6f, 5) - .5f) * .7f) + splash;
   });
   std::vector<Ball> clods;
   Rng rng(7);
