@@ -90,9 +90,9 @@ Model FoamHeap(Vec3 spread, int seed) {
   return Painted(Blobs(balls, size * .08f, size * .085f, 1400), paint::kLather);
 }
 
-Model Puddle(int seed) {
+Model Puddle(int seed, int sides) {
   const auto phase = static_cast<float>(seed);
-  Model puddle = Spin({{1, 0}, {.98f, .014f}, {.94f, .02f}, {.8f, .02f}, {.6f, .02f}, {.3f, .02f}, {0, .02f}}, 48);
+  Model puddle = Spin({{1, 0}, {.98f, .014f}, {.94f, .02f}, {.8f, .02f}, {.6f, .02f}, {.3f, .02f}, {0, .02f}}, sides);
   for (Vertex& vertex : puddle.vertices) {
     const float angle = std::atan2(vertex.position.z, vertex.position.x);
     const float shore = 1 + .12f * std::sin(3 * angle + phase) + .08f * std::sin(5 * angle + 2 * phase);

@@ -15,8 +15,8 @@ Model ScrubBrush(Paint back = paint::kAzure, Paint handle = paint::kCandyfloss);
 
 /// A mound of suds of those half extents, for `Shading::Foam`.
 Model FoamHeap(engine::Vec3 spread, int seed = 1);
-/// A flat pool of radius 1 with a wavy shore.
-Model Puddle(int seed = 1);
+/// A flat pool of radius 1 with a wavy shore of that many `sides`; one low in the frame needs fewer.
+Model Puddle(int seed = 1, int sides = 48);
 /// Two eyes, rosy cheeks and a smile, a unit wide, lying in the xy plane: what makes a tool or a prop a character.
 Model HappyFace();
 

@@ -31,14 +31,20 @@ constexpr KeyRow kKeyRows[] = {
     {10, 2.2f, 1.8f, 1}, {11, 1.7f, 1.3f, 1}, {12, 1, 1, 1}, {13, 1, 0, 1}, {14, 0, 0, .6f},
 };
 
+/// A flat stroke of a key's letter, facing up from its top, centred on that (x, z).
+Model Stroke(Vec2 center, Vec2 half) {
+  return Sheet({center.x - half.x, kKeyTopY + .004f, center.y + half.y}, {2 * half.x, 0, 0}, {0, 0, -2 * half.y},
+               {1, 1});
+}
+
 void AddKey(Model& base, Rng& rng, float x, float z, float width, float depth, bool letter) {
   const float half = width * kPitch / 2 - .03f, halfDepth = depth * kPitch / 2 - .03f;
   base.Add(RoundBox({half, .03f, halfDepth}, .025f, 1), kKey, At(x, kKeyTopY - .03f, z));
   if (!letter) return;
-  // A small glyph of two strokes, different on each key.
+  // A small glyph of two strokes, different on each key: printed on it, so flat.
   const float a = rng.Range(-.035f, .035f);
-  base.Add(RoundBox({.035f, .004f, .008f}, .004f, 1), kLetter, At(x - .02f, kKeyTopY, z + .03f + a * .3f));
-  base.Add(RoundBox({.008f, .004f, .03f}, .004f, 1), kLetter, At(x - .02f + a, kKeyTopY, z + .01f));
+  base.Add(Stroke({x - .02f, z + .03f + a * .3f}, {.035f, .008f}), kLetter);
+  base.Add(Stroke({x - .02f + a, z + .01f}, {.008f, .03f}), kLetter);
 }
 
 Model Keys() {
@@ -107,7 +113,8 @@ Model DustBunny(int seed) {
   Rng rng(static_cast<uint64_t>(seed));
   std::vector<Ball> balls;
   for (int i = 0; i < 7; ++i) balls.push_back({rng.InSphere() * Vec3(.15f, .05f, .15f), rng.Range(.06f, .11f)});
-  Model bunny = Painted(Blobs(balls, .05f, .02f, 300), Paint(0x9C8F9E, .05f));
+  // Some forty pixels across on screen: a net thinned far is still a fluffy ball.
+  Model bunny = Painted(Blobs(balls, .05f, .02f, 300).Simplify(240, .04f), Paint(0x9C8F9E, .05f));
   // A few hairs caught in it.
   for (int i = 0; i < 3; ++i) {
     const Vec3 from = rng.InSphere() * Vec3(.12f, .03f, .12f) + Vec3(0, .06f, 0);
@@ -123,7 +130,7 @@ Model Crumbs(int seed) {
   for (int i = 0; i < 5; ++i) {
     const Vec3 at = rng.InSphere() * Vec3(.14f, 0, .14f);
     std::vector<Ball> lump{{Vec3(0), rng.Range(.035f, .06f)}, {rng.InSphere() * .03f, rng.Range(.02f, .04f)}};
-    crumbs.Add(Blobs(lump, .02f, .012f, 80), toast[i % 3], At(at.x, .02f, at.z));
+    crumbs.Add(Blobs(lump, .02f, .012f, 80).Simplify(28, .08f), toast[i % 3], At(at.x, .02f, at.z));  // a few pixels
   }
   return crumbs;
 }

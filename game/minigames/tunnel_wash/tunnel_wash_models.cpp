@@ -44,10 +44,10 @@ float Windows(Vec3 p) {
 }
 
 Model Headlamp() {
-  Model lamp = Painted(Puck(.17f, .05f, .04f, 24), kTrim);
-  lamp.Add(Sphere(.14f, 20), {0xFFF7C9, 1, .2f, .45f}, At(0, .04f, 0) * Size(1, .45f, 1));
-  lamp.Add(Sphere(.065f, 14), paint::kInk, At(.02f, .09f, .02f) * Size(1, .4f, 1));
-  return std::move(lamp.Add(Sphere(.024f, 8), paint::kGlint, At(.04f, .12f, .05f)));
+  Model lamp = Painted(Puck(.17f, .05f, .04f, 16), kTrim);
+  lamp.Add(Sphere(.14f, 14), {0xFFF7C9, 1, .2f, .45f}, At(0, .04f, 0) * Size(1, .45f, 1));
+  lamp.Add(Sphere(.065f, 10), paint::kInk, At(.02f, .09f, .02f) * Size(1, .4f, 1));
+  return std::move(lamp.Add(Sphere(.024f, 6), paint::kGlint, At(.04f, .12f, .05f)));
 }
 
 }  // namespace
@@ -56,35 +56,48 @@ float CarShape(Vec3 p) { return Shell(p); }
 
 Model CarBody(Paint paint) {
   const Bounds box{{-2.05f, .15f, -.95f}, {2.05f, 1.4f, .95f}};
-  auto glass = Meanwhile(
-      [&] { return Painted(Sculpt([](Vec3 p) { return Cabin(p) + .05f; }, box, .05f, 2400), paint::kGlass); });
-  Model car = Painted(Sculpt([](Vec3 p) { return sd::Carve(Shell(p), Windows(p), .04f); }, box, .035f, 12000), paint);
+  auto glass =
+      Meanwhile([&] { return Painted(Sculpt([](Vec3 p) { return Cabin(p) + .05f; }, box, .06f, 900), paint::kGlass); });
+  Model car = Painted(Sculpt([](Vec3 p) { return sd::Carve(Shell(p), Windows(p), .04f); }, box, .045f, 5200), paint);
   car.Add(glass.get());
   for (const float side : {-1.f, 1.f}) {
     car.Add(Headlamp(), At(-2.02f, .66f, side * .45f) * TurnZ(90));
-    car.Add(Puck(.09f, .03f, .02f, 12), {0xFF4F7B, 1, 0, .3f}, At(2.04f, .68f, side * .56f) * TurnZ(-90));
-    car.Add(RoundBox({.1f, .04f, .03f}, .02f), kTrim, At(.2f, .82f, side * .8f));           // door handle
+    car.Add(Puck(.09f, .03f, .02f, 10), {0xFF4F7B, 1, 0, .3f}, At(2.04f, .68f, side * .56f) * TurnZ(-90));
+    car.Add(RoundBox({.1f, .04f, .03f}, .02f, 1), kTrim, At(.2f, .82f, side * .8f));        // door handle
     car.Add(Sphere(.07f, 10), paint, At(-.55f, .95f, side * .84f) * Size(1.2f, .7f, .5f));  // mirror
   }
   for (const float x : {-2.02f, 2.02f}) car.Add(RoundBox({.09f, .08f, .74f}, .07f), kTrim, At(x, .38f, 0));
-  car.Add(Torus(.2f, .03f, 20), kTrim, At(-2.05f, .47f, 0) * TurnZ(90) * Size(1, 1, .5f));  // a smiling grille
-  car.Add(RoundBox({.5f, .03f, .62f}, .03f), kTrim, At(.5f, 1.255f, 0));                    // roof rack
+  car.Add(Torus(.2f, .03f, 16, 6), kTrim, At(-2.05f, .47f, 0) * TurnZ(90) * Size(1, 1, .5f));  // a smiling grille
+  car.Add(RoundBox({.5f, .03f, .62f}, .03f), kTrim, At(.5f, 1.255f, 0));                       // roof rack
   return car;
 }
 
 Model CarWheel(Paint rim) {
-  Model wheel = Painted(Lathe({{.2f, -.16f}, {.33f, -.17f}, {.35f, 0}, {.33f, .17f}, {.2f, .16f}}, .06f, 28),
+  Model wheel = Painted(Lathe({{.2f, -.16f}, {.33f, -.17f}, {.35f, 0}, {.33f, .17f}, {.2f, .16f}}, .06f, 24, 2),
                         paint::kRubber, FacingViewer());
-  wheel.Add(Puck(.2f, .15f, .05f, 20), rim, FacingViewer());
+  wheel.Add(Puck(.2f, .15f, .05f, 18), rim, FacingViewer());
+  // The studs on the hub are small on screen: plain six-sided pins.
+  const Model stud = Spin({{0, -.16f}, {.035f, -.16f}, {.035f, .16f}, {0, .16f}}, 6);
   for (float turn = 0; turn < 360; turn += 72) {
-    wheel.Add(Puck(.035f, .16f, .02f, 8), paint::kMilk, TurnZ(turn) * At(0, .11f, 0) * FacingViewer());
+    wheel.Add(stud, paint::kMilk, TurnZ(turn) * At(0, .11f, 0) * FacingViewer());
   }
-  return std::move(wheel.Add(Sphere(.08f, 14), paint::kChrome, Size(1, 1, 2.3f)));
+  return std::move(wheel.Add(Sphere(.08f, 10), paint::kChrome, Size(1, 1, 2.3f)));
+}
+
+/// A soft finger of the brush along +x from the hub to the tips' radius, with a round tip, swept back as it spins. Many
+/// of them make the brush, so it is a five-sided spin whose open base hides in the hub.
+Model Finger() {
+  constexpr float kBase = .1f, kLength = kRollerRadius - kBase;
+  Model finger = Model().Add(Spin({{.07f, kBase}, {.055f, .4f}, {.032f, .445f}, {0, kRollerRadius}}, 5), TurnZ(-90));
+  return std::move(finger.Warp([](Vec3 p) {
+    const float along = Clamp01((p.x - kBase) / kLength);
+    return p + Vec3(0, .05f * along * along, 0);
+  }));
 }
 
 Model Roller(Paint dark, Paint light) {
   constexpr int kRows = 22, kFingers = 14;
-  const Model finger = TaperedTube({{.1f, 0, 0}, {.3f, .02f, 0}, {kRollerRadius - .06f, .05f, 0}}, .07f, .055f, 5);
+  const Model finger = Finger();
   Model roller = Painted(Puck(.12f, kRollerHalfLength, .05f, 14), paint::kMilk, TurnX(90));
   for (int row = 0; row < kRows; ++row) {
     const float z = Lerp(-kRollerHalfLength + .06f, kRollerHalfLength - .06f, static_cast<float>(row) / (kRows - 1));
@@ -121,8 +134,8 @@ Model SprayArch(float height, Paint pipe, Paint nozzle) {
                .35f, .09f, 12),
       pipe);
   arch.Add(Puck(.2f, .04f, .03f, 16), paint::kInk, At(0, .04f, kHalfWidth));
-  arch.Add(Sphere(.13f, 14), nozzle, At(0, height - .45f, -kHalfWidth));
-  const Model spout = Lathe({{0, 0}, {.05f, 0}, {.07f, .12f}, {0, .12f}}, .02f, 10);
+  arch.Add(Sphere(.13f, 12), nozzle, At(0, height - .45f, -kHalfWidth));
+  const Model spout = Lathe({{0, 0}, {.05f, 0}, {.07f, .12f}, {0, .12f}}, .02f, 8, 1);  // small and many
   for (int i = 0; i < 7; ++i) {
     const float z = Lerp(-kHalfWidth + .4f, kHalfWidth - .4f, static_cast<float>(i) / 6);
     arch.Add(spout, nozzle, At(0, height - .08f, z) * TurnX(180));
@@ -136,8 +149,8 @@ Model SprayArch(float height, Paint pipe, Paint nozzle) {
 Model DrierHood(float height, Paint shell) {
   Model hood = Painted(RoundBox({.42f, .16f, 1.2f}, .14f), shell, At(0, height, 0));
   for (const float z : {-.6f, 0.f, .6f}) {
-    hood.Add(Torus(.22f, .04f, 16, 6), paint::kMilk, At(0, height - .16f, z));
-    hood.Add(Puck(.2f, .02f, .01f, 20), paint::kInk, At(0, height - .15f, z));
+    hood.Add(Torus(.22f, .04f, 14, 5), paint::kMilk, At(0, height - .16f, z));
+    hood.Add(Puck(.2f, .02f, .01f, 14), paint::kInk, At(0, height - .15f, z));
     for (float turn = 0; turn < 360; turn += 90) {
       hood.Add(RoundBox({.16f, .012f, .045f}, .01f, 1), paint::kSunny,
                At(0, height - .17f, z) * TurnY(turn + 20) * At(.1f, 0, 0));
@@ -155,12 +168,15 @@ Model TrafficCone() {
 }
 
 Model Track(float length) {
-  // Small on screen and many: few sides and one bevel step each.
-  const Model stud = Lathe({{0, -.15f}, {.035f, -.15f}, {.035f, .15f}, {0, .15f}}, .02f, 6, 1);
+  // Small on screen and many: plain six-sided studs, and the hazard band's dashes
+  // only a top and the edge that faces the viewer.
+  const Model stud = Spin({{0, -.15f}, {.035f, -.15f}, {.035f, .15f}, {0, .15f}}, 6);
   Model track;
   for (float x = -length / 2; x < length / 2; x += .3f) {
     const bool isInk = static_cast<int>(std::round((x + length / 2) / .3f)) % 2;
-    track.Add(RoundBox({.14f, .02f, .07f}, .015f, 1), isInk ? paint::kInk : paint::kSunny, At(x + .15f, .02f, -1.15f));
+    const Paint dash = isInk ? paint::kInk : paint::kSunny;
+    track.Add(Sheet({x + .01f, .04f, -1.08f}, {.28f, 0, 0}, {0, 0, -.14f}, {1, 1}), dash);
+    track.Add(Sheet({x + .01f, 0, -1.22f}, {0, .04f, 0}, {.28f, 0, 0}, {1, 1}), dash);  // its edge, facing the viewer
   }
   for (const float z : {-kTrack, kTrack}) {
     track.Add(RoundBox({length / 2, .03f, .18f}, .025f), {0x5A4FCF, .5f}, At(0, .03f, z));

@@ -77,12 +77,13 @@ Paintable& AddMud(Object& body) {
   mud.Restrict([](Vec3 p) { return CarShape(p + kCoatCenter) < .03f; });
   mud.Fill([](Vec3 p) {
     const Vec3 at = p + kCoatCenter;
-    const float depth = -CarShape(at + Vec3(0, .16f, 0));
-    const float uneven = Mottle(Vec2(at) * 2.6f, 5) - .5f;
     const float reach = LowestScrub(at.x) + kWithin;
-    const float onTop =
-        SmoothStep(-.04f, .02f, -depth) * SmoothStep(.76f, .84f, at.y) * SmoothStep(reach, reach + .03f, at.y);
-    return onTop * (.64f + uneven * .7f) + Splashes(Vec2(at) * 5.f, .25f, 2) * .3f * SmoothStep(.84f, .95f, at.y);
+    // Each term is zero below its height, which spares the field and the noise on most texels.
+    const float onTop = at.y <= .76f ? 0
+                                     : SmoothStep(-.04f, .02f, CarShape(at + Vec3(0, .16f, 0))) *
+                                           SmoothStep(.76f, .84f, at.y) * SmoothStep(reach, reach + .03f, at.y);
+    const float splash = at.y <= .84f ? 0 : Splashes(Vec2(at) * 5.f, .25f, 2) * .3f * SmoothStep(.84f, .95f, at.y);
+    return onTop == 0 ? splash : onTop * (.64f + (Mottle(Vec2(at) * 2.6f, 5) - .5f) * .7f) + splash;
   });
   std::vector<Ball> clods;
   Rng rng(7);
@@ -92,7 +93,9 @@ Paintable& AddMud(Object& body) {
     while (y > .8f && CarShape({x, y, 0}) > 0) y -= .01f;
     clods.push_back({Vec3(x, y, rng.Range(-.72f, .72f)) - kCoatCenter, rng.Range(.035f, .075f)});
   }
-  const Model clod = Blobs({{{0, 0, 0}, .8f}, {{.5f, .3f, 0}, .6f}, {{-.3f, .2f, .5f}, .55f}}, .3f, .2f, 90);
+  // A few pixels across on screen: a coarse net is plenty.
+  const Model clod =
+      Blobs({{{0, 0, 0}, .8f}, {{.5f, .3f, 0}, .6f}, {{-.3f, .2f, .5f}, .55f}}, .3f, .45f, 40).Simplify(48, .1f);
   AddCoatLumps(mud.GetObject(), mud, std::move(clods), Painted(clod, paint::kMud));
   return mud;
 }
@@ -114,8 +117,9 @@ Paintable& AddFoam(Object& body) {
     if (CarShape(p) > .02f) continue;
     lumps.push_back({p - kCoatCenter, rng.Range(.05f, .12f)});
   }
-  AddCoatLumps(foam.GetObject(), foam, std::move(lumps), Painted(Sphere(1, 8), paint::kLather),
-               {.shading = Shading::Foam});
+  // An eight-sided ball whose poles meet exactly, so that no flat triangles are drawn there: some two hundred show.
+  const Model lump = Spin({{0, -1}, {.71f, -.71f}, {1, 0}, {.71f, .71f}, {0, 1}}, 8);
+  AddCoatLumps(foam.GetObject(), foam, std::move(lumps), Painted(lump, paint::kLather), {.shading = Shading::Foam});
   return foam;
 }
 
@@ -127,15 +131,24 @@ Car AddCar(Object& line) {
   collider._center = {0, .65f, 0};
 
   Object& body = root.AddChild("Body");
-  auto wheelJob = Meanwhile([] { return CarWheel(kRim); });
-  MeshRenderer& shell = AddModel(body, "Shell", MakeMesh(SelfShaded(CarBody(kCarPaint))));
-  const MeshPtr wheel = MakeMesh(SelfShaded(wheelJob.get()));
+  // The shell is sculpted while the coats are filled, which need only the car's shape.
+  auto shellJob = Meanwhile([] { return SelfShaded(CarBody(kCarPaint)); });
+  auto wheelJob = Meanwhile([] { return SelfShaded(CarWheel(kRim)); });
+  MeshRenderer& shell = AddModel(body, "Shell", MeshPtr());
+  std::vector<Ref<MeshRenderer>> wheels;
   for (const float x : {-1.22f, 1.22f}) {
-    for (const float z : {-.7f, .7f}) AddModel(root, "Wheel", wheel).GetObject().SetLocalPosition({x, .35f, z});
+    for (const float z : {-.7f, .7f}) {
+      MeshRenderer& wheel = AddModel(root, "Wheel", MeshPtr());
+      wheel.GetObject().SetLocalPosition({x, .35f, z});
+      wheels.emplace_back(wheel);
+    }
   }
   Paintable& mud = AddMud(body);
   Paintable& foam = AddFoam(body);
   shell._coats = {mud, foam};
+  shell._mesh = MakeMesh(shellJob.get());
+  const MeshPtr wheel = MakeMesh(wheelJob.get());
+  for (const Ref<MeshRenderer>& each : wheels) each->_mesh = wheel;
 
   // The line grips the car with a jolt: it rocks on its springs.
   root.Add<Animator>().AddTriggeredState(
@@ -210,18 +223,18 @@ void AddStations(Object& level, const Car& car) {
   AddSprayTrigger(drier, air);
 }
 
-void AddBrush(Object& level, TunnelWashingMinigameManager& game, const Car& car) {
+void AddBrush(Object& level, TunnelWashingMinigameManager& game, const Car& car, Model bristles) {
   AddModel(level, "Gantry", Gantry(kGantryHeight, kFrame)).GetObject().SetLocalPosition({kBrushX, 0, 0});
 
   Object& brush = level.AddChild("Brush", {kBrushX, kBrushTop, 0});
   Object& axle = brush.AddChild("Axle", {0, kRollerRadius, 0});
   Object& spinner = axle.AddChild("Roller");
-  AddModel(spinner, "Bristles", Roller({0x2488F5, .5f}, {0xFFCE1F, .5f, 0, .1f}));
+  AddModel(spinner, "Bristles", std::move(bristles));
   tween::RotateAround(spinner, kForward, 360, .7f).Loop();
   // The far end slides on the post; the near end hangs from a rod through the beam.
   Model carriages;
   for (const float z : {-1.f, 1.f}) {
-    carriages.Add(RoundBox({.2f, .2f, .12f}, .07f), paint::kMilk, At(0, 0, z * (kRollerHalfLength + .18f)));
+    carriages.Add(RoundBox({.2f, .2f, .12f}, .07f, 1), paint::kMilk, At(0, 0, z * (kRollerHalfLength + .18f)));
   }
   carriages.Add(Puck(.05f, 1.4f, .02f, 10), paint::kChrome, At(0, 1.4f, -kRollerHalfLength - .3f));
   AddModel(axle, "Carriages", SelfShaded(std::move(carriages)));
@@ -247,30 +260,37 @@ void AddBrush(Object& level, TunnelWashingMinigameManager& game, const Car& car)
   controller.MinZ = kBrushBottom;
 }
 
-void AddSet(Object& level) {
+/// What stands still, shaded together: plain data, so that it is made while the car is built.
+struct SetModels {
+  Model floor, wall, track, stripe, props, flat;
+};
+
+SetModels MakeSet() {
   Model floor = Floor({{-9, -3}, {7, 4}}, 1.3f);
   Model wall = Wall({{-9, 0}, {7, 6}}, 2.4f, 1.3f);
   Model track = Track(14);
   Model stripe = Painted(RoundBox({8, .12f, .04f}, .04f), {0xFF5C9E, .6f}, At(-1, 1.7f, 2.36f));
   stripe.Add(RoundBox({8, .05f, .04f}, .03f), paint::kSunny, At(-1, 1.48f, 2.36f));
   for (float x = -7; x < 7; x += 2.2f) {
-    stripe.Add(Sphere(.16f, 12), {0xFFF3B0, 1, 0, .8f}, At(x, 3.4f, 2.3f) * Size(1, 1, .5f));
-    stripe.Add(Torus(.17f, .04f, 14, 6), paint::kMilk, At(x, 3.4f, 2.34f) * FacingViewer());
+    stripe.Add(Sphere(.16f, 10), {0xFFF3B0, 1, 0, .8f}, At(x, 3.4f, 2.3f) * Size(1, 1, .5f));
+    stripe.Add(Torus(.17f, .04f, 12, 5), paint::kMilk, At(x, 3.4f, 2.34f) * FacingViewer());
   }
+  constexpr int kPuddleSides = 32;  // they lie low in the frame, and thin
   Model props;
   Model flat;  // puddles and drains, flat on the floor: they cast no shadow worth drawing
   for (const auto& [x, z, size] : {std::tuple{-4.2f, -1.2f, .9f}, {.1f, 1.3f, .7f}, {3.6f, -1.3f, .8f}}) {
-    flat.Add(Painted(Puddle(static_cast<int>(x * 10)), {0x7FD0F5, .9f}), At(x, .005f, z) * Size(size, 1, size * .6f));
+    flat.Add(Painted(Puddle(static_cast<int>(x * 10), kPuddleSides), {0x7FD0F5, .9f}),
+             At(x, .005f, z) * Size(size, 1, size * .6f));
   }
   for (const float x : {-5.4f, -.6f, 4.2f}) {
     flat.Add(RoundBox({.35f, .012f, .22f}, .01f, 1), paint::kInk, At(x, .01f, -1.45f));
     for (float i = -.28f; i <= .29f; i += .08f)
-      flat.Add(RoundBox({.02f, .016f, .18f}, .01f, 1), paint::kChrome, At(x + i, .012f, -1.45f));
+      flat.Add(Sheet({x + i - .02f, .026f, -1.27f}, {.04f, 0, 0}, {0, 0, -.36f}, {1, 1}), paint::kChrome);
   }
   // Along the near edge of the floor, which passes under the viewer's eyes as the car rides.
   for (const float x : {-6.4f, -3.6f, -.9f, 1.9f, 4.7f}) {
     props.Add(TrafficCone(), At(x, 0, -2.45f) * TurnY(x * 40));
-    flat.Add(Painted(Puddle(static_cast<int>(x * 7)), {0x7FD0F5, .9f}),
+    flat.Add(Painted(Puddle(static_cast<int>(x * 7), kPuddleSides), {0x7FD0F5, .9f}),
              At(x + 1.3f, .005f, -2.9f) * Size(.7f, 1, .45f));
   }
   const Mat4 pail = At(2.2f, 0, -1.7f) * Size(.5f);
@@ -278,13 +298,17 @@ void AddSet(Object& level) {
   props.Add(FoamHeap({.38f, .1f, .38f}), pail * At(0, .74f, 0));
   props.Add(SoapBottle(), At(2.75f, 0, -1.55f) * Size(.42f) * TurnY(-30));
   BakeOcclusion({&floor, &wall, &track, &stripe, &props, &flat}, {{-9, -.2f, -3}, {7, 4, 2.6f}});
-  AddModel(level, "Props", std::move(props));
-  AddModel(level, "FloorMarks", std::move(flat))._castsShadow = false;
-  AddBackdrop(level, "Floor", std::move(floor), TilePattern(Rgb(0xE9F8FF), Rgb(0xAEDFF7), Rgb(0xC6ECFA)));
-  AddBackdrop(level, "Wall", std::move(wall), TilePattern(Rgb(0xD5FBF4), Rgb(0x8CE6DE), Rgb(0x9BEDE2)))
+  return {std::move(floor), std::move(wall), std::move(track), std::move(stripe), std::move(props), std::move(flat)};
+}
+
+void AddSet(Object& level, SetModels set) {
+  AddModel(level, "Props", std::move(set.props));
+  AddModel(level, "FloorMarks", std::move(set.flat))._castsShadow = false;
+  AddBackdrop(level, "Floor", std::move(set.floor), TilePattern(Rgb(0xE9F8FF), Rgb(0xAEDFF7), Rgb(0xC6ECFA)));
+  AddBackdrop(level, "Wall", std::move(set.wall), TilePattern(Rgb(0xD5FBF4), Rgb(0x8CE6DE), Rgb(0x9BEDE2)))
       ._receivesShadow = false;
-  AddModel(level, "Track", std::move(track))._castsShadow = false;  // it lies flat on the floor
-  AddModel(level, "Trim", std::move(stripe))._castsShadow = false;
+  AddModel(level, "Track", std::move(set.track))._castsShadow = false;  // it lies flat on the floor
+  AddModel(level, "Trim", std::move(set.stripe))._castsShadow = false;
 }
 
 Camera& AddRig(Object& level, ProcessLine& line, const Car& car, Object& shine) {
@@ -320,6 +344,9 @@ Camera& AddRig(Object& level, ProcessLine& line, const Car& car, Object& shine) 
 }  // namespace
 
 MiniGameManager& BuildTunnelWashGame(Object& root) {
+  // The set and the brush need nothing of the scene: they are made while the car is built.
+  auto setJob = Meanwhile(MakeSet);
+  auto bristlesJob = Meanwhile([] { return Roller({0x2488F5, .5f}, {0xFFCE1F, .5f, 0, .1f}); });
   auto& game = root.Add<TunnelWashingMinigameManager>();
   game._customSun = AddSun(root, {-1, 1, 0}, 6);
   Object& level = root.AddChild("Tunnel");
@@ -329,9 +356,9 @@ MiniGameManager& BuildTunnelWashGame(Object& root) {
   line.Speed = kLineSpeed;
   const Car car = AddCar(lineObject);
 
-  AddSet(level);
+  AddSet(level, setJob.get());
   AddStations(level, car);
-  AddBrush(level, game, car);
+  AddBrush(level, game, car, bristlesJob.get());
   line._controller = level.Get<TunnelWashingJoystickController>();
 
   Object& shine = AddCleanShine(car.root, {0, .9f, -.9f}, 1.6f);
