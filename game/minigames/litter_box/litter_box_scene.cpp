@@ -101,18 +101,23 @@ MeshRenderer& AddRoom(Object& root) {
   Model litter = Litter();
   Model props;
   props.Add(Bin(), At(kBin));
-  props.Add(PawMat({0x8CE6DE, .05f}, {0xFFFFFF, .05f}), At(0, kFloor, -.2f) * Size(1.25f));
   props.Add(CatBowl(), At(kView.OnLevel({.84f, .1f}, kFloor)));
   props.Add(YarnBall(), At(kView.OnLevel({.84f, .86f}, kFloor)) * TurnY(-30));
   props.Add(SleepingCat(), At(kView.OnLevel({.22f, .155f}, kFloor)) * TurnY(-10) * Size(1.05f));
   props.Add(ToyMouse(), At(kView.OnLevel({.2f, .86f}, kFloor)) * TurnY(35) * Size(1.2f));
+  // Flat on the floor: its shadow would fall on nothing.
+  Model mat;
+  mat.Add(PawMat({0x8CE6DE, .05f}, {0xFFFFFF, .05f}), At(0, kFloor, -.2f) * Size(1.25f));
   Model floor = Floor({{-5, -6}, {5, 3.4f}}, 1.4f, kFloor);
   Model wall = Wall({{-5, kFloor}, {5, 4}}, 3.3f, 1.2f);
   Model tray = trayJob.get();
-  BakeOcclusion({&tray, &litter, &props, &floor, &wall}, {{-3, kFloor - .1f, -3.5f}, {3, 1.5f, 3.4f}});
+  BakeOcclusion({&tray, &litter, &props, &mat, &floor, &wall}, {{-3, kFloor - .1f, -3.5f}, {3, 1.5f, 3.4f}});
   AddModel(root, "Tray", std::move(tray));
+  // The litter's little bumps would only shade themselves, which nobody sees; the tray's walls still shade it.
   MeshRenderer& litterRenderer = AddModel(root, "Litter", std::move(litter), {.shading = Shading::Fabric});
+  litterRenderer._castsShadow = false;
   AddModel(root, "Props", std::move(props));
+  AddModel(root, "Mat", std::move(mat))._castsShadow = false;
   AddBackdrop(root, "Floor", std::move(floor), TilePattern(Rgb(0xE9F8FF), Rgb(0xAEDFF7), Rgb(0xC6ECFA)));
   AddBackdrop(root, "Wall", std::move(wall), TilePattern(Rgb(0xFFF1F6), Rgb(0xFFC4DC), Rgb(0xFFD3E5)))._receivesShadow =
       false;
