@@ -45,7 +45,7 @@ Model BackCushion() {
           d += .13f * std::exp(-glm::distance(Vec2(p), b) * 7) * SmoothStep(-.1f, .2f, p.z);
         return d;
       },
-      {{-1.3f, -.95f, -.45f}, {1.3f, .95f, .45f}}, .045f, 3600);
+      {{-1.3f, -.95f, -.45f}, {1.3f, .95f, .45f}}, .045f, 2800);
 }
 
 Model Arm() {
@@ -55,7 +55,7 @@ Model Arm() {
                                         sd::Rectangle({p.x, p.y - 1}, {.29f, .7f}, .15f), .2f);
         return sd::Extrude(outline, p.z, 1.45f, .2f);
       },
-      {{-.6f, .2f, -1.6f}, {.5f, 2.2f, 1.6f}}, .06f, 3000);
+      {{-.6f, .2f, -1.6f}, {.5f, 2.2f, 1.6f}}, .06f, 1900);  // flat sides need few
 }
 
 Model Base() {
@@ -64,7 +64,7 @@ Model Base() {
         return std::min(sd::Box(p - Vec3(0, .6f, -.2f), Vec3(1.4f, .28f, 1.36f), .16f),
                         sd::Box(p - Vec3(0, 1.6f, -1.6f), Vec3(1.6f, 1.2f, .26f), .25f));
       },
-      {{-1.8f, .2f, -2}, {1.8f, 3, 1.3f}}, .07f, 3000);
+      {{-1.8f, .2f, -2}, {1.8f, 3, 1.3f}}, .07f, 1800);  // mostly behind the seat and the arms
 }
 
 /// The soft, fat-cornered body of a vacuum: a rounded box from x = a to x = b.
@@ -161,7 +161,7 @@ float SeatHeight(Vec2 p) {
 }
 
 Model ChairSeat(const ChairPaint& paint) {
-  return Mirrored(Painted(Sculpt(SeatField, {{-1.3f, .7f, -1.3f}, {1.3f, 1.7f, 1.3f}}, .05f, 5000), paint.velvet));
+  return Mirrored(Painted(Sculpt(SeatField, {{-1.3f, .7f, -1.3f}, {1.3f, 1.7f, 1.3f}}, .05f, 3600), paint.velvet));
 }
 
 Model ChairFrame(const ChairPaint& paint) {
@@ -199,7 +199,8 @@ Model Pillow(Paint paint, Paint button) {
   return Mirrored(std::move(m));
 }
 
-Model CerealRing() { return Painted(Torus(.066f, .036f, 14, 7), {0xFFFFFF, .4f, 0, .1f}); }
+// The snacks are some twenty pixels across, and there are dozens: few sides each.
+Model CerealRing() { return Painted(Torus(.066f, .036f, 12, 5), {0xFFFFFF, .4f, 0, .1f}); }
 
 Model Popcorn(int seed) {
   Rng rng(seed);
@@ -216,9 +217,9 @@ Model Popcorn(int seed) {
 }
 
 Model Sweet() {
-  Model m = Painted(Sphere(.075f, 14), {0xFFFFFF, .9f, 0, .1f}, Size(1.2f, .85f, .85f));
+  Model m = Painted(Sphere(.075f, 10), {0xFFFFFF, .9f, 0, .1f}, Size(1.2f, .85f, .85f));
   for (const float side : {-1.f, 1.f}) {
-    m.Add(Lathe({{0, 0}, {.02f, 0}, {.06f, .07f}, {0, .08f}}, .01f, 10, 1), {0xFFFFFF, .9f, 0, .1f},
+    m.Add(Lathe({{0, 0}, {.02f, 0}, {.06f, .07f}, {0, .08f}}, .01f, 8, 1), {0xFFFFFF, .9f, 0, .1f},
           At(side * .08f, 0, 0) * TurnZ(-side * 90));
   }
   return m;
