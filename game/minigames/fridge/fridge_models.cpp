@@ -27,7 +27,7 @@ void AddMould(Model& food, const std::vector<Vec3>& at, float size, int seed) {
   for (const Vec3& spot : at) {
     for (int i = 0; i < 5; ++i) balls.push_back({spot + rng.InSphere() * size, size * rng.Range(.45f, .8f)});
   }
-  food.Add(Blobs(balls, size * .5f, size * .25f, 900), kMould);
+  food.Add(Blobs(balls, size * .5f, size * .25f, 450), kMould);
 }
 
 Model Cheese() {
@@ -41,7 +41,7 @@ Model Cheese() {
     }
     return cheese;
   };
-  Model cheese = Painted(Sculpt(field, {{-.4f, -.05f, -.3f}, {.4f, .35f, .3f}}, .018f, 2500), {0xFFC53D, .5f, 0, .1f});
+  Model cheese = Painted(Sculpt(field, {{-.4f, -.05f, -.3f}, {.4f, .35f, .3f}}, .018f, 1500), {0xFFC53D, .5f, 0, .1f});
   AddMould(cheese, {{-.2f, .26f, -.05f}, {.15f, .12f, -.2f}, {.22f, .15f, .1f}}, .07f, 3);
   return cheese;
 }
@@ -55,7 +55,7 @@ Model Apple(Paint skin, bool isRotten) {
                                {.22f, .4f * squash},
                                {.05f, .42f * squash},
                                {0, .38f * squash}},
-                              .04f, 28),
+                              .04f, 20),
                         skin);
   apple.Add(Tube({{0, .36f * squash, 0}, {.02f, .5f * squash, 0}, {.06f, .55f * squash, 0}}, .018f, 6), kStem);
   if (isRotten) {
@@ -140,9 +140,9 @@ Model Carrots() {
 
 Model MilkBottle() {
   Model bottle =
-      Painted(Lathe({{0, 0}, {.14f, 0}, {.15f, .36f}, {.07f, .52f}, {.065f, .58f}, {0, .58f}}, .02f, 28), paint::kMilk);
+      Painted(Lathe({{0, 0}, {.14f, 0}, {.15f, .36f}, {.07f, .52f}, {.065f, .58f}, {0, .58f}}, .02f, 20), paint::kMilk);
   bottle.Add(Puck(.075f, .035f, .01f, 20), paint::kAzure, At(0, .6f, 0));
-  bottle.Add(Lathe({{.152f, .12f}, {.158f, .14f}, {.158f, .26f}, {.152f, .28f}}, .005f, 28), paint::kAzure);
+  bottle.Add(Lathe({{.152f, .12f}, {.158f, .14f}, {.158f, .26f}, {.152f, .28f}}, .005f, 20, 1), paint::kAzure);
   return bottle;
 }
 
@@ -150,7 +150,7 @@ Model Eggs() {
   Model box = Painted(RoundBox({.3f, .06f, .17f}, .03f), {0x9FD4FF, .3f}, At(0, .06f, 0));
   for (int i = 0; i < 6; ++i) {
     const Vec3 at(-.2f + .2f * static_cast<float>(i % 3), .1f, -.08f + .16f * static_cast<float>(i / 3));
-    box.Add(Sphere(.075f, 14), {0xFFE9CF, .6f, 0, .08f}, At(at) * Size(1, 1.3f, 1));
+    box.Add(Sphere(.075f, 10), {0xFFE9CF, .6f, 0, .08f}, At(at) * Size(1, 1.3f, 1));
   }
   return box;
 }
@@ -173,7 +173,7 @@ Model Broccoli() {
                             {{.13f, .33f, .02f}, .11f},
                             {{0, .3f, -.12f}, .1f},
                             {{0, .3f, .12f}, .1f}};
-  Model head = Painted(Blobs(florets, .04f, .02f, 1500), {0x3FAF3A, .3f});
+  Model head = Painted(Blobs(florets, .04f, .02f, 900), {0x3FAF3A, .3f});
   head.Add(TaperedTube({{0, 0, 0}, {0, .28f, 0}}, .06f, .04f, 10), {0xA6D86A, .4f});
   return head;
 }
@@ -190,7 +190,7 @@ Model Juice() {
 Model Cupcake() {
   Model cake = Painted(Lathe({{0, 0}, {.13f, 0}, {.17f, .18f}, {0, .18f}}, .01f, 24), paint::kLilac);
   std::vector<Ball> cream{{{0, .24f, 0}, .15f}, {{0, .34f, 0}, .1f}, {{0, .41f, 0}, .05f}};
-  cake.Add(Blobs(cream, .05f, .015f, 1200), {0xFFD1E6, .6f, 0, .1f});
+  cake.Add(Blobs(cream, .05f, .015f, 700), {0xFFD1E6, .6f, 0, .1f});
   cake.Add(Sphere(.045f, 10), paint::kCherry, At(0, .47f, 0));
   return cake;
 }
@@ -208,7 +208,7 @@ Model FridgeBody(Paint shell, Paint liner, Paint trim) {
     return sd::Carve(sd::Carve(body, main, .02f), freezer, .02f);
   };
   // Cells as coarse as its roundings, since it is simplified to a few thousand triangles anyway.
-  Model body = Sculpt(field, {{-w - .1f, .02f, -.1f}, {w + .1f, kFridgeTop + .1f, kFridgeDepth + .1f}}, .06f, 9000);
+  Model body = Sculpt(field, {{-w - .1f, .02f, -.1f}, {w + .1f, kFridgeTop + .1f, kFridgeDepth + .1f}}, .06f, 5000);
   body.PaintBy([&](Vec3 p) {
     const bool isInside = p.z > .06f && std::abs(p.x) < w - .06f && p.y > .26f && p.y < 4.4f;
     return isInside ? liner : shell;
@@ -248,7 +248,8 @@ Model FridgeDoor(float height, Paint shell, Paint liner, Paint trim, int seed) {
     for (float x = .35f; x < width - .3f; x += rng.Range(.28f, .4f)) {
       const float tall = rng.Range(.25f, .5f);
       const Paint glass = rng.Pick(glasses);
-      door.Add(Lathe({{0, 0}, {.09f, 0}, {.09f, tall * .7f}, {.04f, tall}, {0, tall}}, .015f, 14), glass,
+      // A finger wide on screen: few sides and one bevel step.
+      door.Add(Lathe({{0, 0}, {.09f, 0}, {.09f, tall * .7f}, {.04f, tall}, {0, tall}}, .015f, 10, 1), glass,
                At(x, y - .05f, .16f));
     }
   }
@@ -263,10 +264,10 @@ Model BinCan(Paint body, Paint trim) {
                              {kBinRadius * .9f, kBinHeight},
                              {kBinRadius * .86f, .1f},
                              {0, .1f}},
-                            .025f, 36),
+                            .025f, 28),
                       body);
-  can.Add(Torus(kBinRadius * .99f, .035f, 36, 8), trim, At(0, kBinHeight - .02f, 0));
-  can.Add(Torus(kBinRadius * .91f, .03f, 36, 8), trim, At(0, .05f, 0));
+  can.Add(Torus(kBinRadius * .99f, .035f, 28, 6), trim, At(0, kBinHeight - .02f, 0));
+  can.Add(Torus(kBinRadius * .91f, .03f, 28, 6), trim, At(0, .05f, 0));
   can.Add(RoundBox({.22f, .03f, .12f}, .02f), trim, At(0, .06f, -kBinRadius - .06f));
   can.Add(RoundBox({kBinRadius * .8f, .03f, kBinRadius * .8f}, .02f), paint::kInk, At(0, .12f, 0));
   return SelfShaded(std::move(can));
@@ -275,7 +276,7 @@ Model BinCan(Paint body, Paint trim) {
 Model BinLid(Paint body, Paint trim) {
   // Hinged at the back: its centre lies a radius toward the viewer from its origin.
   Model lid =
-      Painted(Lathe({{0, .1f}, {kBinRadius * .6f, .09f}, {kBinRadius, .02f}, {kBinRadius + .02f, 0}, {0, 0}}, .02f, 36),
+      Painted(Lathe({{0, .1f}, {kBinRadius * .6f, .09f}, {kBinRadius, .02f}, {kBinRadius + .02f, 0}, {0, 0}}, .02f, 28),
               body, At(0, 0, -kBinRadius));
   lid.Add(Torus(.1f, .03f, 16, 6), trim, At(0, .11f, -kBinRadius) * TurnX(90));
   lid.Add(Puck(.07f, .03f, .01f, 12), trim, At(0, .0f, 0) * TurnZ(90));
