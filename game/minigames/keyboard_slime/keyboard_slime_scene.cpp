@@ -77,7 +77,9 @@ void AddDesk(Object& level) {
 KC_LevelBehaviour& BuildLayout(Object& level, KC_InputManager& input, const KeyboardLook& look) {
   // The models that stand alone are made beside the desk.
   auto keyboardJob = Meanwhile([&look] {
+    // The keys' undersides and backs face away from the camera and the sun alike.
     Model keyboard = Keyboard(look);
+    keyboard.DropBackFaces(kView.Eye(), 30);
     BakeOcclusion({&keyboard}, {{-2.3f, -.1f, -1}, {2.3f, .5f, 1}}, .3f);
     return keyboard;
   });
