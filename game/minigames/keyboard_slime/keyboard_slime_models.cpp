@@ -97,7 +97,8 @@ Model Keycap(float width, const Paint& body) {
   // A lighter, slightly dished top.
   Paint top = body;
   top.color = Lerp(body.color, kWhite, .25f);
-  cap.Add(RoundBox({half - 2.2f * kGap, .012f, kUnit / 2 - 2.2f * kGap}, .02f, 2), top,
+  // Its bevel is a couple of pixels on screen: one step shades it as well as two.
+  cap.Add(RoundBox({half - 2.2f * kGap, .012f, kUnit / 2 - 2.2f * kGap}, .02f, 1), top,
           At(0, kKeyTopY - .012f, -.004f));
   return cap;
 }
