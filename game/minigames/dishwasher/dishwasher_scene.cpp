@@ -154,17 +154,19 @@ std::vector<Ref<Object>> AddLevelLooks(Object& root) {
 
 void AddKitchen(Object& root) {
   auto cabinetJob = Meanwhile(Cabinet);
-  auto counterJob = Meanwhile(Counter);
+  auto sinkJob = Meanwhile(Sink);
   auto worktopJob = Meanwhile(Worktop);
 
   Model floor = Floor({{-6, -6}, {6, 5}}, 1.1f);
   Model wall = Wall({{-6, 0}, {6, 8}}, kCabinetFront + 2.3f, 1.1f);
+  Model cupboards = Cupboards();
   Model cabinet = cabinetJob.get();
-  Model counter = counterJob.get();
+  Model sink = sinkJob.get();
   Model worktop = worktopJob.get();
-  BakeOcclusion({&cabinet, &counter, &worktop, &floor}, {{-4.5f, -.2f, -2}, {4.5f, 3, 4.5f}});
+  BakeOcclusion({&cabinet, &cupboards, &sink, &worktop, &floor}, {{-4.5f, -.2f, -2}, {4.5f, 3, 4.5f}});
   AddModel(root, "Cabinet", std::move(cabinet));
-  AddModel(root, "Counter", std::move(counter));
+  AddModel(root, "Cupboards", std::move(cupboards));
+  AddModel(root, "Sink", std::move(sink))._castsShadow = false;  // its shadow falls where no screen reaches
   AddModel(root, "Worktop", std::move(worktop), {.texture = PlankPattern(Rgb(0xF9DDB4))});
   AddBackdrop(root, "Floor", std::move(floor), TilePattern(Rgb(0xFFFFFF), Rgb(0xFFD9DF), Rgb(0xFFEBEA)));
   AddBackdrop(root, "Wall", std::move(wall), TilePattern(Rgb(0xF4FFFD), Rgb(0x8CE6DE), Rgb(0x9BEDE2)))._receivesShadow =
@@ -180,7 +182,8 @@ ObjectToFit& AddItem(Object& rack, Object& waiting, const Item& item, int id, co
   const MeshPtr& mesh = meshes.body;
   Object& slot = rack.AddChild("Slot", item.slot).SetLocalEulerAngles(item.slotTurn);
   Object& object = rack.AddChild("Dish", item.slot).SetLocalEulerAngles(item.slotTurn);
-  AddModel(AddModel(object, "Look", mesh).GetObject(), "Dirt", meshes.dirt);
+  // Smears and dregs lie flat on the glaze, where a shadow of theirs would fall on themselves.
+  AddModel(AddModel(object, "Look", mesh).GetObject(), "Dirt", meshes.dirt)._castsShadow = false;
   object.Add<BoxCollider>(item.grip * 2.f)._center = {0, item.grip.y, 0};
   object.Add<DragObject>();
   auto& fit = object.Add<ObjectToFit>();
