@@ -32,12 +32,14 @@ std::vector<Vec2> Outline(int points, const std::function<float(float angle)>& r
   return outline;
 }
 
-/// A tapering strip from `from` to `to` at height z, facing -z, the way a leaf is seen once it is laid down.
-Model Strip(Vec2 from, Vec2 to, float startHalfWidth, float endHalfWidth, float z) {
+/// A tapering strip from `from` to `to`, `lift` off the drawing's -z side and facing it: that side faces up once the
+/// leaf is laid down.
+Model Strip(Vec2 from, Vec2 to, float startHalfWidth, float endHalfWidth, float lift) {
   const Vec2 side = Normalize(Vec2(to.y - from.y, from.x - to.x));
   Model strip;
   for (const auto& [end, halfWidth] : {std::pair{from, startHalfWidth}, std::pair{to, endHalfWidth}}) {
-    for (const float way : {-1.f, 1.f}) strip.vertices.push_back({Vec3(end + side * way * halfWidth, z), -kForward});
+    for (const float way : {-1.f, 1.f})
+      strip.vertices.push_back({Vec3(end + side * way * halfWidth, -lift), -kForward});
   }
   strip.AddTriangle(0, 1, 2);
   strip.AddTriangle(1, 3, 2);
@@ -54,7 +56,7 @@ std::vector<Vec2> LeafOutline(int kind) {
     case 1:  // oval, pointed at the tip
       return Outline(32, [](float a) {
         const Vec2 d(std::cos(a), std::sin(a));
-        return .52f / std::sqrt(d.x * d.x / 1.f + d.y * d.y / .16f) * (1 + .12f * std::max(d.y, 0.f));
+        return .52f / std::sqrt(d.x * d.x / .16f + d.y * d.y) * (1 + .12f * std::max(d.y, 0.f));
       });
     default:  // oak: long with wavy lobes
       return Outline(50, [](float a) {
@@ -75,7 +77,7 @@ Model Leaf(int kind) {
   for (const float side : {-1.f, 1.f}) {
     for (int i = 0; i < 3; ++i) {
       const float y = -.15f + .2f * static_cast<float>(i);
-      leaf.Add(Strip({0, y}, {side * .22f, y + .16f}, .012f, .004f, .018f), kVein);
+      leaf.Add(Strip({0, y}, {side * .18f, y + .14f}, .012f, .004f, .02f), kVein);
     }
   }
   leaf.Add(Strip({0, -.42f}, {.02f, -.62f}, .025f, .015f, .02f), kVein);
