@@ -1,5 +1,7 @@
 #include "art/noise.h"
 
+#include "engine/core/jobs.h"
+
 namespace art {
 
 using namespace engine;
@@ -47,6 +49,28 @@ float Splashes(Vec2 point, float chance, int seed) {
     level = std::max(level, 1 - .5f * glm::distance(point, Vec2(cell) + Vec2(splash)) / radius);
   }
   return level;
+}
+
+Tabulated::Tabulated(const std::function<float(Vec2)>& pattern, const Area& area, float spacing)
+    : _origin(area.min), _count(glm::max(IVec2(glm::ceil(area.Size() / spacing)), 1) + 1) {
+  // A little closer than asked, so that the last points lie on the far edges.
+  const Vec2 step = area.Size() / Vec2(_count - 1);
+  _perSpacing = 1.f / glm::max(step, 1e-6f);
+  _values.resize(static_cast<size_t>(_count.x) * _count.y);
+  ParallelFor(_count.y, [&](int firstRow, int endRow) {
+    for (int y = firstRow; y < endRow; ++y) {
+      for (int x = 0; x < _count.x; ++x) _values[y * _count.x + x] = pattern(_origin + Vec2(x, y) * step);
+    }
+  });
+}
+
+float Tabulated::operator()(Vec2 point) const {
+  const Vec2 at = glm::clamp((point - _origin) * _perSpacing, Vec2(0), Vec2(_count - 1));
+  const IVec2 cell = glm::min(IVec2(at), _count - 2);
+  const Vec2 within = at - Vec2(cell);
+  const float* row = &_values[cell.y * _count.x + cell.x];
+  const float below = Lerp(row[0], row[1], within.x), above = Lerp(row[_count.x], row[_count.x + 1], within.x);
+  return Lerp(below, above, within.y);
 }
 
 }  // namespace art

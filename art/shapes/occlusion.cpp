@@ -102,11 +102,13 @@ void Blur(Model& model) {
 
 }  // namespace
 
-void BakeOcclusion(const std::vector<Model*>& models, const Bounds& region, float reach) {
+void BakeOcclusion(const std::vector<Model*>& models, const Bounds& region, float reach,
+                   const std::vector<const Model*>& casters) {
   const Vec3 size = region.Size();
   const float cell = std::max(reach / 15, std::cbrt(size.x * size.y * size.z / kMostVoxels));
   Voxels voxels(region, cell);
   for (const Model* model : models) voxels.Add(*model);
+  for (const Model* caster : casters) voxels.Add(*caster);
   for (Model* model : models) {
     ParallelFor(static_cast<int>(model->vertices.size()), [&](int first, int end) {
       for (int i = first; i < end; ++i)

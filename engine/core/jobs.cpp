@@ -1,5 +1,8 @@
 #include "engine/core/jobs.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <list>
@@ -64,6 +67,8 @@ class Pool {
   std::list<Loop*> _open;
 };
 
+thread_local bool isAside = false;
+
 struct Mailbox {
   std::mutex mutex;
   std::vector<std::function<void()>> actions;
@@ -79,7 +84,15 @@ Mailbox& GetMailbox() {
 
 void ParallelFor(int count, const std::function<void(int, int)>& body) {
   static Pool& pool = *new Pool;
-  if (count > 0) pool.Run(count, body);
+  if (count <= 0) return;
+  if (isAside) return body(0, count);
+  pool.Run(count, body);
+}
+
+void StepAside() {
+  isAside = true;
+  // On Linux a priority set by thread id holds for that thread alone. Failing to lower it is harmless.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
 }
 
 void PostToMainThread(std::function<void()> action) {

@@ -45,6 +45,8 @@ void TuneProcess() {
   // A software rasteriser frees and allocates megabytes every frame; handed back, they return as page faults.
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  // Each arena keeps what was freed in it, and the rasteriser's and the jobs' threads would otherwise hold one each.
+  mallopt(M_ARENA_MAX, 2);
 #endif
   // A closed socket or a file size limit should fail the one call, not end the game.
   std::signal(SIGPIPE, SIG_IGN);

@@ -1,7 +1,9 @@
 #include "game/core/mini_game_system_manager.h"
 
 #include "engine/core/enum_names.h"
+#include "engine/core/jobs.h"
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_analytics.h"
 #include "game/core/level_selection/level_selection_manager.h"
@@ -129,6 +131,7 @@ void MiniGameSystemManager::CompleteDisposal(bool isFinished, bool isSuccesful) 
   game.EndMicroGameFinished.RemoveAll(this);
   RestoreDefaultRenderSettings();
   game.GetObject().Destroy();
+  PostToMainThread(ReturnFreedMemory);  // at the next frame's start, once the level's tree is gone
   _current = nullptr;
   if (!isFinished) return;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "art/noise.h"
 #include "art/shapes/occlusion.h"
 #include "art/shapes/primitives.h"
 #include "art/shapes/sculpt.h"
@@ -46,6 +47,19 @@ TEST(Shapes, OcclusionDarkensAFloorOnlyNearWhatStandsOnIt) {
     EXPECT_TRUE(distance > .3f || vertex.occlusion < .7f) << distance;
     EXPECT_TRUE(distance < 1.6f || vertex.occlusion > .98f) << distance;
   }
+}
+
+// A dirt pattern read from its table must not be told from the pattern itself once stored in a mask's byte, inside the
+// table's area, and out past its edges.
+TEST(Patterns, ATabulatedPatternKeepsWithinAMaskStep) {
+  const auto pattern = [](Vec2 at) { return Mottle(at * 2.2f, 4); };
+  const Tabulated table(pattern, {{-1, 0}, {1.5f, 2}}, .01f);
+  float worst = 0;
+  for (float y = 0; y <= 2; y += .0031f) {
+    for (float x = -1; x <= 1.5f; x += .0029f) worst = std::max(worst, std::abs(table({x, y}) - pattern({x, y})));
+  }
+  EXPECT_LT(worst, 1.f / 255);
+  EXPECT_FLOAT_EQ(table({-3, 5}), pattern({-1, 2}));
 }
 
 }  // namespace

@@ -90,6 +90,21 @@ TEST_F(PlaytestTest, LevelIsWonOnceTheConnectionComesBack) {
   EXPECT_EQ(Main({"script", script.string(), "--resources", resources.string()}), 0);
 }
 
+// A room is measured as a level is, from the moment it begins to open rather than from launch.
+TEST_F(PlaytestTest, ShowReportsWhatTheScreenCosts) {
+  const std::filesystem::path report = _options.dataFolder / "room.json";
+  ASSERT_EQ(Main({"show", "chest-room", "--size", "270x480", "--draw", "--report", report.string()}), 0);
+  const auto rows = nlohmann::json::parse(std::ifstream(report));
+  ASSERT_EQ(rows.size(), 1u);
+  const auto& row = rows[0];
+  EXPECT_EQ(row["id"], "chest-room");
+  EXPECT_GT(row["load_ms"].get<double>(), 0);
+  EXPECT_GE(row["load_ms"].get<double>(), row["logic_ms_p99"].get<double>());
+  EXPECT_GT(row["frame_ms_median"].get<double>(), row["logic_ms_median"].get<double>());
+  EXPECT_GT(row["triangles"].get<int>(), 1000);
+  EXPECT_GT(row["rss_mb"].get<double>(), 0);
+}
+
 class Level : public PlaytestTest, public testing::WithParamInterface<LevelIDs> {};
 
 TEST_P(Level, IsWonByTouchesAndDrawn) { EXPECT_EQ(RunWithShots("levels", LevelName(GetParam())), 0); }

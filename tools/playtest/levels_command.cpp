@@ -86,9 +86,7 @@ class Tour : public Tracked {
   struct LevelRecord {
     int score = 0;
     std::optional<bool> isWon;
-    std::vector<double> logicMilliseconds;
-    std::vector<double> frameMilliseconds;
-    FrameStats busiest;
+    FrameCosts costs;
   };
 
   bool PlayAndPhotograph(const std::string& name) {
@@ -110,26 +108,15 @@ class Tour : public Tracked {
     return isOver;
   }
 
-  void Measure(const Driver::FrameCost& cost) {
-    _level.logicMilliseconds.push_back(cost.logicMilliseconds);
-    _level.frameMilliseconds.push_back(cost.totalMilliseconds);
-    _level.busiest.drawCalls = std::max(_level.busiest.drawCalls, Graphics::LastFrame().drawCalls);
-    _level.busiest.triangles = std::max(_level.busiest.triangles, Graphics::LastFrame().triangles);
-  }
+  void Measure(const Driver::FrameCost& cost) { _level.costs.Add(cost.logicMilliseconds, cost.totalMilliseconds); }
 
   Json Report(const std::string& name, double seconds) const {
-    const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
-    return {{"id", name},
-            {"finished", false},
-            {"game_seconds", rounded(seconds)},
-            {"score", _level.score},
-            {"load_ms", rounded(_loadMilliseconds)},
-            {"logic_ms_median", rounded(Percentile(_level.logicMilliseconds, .5))},
-            {"logic_ms_p99", rounded(Percentile(_level.logicMilliseconds, .99))},
-            {"frame_ms_median", rounded(Percentile(_level.frameMilliseconds, .5))},
-            {"draw_calls", _level.busiest.drawCalls},
-            {"triangles", _level.busiest.triangles},
-            {"rss_mb", rounded(ResidentMegabytes())}};
+    Json report = {{"id", name},
+                   {"finished", false},
+                   {"game_seconds", std::round(seconds * 1000) / 1000},
+                   {"score", _level.score}};
+    _level.costs.Report(_loadMilliseconds, report);
+    return report;
   }
 
   const Options& _options;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
+
+#include "engine/render/graphics.h"
 
 namespace playtest {
 
@@ -19,5 +22,19 @@ class Stopwatch {
 /// `share` is .5 for the median. 0 when there are no samples.
 double Percentile(std::vector<double> samples, double share);
 double ResidentMegabytes();
+
+/// What the frames of a stretch of play cost: the game's own work, the whole frame with drawing, and the busiest frame.
+class FrameCosts {
+ public:
+  /// Reads what the last frame drew, so call it once the frame is done.
+  void Add(double logicMilliseconds, double frameMilliseconds);
+  /// Writes `load_ms`, the frames' costs and `rss_mb` into `report`, in the order that a level's report has them.
+  void Report(double buildMilliseconds, nlohmann::ordered_json& report) const;
+
+ private:
+  std::vector<double> _logicMilliseconds;
+  std::vector<double> _frameMilliseconds;
+  engine::FrameStats _busiest;
+};
 
 }  // namespace playtest

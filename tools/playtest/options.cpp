@@ -27,6 +27,7 @@ const char kUsage[] = R"(Drives the real game on a virtual clock.
   playtest show [NAME [SETTING]] lists the screens, or opens one in a window; the saga map takes its stage,
                                 a shop room a price to tap (the picture is where its flight lands)
       --shots DIR               writes NAME.png instead, and prints its triangles and draw calls
+      --draw --report FILE      measures it as a level is measured, from the moment it begins to open
 
 With any of them:
       --data DIR                the player's folder (default: a fresh temporary one)
@@ -48,7 +49,7 @@ const std::map<std::string, Grammar> kCommands = {
     {"levels", {0, SIZE_MAX, {"--shots", "--draw", "--idle", "--report", "--laps"}}},
     {"script", {1, 1, {}}},
     {"monkey", {0, 0, {"--frames", "--seeds"}}},
-    {"show", {0, 2, {"--shots"}}},
+    {"show", {0, 2, {"--shots", "--draw", "--report"}}},
 };
 constexpr std::string_view kCommonOptions[] = {"--data", "--resources", "--seed", "--size"};
 

@@ -47,6 +47,7 @@ using Popup = UIManager::PopupTypes;
 /// Reaches a level, has `open` bring the screen up over it, and waits.
 void Over(Driver& driver, const engine::Action& open, double seconds = kSettleSeconds) {
   ReachPlay(driver);
+  ScreenOpening()();
   open();
   driver.Wait(seconds);
 }
@@ -145,6 +146,7 @@ void OpenWheel(Driver& driver) {
   ReachPlay(driver);
   const int wheel = GameManager::LevelManager().FindLevelIndex(MakeLevelID(MiniGameTypes::WheelOfFortune, 0));
   if (wheel < 0) throw std::runtime_error("The level order holds no wheel");
+  ScreenOpening()();
   GameManager::OnOpenLevel(wheel);
   ReachPlay(driver);
   driver.Wait(kSettleSeconds);
@@ -184,6 +186,7 @@ void AloneWith(Driver& driver, const std::function<void(engine::Object&)>& build
   ReachPlay(driver);
   engine::Scene::Unload();
   driver.Step();
+  ScreenOpening()();
   build(engine::Scene::Root());
   driver.Wait(seconds);
 }
@@ -295,6 +298,11 @@ std::span<const NamedScreen> AllScreens() { return kScreens; }
 std::vector<std::string>& ScreenSettings() {
   static std::vector<std::string> settings;
   return settings;
+}
+
+engine::Event<>& ScreenOpening() {
+  static engine::Event<> opening;
+  return opening;
 }
 
 }  // namespace playtest

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "tools/playtest/driver.h"
 
 namespace playtest {
@@ -21,5 +22,9 @@ std::span<const NamedScreen> AllScreens();
 
 /// What follows the screen's name on the command line, for a screen that takes a setting, such as the map's stage.
 std::vector<std::string>& ScreenSettings();
+
+/// Raised by a screen's opener once the game stands where the screen is opened from, just before it begins to open:
+/// what the screen costs is measured from there.
+engine::Event<>& ScreenOpening();
 
 }  // namespace playtest

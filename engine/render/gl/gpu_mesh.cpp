@@ -1,6 +1,5 @@
 #include "engine/render/gl/gpu_mesh.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace engine::gl {
@@ -10,16 +9,6 @@ constexpr GLuint kFirstInstanceSlot = 5;
 constexpr GLuint kInstanceSlots = sizeof(Instance) / sizeof(Vec4);
 
 static_assert(offsetof(Vertex, occlusion) == offsetof(Vertex, albedo) + sizeof(Vec3), "read as one input");
-
-struct Uploads {
-  uint64_t frame = 1;
-  std::vector<std::weak_ptr<GpuMesh>> copies;
-};
-
-Uploads& Uploaded() {
-  static Uploads uploads;
-  return uploads;
-}
 
 void DescribeVertices() {
   SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
@@ -47,7 +36,7 @@ void GpuMesh::Store(const Mesh& mesh, GLenum usage) {
 void GpuMesh::Draw(const Mesh& mesh, GLuint instances, int first, int count) {
   if (!mesh._gpu) {
     mesh._gpu = std::make_shared<GpuMesh>();
-    Uploaded().copies.push_back(mesh._gpu);
+    IdleCopies::Watch(mesh._gpu);
   }
   GpuMesh& gpu = *mesh._gpu;
   if (!gpu._objects || !gpu._objects->array.IsCurrent()) {
@@ -56,7 +45,7 @@ void GpuMesh::Draw(const Mesh& mesh, GLuint instances, int first, int count) {
     glBindVertexArray(gpu._objects->array);
     if (gpu._version != mesh.Version()) gpu.Store(mesh, GL_DYNAMIC_DRAW);
   }
-  gpu._lastFrame = Uploaded().frame;
+  gpu.Use(gpu._bytes);
 
   glBindBuffer(GL_ARRAY_BUFFER, instances);
   for (GLuint i = 0; i < kInstanceSlots; ++i) {
@@ -65,23 +54,6 @@ void GpuMesh::Draw(const Mesh& mesh, GLuint instances, int first, int count) {
   const int indices = static_cast<int>(mesh.Data().indices.size());
   glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, count);
   NoteDraw(indices / 3 * count);
-}
-
-void GpuMesh::EndFrame() {
-  Uploads& uploads = Uploaded();
-  std::erase_if(uploads.copies, [](const std::weak_ptr<GpuMesh>& copy) { return copy.expired(); });
-  std::vector<std::shared_ptr<GpuMesh>> idle;
-  for (const std::weak_ptr<GpuMesh>& copy : uploads.copies) {
-    std::shared_ptr<GpuMesh> gpu = copy.lock();
-    if (gpu->_objects && gpu->_lastFrame != uploads.frame) idle.push_back(std::move(gpu));
-  }
-  std::ranges::sort(idle, std::greater(), &GpuMesh::_lastFrame);
-  size_t kept = 0;
-  for (const std::shared_ptr<GpuMesh>& gpu : idle) {
-    kept += gpu->_bytes;
-    if (kept > kIdleBytes) gpu->_objects.reset();
-  }
-  ++uploads.frame;
 }
 
 }  // namespace engine::gl

@@ -2,6 +2,7 @@
 
 #include "engine/core/mesh.h"
 #include "engine/render/gl/context.h"
+#include "engine/render/gl/idle_copies.h"
 
 namespace engine::gl {
 
@@ -12,18 +13,11 @@ struct Instance {
   Vec4 grain;    ///< Takes the mesh's space to that of its noise: an offset and a scale.
 };
 
-/// A mesh's copy on the GPU, which the mesh owns.
-///
-/// Games keep their sets' meshes from one level of theirs to the next, so copies that no frame draws are kept only up
-/// to `kIdleBytes` in all, the least lately drawn let go first, and are uploaded again when next drawn.
-class GpuMesh {
+/// A mesh's copy on the GPU, which the mesh owns; kept while idle as `IdleCopies` allows.
+class GpuMesh : public IdleCopies::Copy {
  public:
-  static constexpr size_t kIdleBytes = 32 << 20;
-
-  /// Draws `count` of the `Instance`s in a buffer, uploading the mesh first if it is new or has changed.
+  /// Draws `count` of the `Instance`s in a buffer, uploading the mesh first if it is new, has changed or was let go of.
   static void Draw(const Mesh& mesh, GLuint instances, int first, int count);
-  /// After each frame: lets go of the idle copies over the bound.
-  static void EndFrame();
 
  private:
   struct Objects {
@@ -33,11 +27,11 @@ class GpuMesh {
   };
 
   void Store(const Mesh& mesh, GLenum usage);
+  void LetGo() override { _objects.reset(); }
 
   std::optional<Objects> _objects;
   uint32_t _version = 0;
   size_t _bytes = 0;
-  uint64_t _lastFrame = 0;
 };
 
 }  // namespace engine::gl

@@ -22,9 +22,10 @@ void UploadRows(const Bitmap& bitmap, int first, int end) {
 
 }  // namespace
 
-GpuTexture::GpuTexture(Unit unit, IVec2 size, TextureOptions options) {
+GpuTexture::GpuTexture(Unit unit, IVec2 size, TextureOptions options)
+    : _bytes(static_cast<size_t>(size.x) * size.y * sizeof(Bitmap::Pixel) * (options.hasMipmaps ? 4 : 3) / 3) {
   const int levels = options.hasMipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
-  AllocateTexture(unit, _name, GL_RGBA8, size, levels);
+  AllocateTexture(unit, *_name, GL_RGBA8, size, levels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(options));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, options.isSmooth ? GL_LINEAR : GL_NEAREST);
   if (options.repeats) {
@@ -37,19 +38,26 @@ GpuTexture::GpuTexture(Unit unit, IVec2 size, TextureOptions options) {
 }
 
 GLuint GpuTexture::Bind(Unit unit, const Texture& texture) {
-  if (texture._gpu && texture._gpu->_name.IsCurrent()) {
-    BindTexture(unit, texture._gpu->_name);
-    if (texture._firstStaleRow == texture._endStaleRow) return texture._gpu->_name;
+  if (texture._gpu && texture._gpu->IsCurrent()) {
+    GpuTexture& gpu = *texture._gpu;
+    gpu.Use(gpu._bytes);
+    BindTexture(unit, *gpu._name);
+    if (texture._firstStaleRow == texture._endStaleRow) return *gpu._name;
     UploadRows(texture._flipped, texture._firstStaleRow, texture._endStaleRow);
   } else {
     const IVec2 size = glm::max(texture._size, 1);
     texture._gpu = std::make_shared<GpuTexture>(unit, size, texture._options);
-    if (texture._flipped.pixels.empty()) UploadRows(Bitmap(size), 0, size.y);
-    UploadRows(texture._flipped, 0, size.y);
+    texture._gpu->Use(texture._gpu->_bytes);
+    if (texture._flipped.pixels.empty()) {
+      UploadRows(Bitmap(size), 0, size.y);
+    } else {
+      IdleCopies::Watch(texture._gpu);
+      UploadRows(texture._flipped, 0, size.y);
+    }
   }
   texture._firstStaleRow = texture._endStaleRow = 0;
   if (texture._options.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  return texture._gpu->_name;
+  return *texture._gpu->_name;
 }
 
 void GpuTexture::RefreshMipmaps(const Texture& texture) {

@@ -26,6 +26,11 @@ void Fill(Color color, const Viewport& viewport) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+bool CoversItsTarget(const Camera& camera) {
+  return camera._clearMode == ClearMode::Sky ||
+         (camera._clearMode == ClearMode::Color && camera._backgroundColor.a >= 1);
+}
+
 // A camera that clears the screen hides every one drawn before it, so those are not drawn at all.
 std::span<Camera* const> ShownOnScreen(std::vector<Camera*>& cameras) {
   std::erase_if(cameras, [](const Camera* camera) { return camera->_target != nullptr; });
@@ -43,7 +48,7 @@ void Renderer::DrawToWindow(IVec2 resolution) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (Screen::PixelSize() != Screen::WindowPixelSize()) Fill(kBlack, {.size = Screen::WindowPixelSize()});
   Compose(picture, {Screen::PixelOrigin(), Screen::PixelSize()}, !isMultisampled);
-  GpuMesh::EndFrame();
+  IdleCopies::EndFrame();
 }
 
 Bitmap Renderer::Screenshot(IVec2 resolution) {
@@ -56,14 +61,17 @@ Bitmap Renderer::Screenshot(IVec2 resolution) {
   return shot.Read();
 }
 
+// A photograph taken once gives its buffers back at once; cameras that draw into a texture every frame share theirs.
 void Renderer::DrawToTexture(const Camera& camera) {
   _list.Gather(camera._cullingMask);
-  DrawListToTexture(camera);
+  std::optional<Target> scene;
+  DrawListToTexture(camera, scene);
 }
 
 void Renderer::DrawTreeToTexture(const Camera& camera, const Object& root) {
   _list.GatherTree(root, camera._cullingMask);
-  DrawListToTexture(camera);
+  std::optional<Target> scene;
+  DrawListToTexture(camera, scene);
 }
 
 // Ahead of everything else, so that the UI is free to have a camera render for it.
@@ -79,9 +87,13 @@ const Target* Renderer::DrawCameras(Stage& stage, IVec2 resolution, bool isMulti
   _list.Gather(layers);
   _cameras.Tidy();
 
+  bool drawsIntoTextures = false;
   for (const Camera* camera : cameras) {
-    if (camera->_target) DrawListToTexture(*camera);
+    if (!camera->_target) continue;
+    DrawListToTexture(*camera, _textureScene);
+    drawsIntoTextures = true;
   }
+  if (!drawsIntoTextures) _textureScene.reset();
   const Target* scene = nullptr;
   for (const Camera* camera : ShownOnScreen(cameras)) {
     const std::optional<Color> backdrop = scene ? std::nullopt : std::optional(kNoCameraColor);
@@ -93,11 +105,21 @@ const Target* Renderer::DrawCameras(Stage& stage, IVec2 resolution, bool isMulti
   return &*stage.resolved;
 }
 
-void Renderer::DrawListToTexture(const Camera& camera) {
+void Renderer::DrawListToTexture(const Camera& camera, std::optional<Target>& buffers) {
   const RenderTexture& texture = *camera._target;
-  const Target& scene = Fitted(_textureScene, texture.Size(), Target::Use::Multisampled);
+  // A software rasteriser pays four times the memory and time for multisampling, so a picture that covers its texture
+  // is smoothed as the window's is; only one that must keep its alpha is multisampled.
+  const bool isSmoothedAfter = CurrentContext().isSoftware && CoversItsTarget(camera);
+  const Target& scene =
+      Fitted(buffers, texture.Size(), isSmoothedAfter ? Target::Use::Scene : Target::Use::Multisampled);
   _cameras.Draw(camera, _list, scene, kClear);
-  scene.CopyTo(Target(texture));
+  const Target picture(texture);
+  if (isSmoothedAfter) {
+    picture.Bind();
+    _screen.Present(scene, true);
+  } else {
+    scene.CopyTo(picture);
+  }
   GpuTexture::RefreshMipmaps(texture);
 }
 

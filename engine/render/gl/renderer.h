@@ -27,7 +27,7 @@ class Renderer {
   void GatherUi();
   /// Runs every camera. Null when none draws to the screen.
   const Target* DrawCameras(Stage& stage, IVec2 resolution, bool isMultisampled);
-  void DrawListToTexture(const Camera& camera);
+  void DrawListToTexture(const Camera& camera, std::optional<Target>& buffers);
   /// Puts the 3D picture, if any, and the UI into the bound framebuffer.
   void Compose(const Target* picture, const Viewport& viewport, bool smoothsEdges);
 
@@ -37,7 +37,7 @@ class Renderer {
   CameraPass _cameras{_screen, _sprites};
   QuadBatch _ui;
   Stage _window;
-  std::optional<Target> _textureScene;
+  std::optional<Target> _textureScene;  ///< Of the cameras that draw into a texture every frame.
 };
 
 }  // namespace engine::gl

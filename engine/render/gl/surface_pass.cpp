@@ -1,5 +1,7 @@
 #include "engine/render/gl/surface_pass.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/render/gl/gpu_texture.h"
@@ -42,8 +44,22 @@ SurfacePass::Variant SurfacePass::VariantOf(const Item& item, bool hasShadows) {
   return variant;
 }
 
+void SurfacePass::DropDead() {
+  _masks.DropDead();
+  while (_programs.size() > kKeptPrograms) {
+    const auto eldest =
+        std::ranges::min_element(_programs, {}, [](const auto& entry) { return entry.second.lastFrame; });
+    if (eldest->second.lastFrame == _frame) break;
+    _programs.erase(eldest);
+  }
+  ++_frame;
+}
+
 Program& SurfacePass::ProgramFor(const Variant& variant) {
-  if (const auto known = _programs.find(variant); known != _programs.end()) return known->second;
+  if (const auto known = _programs.find(variant); known != _programs.end()) {
+    known->second.lastFrame = _frame;
+    return known->second.program;
+  }
   const std::string defines = fmt::format(
       "#define SHADING {}\n#define BLENDED {:d}\n#define CUTOUT {:d}\n#define TEXTURED {:d}\n"
       "#define DOUBLE_SIDED {:d}\n#define SHADOWS {:d}\n#define FOG {:d}\n#define COAT0 {}\n#define COAT1 {}\n",
@@ -53,7 +69,7 @@ Program& SurfacePass::ProgramFor(const Variant& variant) {
                                kMeshInputs, kSurfaceVertex};
   const Program::Source fragment{defines, "#define VARYING in\n", kViewBlock, kSurfaceInterface, kLighting,
                                  kCoats,  kSurfaceFragment};
-  return _programs.try_emplace(variant, vertex, fragment).first->second;
+  return _programs.try_emplace(variant, vertex, fragment, _frame).first->second.program;
 }
 
 void SurfacePass::BindRelief(bool isBubbly) {

@@ -12,9 +12,14 @@ namespace engine::gl {
 /// pays for every line of a shader whether a branch skips it or not.
 class SurfacePass {
  public:
+  /// Programs kept besides those drawn with in the frame: games use many more combinations between them than any one
+  /// level does, and each program holds its compiled code.
+  static constexpr size_t kKeptPrograms = 12;
+
   /// With the `View` block, and the shadow map if there is one, already bound.
   void Draw(const Batches& batches, const Batch& batch, bool hasShadows);
-  void DropDead() { _masks.DropDead(); }
+  /// Once a frame.
+  void DropDead();
 
  private:
   struct Variant {
@@ -37,7 +42,16 @@ class SurfacePass {
   void BindRelief(bool isBubbly);
   void BindCoat(Program& program, int slot, Paintable& coat);
 
-  std::map<Variant, Program> _programs;
+  struct KeptProgram {
+    KeptProgram(Program::Source vertex, Program::Source fragment, uint64_t frame)
+        : program(vertex, fragment), lastFrame(frame) {}
+
+    Program program;
+    uint64_t lastFrame;
+  };
+
+  std::map<Variant, KeptProgram> _programs;
+  uint64_t _frame = 0;
   CoatMasks _masks;
   TexturePtr _grime;
   TexturePtr _bubbles;

@@ -40,7 +40,7 @@ Model ChestBody(Paint wood, Paint darkWood) {
   body.Add(RoundBox({.11f, .125f, .035f}, .035f), paint::kGold, At(0, .36f, -.35f));
   body.Add(Puck(.04f, .01f, .005f, 10), paint::kInk, At(0, .385f, -.385f) * FacingViewer());
   body.Add(RoundBox({.018f, .045f, .01f}, .008f, 1), paint::kInk, At(0, .33f, -.385f));
-  return std::move(SelfShaded(std::move(body)).Add(CoinHeap({.38f, .13f, .22f}, .085f, 12), At(0, .485f, 0)));
+  return SelfShaded(std::move(body));
 }
 
 Model ChestLid(Paint wood, Paint jewel) {
@@ -112,14 +112,14 @@ void AddHoard(RoomModels& room) {
   room.furniture.Add(RoundBox({1.3f, .07f, .52f}, .065f), paint::kGold, At(cushion + kUp * .07f));
   int seed = 0;
   for (const float side : {-1.f, 1.f}) {
-    room.furniture.Add(CoinHeap({.72f, .5f, .6f}, .15f, 40, ++seed), At(side * 1.95f, 0, -1.4f));
-    room.furniture.Add(CoinHeap({.6f, .8f, .9f}, .15f, 40, ++seed), At(side * 2.95f, 0, .9f));
-    room.furniture.Add(CoinHeap({.5f, .22f, .4f}, .14f, 16, ++seed), At(side * 1.9f, 0, cushion.z - .9f));
-    room.furniture.Add(Gem(side < 0 ? paint::kMint : paint::kCandyfloss),
-                       At(side * 1.55f, .15f, -2.15f) * TurnZ(side * 35) * TurnX(-20) * Size(.44f));
+    room.hoard.Add(CoinHeap({.72f, .5f, .6f}, .15f, 40, ++seed), At(side * 1.95f, 0, -1.4f));
+    room.hoard.Add(CoinHeap({.6f, .8f, .9f}, .15f, 40, ++seed), At(side * 2.95f, 0, .9f));
+    room.hoard.Add(CoinHeap({.5f, .22f, .4f}, .14f, 16, ++seed), At(side * 1.9f, 0, cushion.z - .9f));
+    room.hoard.Add(Gem(side < 0 ? paint::kMint : paint::kCandyfloss),
+                   At(side * 1.55f, .15f, -2.15f) * TurnZ(side * 35) * TurnX(-20) * Size(.44f));
   }
-  room.furniture.Add(RubberDuck(), At(1.74f, .36f, -1.55f) * TurnY(-25) * Size(.52f));
-  room.furniture.Add(Crown().Simplify(1100), At(-1.72f, .6f, -1.55f) * TurnZ(-14) * Size(.54f));
+  room.hoard.Add(RubberDuck(), At(1.74f, .36f, -1.55f) * TurnY(-25) * Size(.52f));
+  room.hoard.Add(Crown().Simplify(1100), At(-1.72f, .6f, -1.55f) * TurnZ(-14) * Size(.54f));
 }
 
 }  // namespace
@@ -129,7 +129,8 @@ Vec3 CushionSpot() { return kRoomView.OnLevel({.5f, .155f}); }
 ChestModels MakeChestModels(bool isMega) {
   const Paint wood = isMega ? Paint(0xF23CC8, .9f, 0, .12f) : Paint(0xD9702B, .55f, 0, .08f);
   const Paint darkWood = isMega ? Paint(0xD02AB4, .9f, 0, .1f) : Paint(0xC25C22, .55f, 0, .08f);
-  return {MakeMesh(ChestBody(wood, darkWood)), MakeMesh(ChestLid(wood, isMega ? paint::kMint : paint::kAzure))};
+  return {MakeMesh(ChestBody(wood, darkWood)), MakeMesh(ChestLid(wood, isMega ? paint::kMint : paint::kAzure)),
+          MakeMesh(Model().Add(CoinHeap({.38f, .13f, .22f}, .085f, 12), At(0, .485f, 0)))};
 }
 
 Model VideoBadge() {
@@ -146,7 +147,7 @@ RoomModels MakeRoomModels() {
   AddSteps(room.furniture);
   AddDrapes(room);
   AddHoard(room);
-  BakeOcclusion({&room.floor, &room.wall, &room.cloth, &room.furniture},
+  BakeOcclusion({&room.floor, &room.wall, &room.cloth, &room.furniture, &room.hoard},
                 {{-4.5f, -.1f, -5.5f}, {4.5f, 6, kWallZ + .1f}}, .55f);
   return room;
 }

@@ -17,7 +17,8 @@ engine::Vec3 CushionSpot();
 
 struct ChestModels {
   engine::MeshPtr body;
-  engine::MeshPtr lid;  ///< About its hinge.
+  engine::MeshPtr lid;    ///< About its hinge.
+  engine::MeshPtr coins;  ///< Heaped in the body, seen only once the lid is up.
 };
 
 ChestModels MakeChestModels(bool isMega);
@@ -29,6 +30,8 @@ struct RoomModels {
   art::Model wall;
   art::Model cloth{};
   art::Model furniture{};
+  /// Heaps of coins and trinkets on the floor, whose shade is baked in: a shadow of theirs would hardly show.
+  art::Model hoard{};
 };
 
 /// With its shade baked in.

@@ -14,6 +14,12 @@ using namespace engine;
 using namespace art;
 using Room = ChestOpeningMetaMiniGameManager;
 
+Object& AddCoins(Object& body, const ChestModels& models) {
+  MeshRenderer& coins = AddModel(body, "Coins", models.coins);
+  coins._castsShadow = false;
+  return coins.GetObject().SetActive(false);
+}
+
 namespace {
 
 /// Out of sight of the level, which stays where it is during a visit.
@@ -58,6 +64,7 @@ void DressChest(BaseChestBehaviour& chest, const ChestModels& models, Object& si
   root.Add<BoxCollider>(Vec3(1.2f, .9f, .85f))._center = {0, .42f, 0};
   Object& body = AddModel(root, "Body", models.body).GetObject();
   Object& lid = AddModel(body, "Lid", models.lid).GetObject().SetLocalPosition(kHinge);
+  Object& coins = AddCoins(body, models);
   Object& fountain = AddFountain(root);
   // High on the front, above the coins.
   Object& amount = root.AddChild("Amount", {0, .66f, -.74f}).SetLocalRotation(kRoomView.Rotation());
@@ -72,6 +79,7 @@ void DressChest(BaseChestBehaviour& chest, const ChestModels& models, Object& si
           .Loop()
           .Active(fountain, {{0, false}})
           .Active(amount, {{0, false}})
+          .Active(coins, {{0, false}})
           .Active(sign, {{0, true}})
           .Rotation(lid, {{0, Vec3(0)}})
           .Rotation(body, {{0, Vec3(0)}})
@@ -83,6 +91,7 @@ void DressChest(BaseChestBehaviour& chest, const ChestModels& models, Object& si
           .Rotation(body, {{.1f, Vec3(0)}, {kBurstTime, {0, 0, 7}, Ease::Shake}, {kBurstTime, Vec3(0)}})
           .Scale3(body, {{.2f, rest}, {kBurstTime, crouch}, {kBurstTime + .1f, leap}, {1.3f, rest, Ease::OutElastic}})
           .Rotation(lid, {{kBurstTime, Vec3(0)}, {kBurstTime + .25f, {kLidOpenDegrees, 0, 0}, Ease::OutBack}})
+          .Active(coins, {{kBurstTime, true}})
           .Active(fountain, {{kBurstTime, true}})
           .Active(amount, {{kBurstTime, true}})
           .Scale(amount, PopIn(kBurstTime + .1f))
@@ -175,6 +184,7 @@ void Furnish(Room& room) {
   AddBackdrop(root, "Wall", std::move(models.wall), StripePattern(Rgb(0x7448E0), Rgb(0x8760EE)));
   AddModel(root, "Cloth", std::move(models.cloth), {.shading = Shading::Fabric});
   AddModel(root, "Furniture", std::move(models.furniture));
+  AddModel(root, "Hoard", std::move(models.hoard))._castsShadow = false;
   AddChests(room);
   AddKeys(room);
   AddInterface(room);

@@ -49,7 +49,7 @@ Model Disc(float radius, float halfHeight, float bevel, int sides = 20, int step
 
 /// The hills rise away from the road, so that it runs along a valley.
 float GroundHeight(const Road& road, Vec2 at) {
-  const float away = glm::smoothstep(1.1f, 4.f, road.DistanceTo({at.x, 0, at.y}));
+  const float away = glm::smoothstep(1.1f, 4.f, road.DistanceTo({at.x, 0, at.y}, 4));
   return away * (.5f + 1.8f * Noise(at * .18f, 3)) + .12f * Noise(at * .9f, 4) - .06f;
 }
 
@@ -108,7 +108,8 @@ Model Crown(Rng& rng, float radius, Paint leaves, int triangles) {
     balls.push_back(
         {Vec3(std::cos(angle), rng.Range(-.2f, .4f), std::sin(angle)) * radius * .6f, radius * rng.Range(.55f, .75f)});
   }
-  Model crown = Painted(Blobs(balls, radius * .3f, radius * .12f, triangles).Simplify(triangles, .08f), leaves);
+  // Sculpted coarsely, since it keeps only a few triangles.
+  Model crown = Painted(Blobs(balls, radius * .3f, radius * .18f, triangles).Simplify(triangles, .08f), leaves);
   crown.PaintBy([leaves](Vec3 p) {
     Paint paint = leaves;
     const float shade = .85f + .3f * Noise(p * 3.f, 11);
@@ -216,7 +217,7 @@ std::vector<Props> Greenery(const Road& road, const Sight& isSeen) {
   Rng rng(20);
   for (int placed = 0, tries = 0; placed < 400 && tries < 8000; ++tries) {
     const Vec2 at{rng.Range(kGround.min.x + 1, kGround.max.x - 1), rng.Range(kGround.min.y + 1, kGround.max.y - 1)};
-    const float away = road.DistanceTo({at.x, 0, at.y});
+    const float away = road.DistanceTo({at.x, 0, at.y}, 7);
     // Thicker near the road, where the camera looks.
     if (away < .75f || rng.Chance(glm::smoothstep(2.5f, 7.f, away) * .7f)) continue;
     ++placed;
@@ -313,7 +314,7 @@ Model Clouds() {
       balls.push_back(
           {at + Vec3(rng.Range(-.9f, .9f), rng.Range(-.1f, .25f), rng.Range(-.3f, .3f)), rng.Range(.35f, .6f)});
     }
-    clouds.Add(Blobs(balls, .25f, .08f, 400), kCloud);
+    clouds.Add(Blobs(balls, .25f, .12f, 400), kCloud);
   }
   return clouds;
 }
@@ -346,14 +347,24 @@ Vec3 Road::Between(int from, float share) const {
   return Lerp(_points[i], _points[i + 1], point - static_cast<float>(i));
 }
 
-float Road::DistanceTo(Vec3 point) const {
-  float nearest = kInfinity;
+float Road::DistanceTo(Vec3 point, float beyond) const {
+  // The road only climbs away, so the search starts at the point's own z and stops where the road lies further off
+  // along z alone than the nearest found: the ground and the props ask this thousands of times.
   const Vec2 at(point.x, point.z);
-  for (size_t i = 0; i + 1 < _points.size(); ++i) {
+  const auto segmentDistance = [&](size_t i) {
     const Vec2 a(_points[i].x, _points[i].z), b(_points[i + 1].x, _points[i + 1].z);
     const float t = Clamp01(glm::dot(at - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-6f));
-    nearest = std::min(nearest, glm::distance(at, Lerp(a, b, t)));
+    return glm::distance(at, Lerp(a, b, t));
+  };
+  const size_t last = _points.size() - 2;  // the last segment
+  const auto above = std::ranges::lower_bound(_points, point.z, {}, &Vec3::z) - _points.begin();
+  const size_t start = std::min(static_cast<size_t>(std::max<ptrdiff_t>(above - 1, 0)), last);
+  float nearest = std::min(segmentDistance(start), beyond);
+  for (size_t i = start + 1; i <= last && _points[i].z - point.z < nearest; ++i) {
+    nearest = std::min(nearest, segmentDistance(i));
   }
+  for (size_t i = start; i-- > 0 && point.z - _points[i + 1].z < nearest;)
+    nearest = std::min(nearest, segmentDistance(i));
   return nearest;
 }
 
@@ -364,9 +375,10 @@ WorldModels MakeWorldModels(const Road& road, const Sight& isSeen) {
                     .buildings = Buildings(road),
                     .clouds = Clouds()};
   world.water.Add(Pond({3.3f, .02f, 19}, 1.1f, 5));
-  Model shading = Merged(world.greenery);
-  BakeOcclusion({&ground, &strip, &world.buildings, &shading},
-                Bounds{Vec3(kGround.min.x, -1, kGround.min.y), Vec3(kGround.max.x, 4, kGround.max.y)});
+  // The props' copies shade the ground as one model; their own shade was baked once, by the kind.
+  const Model copies = Merged(world.greenery);
+  BakeOcclusion({&ground, &strip, &world.buildings},
+                Bounds{Vec3(kGround.min.x, -1, kGround.min.y), Vec3(kGround.max.x, 4, kGround.max.y)}, .75f, {&copies});
   // The road lies on the ground in the same light, so they are drawn together.
   world.ground = InBands(ground.Add(strip), kBands);
   return world;

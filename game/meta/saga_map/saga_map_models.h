@@ -12,7 +12,8 @@ namespace SagaMap {
 
 inline constexpr int kStageCount = 12;
 
-/// The road, as a dense line over the ground from the start at the cottage to beyond the last stage.
+/// The road, as a dense line over the ground from the start at the cottage to beyond the last stage. It only climbs
+/// away from the viewer: z grows along it.
 class Road {
  public:
   Road();
@@ -21,8 +22,8 @@ class Road {
   engine::Vec3 Stage(int stage) const;
   /// Along the road from stage `from` to the next, at `share` of the way.
   engine::Vec3 Between(int from, float share) const;
-  /// How far the point lies from the road, over the ground.
-  float DistanceTo(engine::Vec3 point) const;
+  /// How far the point lies from the road, over the ground; `beyond` where it lies further than that.
+  float DistanceTo(engine::Vec3 point, float beyond = engine::kInfinity) const;
   const std::vector<engine::Vec3>& Points() const { return _points; }
 
  private:

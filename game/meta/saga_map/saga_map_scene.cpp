@@ -167,7 +167,7 @@ class Workshop : public Component {
   void Begin() {
     if (!_world.valid())
       _world =
-          Meanwhile([] {
+          InTheBackground([] {
             return MakeWorldModels(TheRoad(), [](Vec3 at, float radius) { return IsEverSeen(TheRoad(), at, radius); });
           }).share();
   }

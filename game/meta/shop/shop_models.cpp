@@ -213,7 +213,7 @@ Model CloudPuff(const RoomStyle& style, int seed) {
   Rng rng(static_cast<uint64_t>(seed) * 31 + 5);
   for (int i = 0; i < 6; ++i) {
     const Vec3 at = rng.InSphere() * Vec3(.09f, .03f, .06f) + Vec3(0, .04f, 0);
-    puff.Add(Sphere(.04f + .02f * rng.Value(), 12), i % 3 ? light : shade, At(at));
+    puff.Add(Sphere(.04f + .02f * rng.Value(), 8), i % 3 ? light : shade, At(at));
   }
   return puff;
 }
@@ -240,7 +240,7 @@ Model Plinth(const RoomStyle& style, int seed) {
     for (int i = 0; i < 9; ++i) {
       const float angle = glm::two_pi<float>() * static_cast<float>(i) / 9;
       const float radius = .68f + .08f * rng.Value();
-      plinth.Add(Sphere(.2f + .06f * rng.Value(), 14), i % 3 ? kCloud : kCloudShade,
+      plinth.Add(Sphere(.2f + .06f * rng.Value(), 10), i % 3 ? kCloud : kCloudShade,
                  At(radius * std::cos(angle), -.04f, radius * std::sin(angle)) * Size(1, .6f, 1));
     }
     plinth.Add(Puck(.74f, .05f, .04f, 40), kCloud, At(0, .02f, 0));
@@ -266,7 +266,7 @@ Model SteppingStones(const RoomStyle& style, Vec3 from, Vec3 to) {
   for (int i = 1; i < count; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(count);
     const Vec3 side = Normalize(glm::cross(to - from, kUp)) * (i % 2 ? .06f : -.06f);
-    stones.Add(Puck(.065f, .012f, .008f, 14), paint, At(Lerp(from, to, t) + side + Vec3(0, .012f, 0)));
+    stones.Add(Puck(.065f, .012f, .008f, 10), paint, At(Lerp(from, to, t) + side + Vec3(0, .012f, 0)));
   }
   return stones;
 }
@@ -358,7 +358,7 @@ Model Scenery(const RoomStyle& style) {
     const Vec3 at{side * (3.4f + 1.6f * rng.Value()) - .5f, 0, -1 + 8.5f * rng.Value()};
     if (style.isHeaven) {
       for (int j = 0; j < 4; ++j) {
-        scenery.Add(Sphere(.35f + .3f * rng.Value(), 14), j % 2 ? kCloudShade : kCloud,
+        scenery.Add(Sphere(.35f + .3f * rng.Value(), 11), j % 2 ? kCloudShade : kCloud,
                     At(at + rng.InSphere() * Vec3(.5f, .15f, .4f)));
       }
     } else {
@@ -399,7 +399,7 @@ Model Dressing(const RoomStyle& style, const std::vector<Vec3>& spots) {
           dressing.Add(Torus(.07f, .012f, 16, 6), paint::kGold, At(at + Vec3(0, .4f, 0)));
         } else {
           for (int j = 0; j < 3; ++j) {
-            dressing.Add(Sphere(.09f + .04f * rng.Value(), 12), j % 2 ? kCloudShade : kCloud,
+            dressing.Add(Sphere(.09f + .04f * rng.Value(), 9), j % 2 ? kCloudShade : kCloud,
                          At(at + Vec3(.09f * static_cast<float>(j - 1), .03f, .03f * rng.Value())));
           }
           dressing.Add(Slab(StarOutline(5, .06f, .03f, .01f), .02f, .01f), paint::kGold, At(at + Vec3(0, .2f, 0)));

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/world_text.h"
 #include "game/meta/chest_room/chest_room_models.h"
+#include "game/meta/chest_room/chest_room_scene.h"
 #include "game/meta/shop/shop_canvas.h"
 #include "game/meta/shop/shop_meta_camera.h"
 #include "game/meta/shop/shop_meta_item_behaviour.h"
@@ -255,6 +256,7 @@ void AddChest(ShopMetaMinigame& room, Object& set, bool heaven) {
   const ChestOpening::ChestModels models = ChestOpening::MakeChestModels(true);
   Object& body = AddModel(root, "Body", models.body).GetObject();
   Object& lid = AddModel(body, "Lid", models.lid).GetObject().SetLocalPosition(ChestOpening::kHinge);
+  Object& heap = ChestOpening::AddCoins(body, models);
   MeshRenderer& badge = AddModel(root, "Badge", ChestOpening::VideoBadge(), {.shading = Shading::Unlit});
   badge._castsShadow = false;
   Pulse(badge.GetObject().SetLocalPosition({0, .4f, -.7f}).SetLocalEulerAngles({kCameraPitch, 18, 0}), .12f);
@@ -284,11 +286,13 @@ void AddChest(ShopMetaMinigame& room, Object& set, bool heaven) {
   const Clip closed = Clip(4)
                           .Loop()
                           .Active(timer, {{0, true}})
+                          .Active(heap, {{0, false}})
                           .Scale3(body, {{2, rest}, {2.1f, Lerp(rest, crouch, .6f)}, {2.6f, rest, Ease::OutElastic}});
   const Clip open = Clip(1.3f)
                         .Active(badge.GetObject(), {{0, false}})
                         .Scale3(body, {{.1f, rest}, {.4f, crouch}, {.5f, rest, Ease::OutBack}})
                         .Rotation(lid, {{.4f, Vec3(0)}, {.65f, {112, 0, 0}, Ease::OutBack}})
+                        .Active(heap, {{.4f, true}})
                         .Active(fountain, {{.45f, true}})
                         .Active(amount, {{.5f, true}})
                         .Scale(amount, PopIn(.5f))
@@ -372,16 +376,18 @@ void Furnish(ShopMetaMinigame& room, bool heaven) {
   room._shopMetaCamera = camera;
 
   Object& set = root.AddChild("Set").SetLocalScale(kRoomScale);
-  AddModel(set, "Ground", Ground(style, {{-6, -2}, {5, 9}}), {.shading = Shading::Matte});
-  AddModel(set, "Scenery", Scenery(style));
+  // What lies flat casts no shadow worth its triangles: the ground, the lava, the stepping stones.
+  AddModel(set, "Ground", Ground(style, {{-6, -2}, {5, 9}}), {.shading = Shading::Matte})._castsShadow = false;
+  AddModel(set, "Scenery", Scenery(style))._castsShadow = false;
   if (!heaven) AddModel(set, "Lava", Lava(), {.shading = Shading::Unlit})._castsShadow = false;
   const std::vector<Piece> pieces = PiecesOf(heaven);
-  Model grounds;
+  Model plinths, stones;
   for (size_t i = 0; i < pieces.size(); ++i) {
-    grounds.Add(Plinth(style, static_cast<int>(i)), At(pieces[i].spot) * Size(kPieceScale));
-    if (i > 0) grounds.Add(SteppingStones(style, pieces[i - 1].spot, pieces[i].spot));
+    plinths.Add(Plinth(style, static_cast<int>(i)), At(pieces[i].spot) * Size(kPieceScale));
+    if (i > 0) stones.Add(SteppingStones(style, pieces[i - 1].spot, pieces[i].spot));
   }
-  AddModel(set, "Plinths", std::move(grounds));
+  AddModel(set, "Plinths", std::move(plinths));
+  AddModel(set, "Stones", std::move(stones))._castsShadow = false;
   std::vector<Vec3> spots;
   for (const Piece& piece : pieces) spots.push_back(piece.spot);
   AddModel(set, "Dressing", Dressing(style, spots));

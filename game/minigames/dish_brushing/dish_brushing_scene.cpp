@@ -10,6 +10,7 @@
 #include "art/shapes/placement.h"
 #include "art/shapes/primitives.h"
 #include "art/ui/tool_icon.h"
+#include "engine/core/jobs.h"
 #include "engine/core/screen.h"
 #include "engine/paint/painter.h"
 #include "game/core/mini_game_scene.h"
@@ -82,17 +83,24 @@ std::vector<Ref<Paintable>> AddDirt(Object& dish, const Theme& theme) {
   Object& surface = dish.AddChild("Dirt");
   surface.SetLocalEulerAngles({90, 0, 0});
   const Vec2 half = theme.half;
+  // Read from tables a few texels apart: the masks hold hundreds of thousands of texels, and the dirt's detail is
+  // coarse.
+  const int seed = theme.seed;
+  const auto mottle =
+      std::make_shared<Tabulated>([seed](Vec2 at) { return Mottle(at * 1.4f, seed); }, Area{-half, half}, .012f);
+  const auto splashes = std::make_shared<Tabulated>([seed](Vec2 at) { return Splashes(at * 3.2f, .45f, seed + 1); },
+                                                    Area{-half, half}, .008f);
   return AddFittedCoats(surface, half, .25f,
                         {{"Smear", theme.smear,
-                          [half, seed = theme.seed](Vec3 p) {
+                          [half, mottle](Vec3 p) {
                             if (!IsOnDish(Vec2(p), half)) return 0.f;
                             const float edge = 1 - glm::length(Vec2(p) / half);
-                            return .7f + (Mottle(Vec2(p) * 1.4f, seed) - .5f) * 1.1f + std::min(edge * 2, .2f) - .1f;
+                            return .7f + ((*mottle)(Vec2(p)) - .5f) * 1.1f + std::min(edge * 2, .2f) - .1f;
                           }},
                          {"Bits", theme.bits,
-                          [half, seed = theme.seed](Vec3 p) {
+                          [half, splashes](Vec3 p) {
                             if (!IsOnDish(Vec2(p), half)) return 0.f;
-                            return Splashes(Vec2(p) * 3.2f, .45f, seed + 1) * 1.2f;
+                            return (*splashes)(Vec2(p)) * 1.2f;
                           }}},
                         kCoatedAtStart);
 }
@@ -198,6 +206,12 @@ BrushController& AddBrush(Object& level, const std::array<MeshPtr, 3>& skins, co
 BrushingDishesLevelManager& BuildLevel(Object& level, int index, const std::array<MeshPtr, 3>& skins,
                                        RewardedObject::ToolSetHandler& tools) {
   const Theme& theme = Themes()[static_cast<size_t>(index)];
+  // The dish is made beside the kitchen.
+  auto bodyJob = Meanwhile([&theme] {
+    Model body = theme.dish(theme.body, theme.rim);
+    BakeOcclusion({&body}, {{-2, -.3f, -2}, {2, .5f, 2}}, .3f);
+    return body;
+  });
   auto& manager = level.Add<BrushingDishesLevelManager>();
   AddKitchen(level, theme, index);
   manager.dishTransform = level.AddChild("WashingPlace", {0, kWell, 0});
@@ -209,9 +223,7 @@ BrushingDishesLevelManager& BuildLevel(Object& level, int index, const std::arra
   dish._targetTransform = level.AddChild("RinsePlace", {0, kWell + 1.6f, 2.2f});
   manager._dishBehaviour = dish;
   Object& look = dishRoot.AddChild("Look");
-  Model body = theme.dish(theme.body, theme.rim);
-  BakeOcclusion({&body}, {{-2, -.3f, -2}, {2, .5f, 2}}, .3f);
-  MeshRenderer& shell = AddModel(look, "Body", std::move(body));
+  MeshRenderer& shell = AddModel(look, "Body", bodyJob.get());
   shell._castsShadow = true;
   dish._paintables = AddDirt(look, theme);
   shell._coats = dish._paintables;
@@ -241,7 +253,9 @@ ui::SpritePtr DishBrushingToolIcon(int tool) { return DishBrushingIcon(MakeMesh(
 
 MiniGameManager& BuildDishBrushingGame(Object& root) {
   std::array<MeshPtr, 3> skins;
-  for (int skin = 0; skin < 3; ++skin) skins[static_cast<size_t>(skin)] = MakeMesh(DishBrush(skin));
+  ParallelFor(static_cast<int>(skins.size()), [&](int first, int end) {
+    for (int skin = first; skin < end; ++skin) skins[static_cast<size_t>(skin)] = MakeMesh(DishBrush(skin));
+  });
   const auto icon = [&](int skin) { return DishBrushingIcon(skins[static_cast<size_t>(skin)]); };
 
   auto& game = root.Add<BrushingDishesMinigameManager>();

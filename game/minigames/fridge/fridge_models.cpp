@@ -207,7 +207,8 @@ Model FridgeBody(Paint shell, Paint liner, Paint trim) {
         sd::Box(p - Vec3(0, (kFreezerFloor + 4.36f) / 2, .85f), {w - .12f, (4.36f - kFreezerFloor) / 2, .9f}, .06f);
     return sd::Carve(sd::Carve(body, main, .02f), freezer, .02f);
   };
-  Model body = Sculpt(field, {{-w - .1f, .02f, -.1f}, {w + .1f, kFridgeTop + .1f, kFridgeDepth + .1f}}, .04f, 9000);
+  // Cells as coarse as its roundings, since it is simplified to a few thousand triangles anyway.
+  Model body = Sculpt(field, {{-w - .1f, .02f, -.1f}, {w + .1f, kFridgeTop + .1f, kFridgeDepth + .1f}}, .06f, 9000);
   body.PaintBy([&](Vec3 p) {
     const bool isInside = p.z > .06f && std::abs(p.x) < w - .06f && p.y > .26f && p.y < 4.4f;
     return isInside ? liner : shell;

@@ -5,6 +5,7 @@
 #include "art/sets/stage.h"
 #include "art/shapes/occlusion.h"
 #include "art/ui/tool_icon.h"
+#include "engine/core/jobs.h"
 #include "engine/core/time.h"
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/keyboard_slime/keyboard_slime_game.h"
@@ -74,24 +75,32 @@ void AddDesk(Object& level) {
 
 /// Keyboard, dirt and slime of the one layout.
 KC_LevelBehaviour& BuildLayout(Object& level, KC_InputManager& input, const KeyboardLook& look) {
+  // The models that stand alone are made beside the desk.
+  auto keyboardJob = Meanwhile([&look] {
+    Model keyboard = Keyboard(look);
+    BakeOcclusion({&keyboard}, {{-2.3f, -.1f, -1}, {2.3f, .5f, 1}}, .3f);
+    return keyboard;
+  });
+  auto dirtJob = Meanwhile([] { return std::pair(KeyboardDirt(3), KeyGrime(3)); });
+  auto stretchyJob = Meanwhile([] { return SelfShaded(StretchySlime()); });
+  auto soakedJob = Meanwhile([] { return SelfShaded(SoakedSlime(3)); });
   auto& layout = level.Add<KC_LevelBehaviour>();
   AddDesk(level);
-  Model keyboard = Keyboard(look);
-  BakeOcclusion({&keyboard}, {{-2.3f, -.1f, -1}, {2.3f, .5f, 1}}, .3f);
-  AddModel(level, "Keyboard", std::move(keyboard));
+  AddModel(level, "Keyboard", keyboardJob.get());
   Object& dirt = level.AddChild("Dirt");
-  AddModel(dirt, "Crumbs", KeyboardDirt(3))._castsShadow = false;
-  AddModel(dirt, "Grime", KeyGrime(3))._castsShadow = false;
+  auto [crumbs, grime] = dirtJob.get();
+  AddModel(dirt, "Crumbs", std::move(crumbs))._castsShadow = false;
+  AddModel(dirt, "Grime", std::move(grime))._castsShadow = false;
 
   auto& slime = level.AddChild("Slime").Add<KC_SlimeBehaviour>();
   slime._blendShapeNoticer = input;
   slime._dirtsContainer = dirt;
   Object& lump = level.AddChild("Lump", {0, kKeyTopY, -.05f});
   lump.Add<Jiggle>()._input = input;
-  slime._blendReadySlime = AddModel(lump, "Stretchy", SelfShaded(StretchySlime()), SlimeMaterial(kSlimeColors[0]));
+  slime._blendReadySlime = AddModel(lump, "Stretchy", stretchyJob.get(), SlimeMaterial(kSlimeColors[0]));
 
   Object& peel = level.AddInactiveChild("Peel", {kSoakedEdgeX, kKeyTopY, -.05f});
-  MeshRenderer& soaked = AddModel(peel, "Soaked", SelfShaded(SoakedSlime(3)), SlimeMaterial(kSlimeColors[0]));
+  MeshRenderer& soaked = AddModel(peel, "Soaked", soakedJob.get(), SlimeMaterial(kSlimeColors[0]));
   slime._animEvent = peel.Add<Utilities::AnimEventTriggerDetector>();
   Object& shine = level.AddInactiveChild("Shine");
   AddCleanShine(shine, {0, .8f, -.4f}, 1.8f).SetActive(true);
@@ -113,11 +122,13 @@ KC_LevelBehaviour& BuildLayout(Object& level, KC_InputManager& input, const Keyb
   return layout;
 }
 
+MeshPtr MakeTub(int tool) { return MakeMesh(SlimeTub(tool, {kSlimeColors[tool], .95f, 0, .15f})); }
+
+ui::SpritePtr TubIcon(MeshPtr tub) { return ToolIcon(std::move(tub), TurnX(-30) * TurnY(20)); }
+
 }  // namespace
 
-ui::SpritePtr KeyboardSlimeToolIcon(int tool) {
-  return ToolIcon(MakeMesh(SlimeTub(tool, {kSlimeColors[tool], .95f, 0, .15f})), TurnX(-30) * TurnY(20));
-}
+ui::SpritePtr KeyboardSlimeToolIcon(int tool) { return TubIcon(MakeTub(tool)); }
 
 MiniGameManager& BuildKeyboardSlimeGame(Object& root) {
   auto& game = root.Add<KC_MinigameManager>();
@@ -126,8 +137,11 @@ MiniGameManager& BuildKeyboardSlimeGame(Object& root) {
   auto& input = AddTouchSurface(game).Add<KC_InputManager>();
 
   for (const Color& color : kSlimeColors) game.ToolMaterials.push_back(SlimeMaterial(color));
-  game._toolSetHandler =
-      AddToolBox(game, kToolPrice, {KeyboardSlimeToolIcon(0), KeyboardSlimeToolIcon(1), KeyboardSlimeToolIcon(2)});
+  std::array<MeshPtr, std::size(kSlimeColors)> tubs;
+  ParallelFor(static_cast<int>(tubs.size()), [&](int first, int end) {
+    for (int i = first; i < end; ++i) tubs[i] = MakeTub(i);
+  });
+  game._toolSetHandler = AddToolBox(game, kToolPrice, {TubIcon(tubs[0]), TubIcon(tubs[1]), TubIcon(tubs[2])});
 
   Object& pivot = root.AddChild("CameraPivot", kView.target);
   game._camera = AddCamera(pivot, kView);

@@ -98,10 +98,13 @@ Paintable& AddGrime(Object& outside) {
   auto& grime = outside.Add<Paintable>();
   grime._look = {.kind = CoatLook::Kind::Mud, .dark = Rgb(0x5A3520), .light = Rgb(0xA0703F)};
   grime.MapByUv({1024, 1024}, uvFront);
-  grime.Fill([](Vec3 p) {
-    const float uneven = Mottle(Vec2(p.x + p.z, p.y) * 2.2f, 4) - .5f;
-    return .69f + uneven * .5f + Splashes(Vec2(p.x - p.z, p.y) * 3.5f, .3f, 9) * .2f;
-  });
+  // Worked out a few texels apart and read between: the mask holds half a million of them, the mud's detail is coarse.
+  const Bounds box = front.ComputeBounds();
+  const Area across{{box.min.x + box.min.z, box.min.y}, {box.max.x + box.max.z, box.max.y}};
+  const Area against{{box.min.x - box.max.z, box.min.y}, {box.max.x - box.min.z, box.max.y}};
+  const Tabulated uneven([](Vec2 at) { return Mottle(at * 2.2f, 4) - .5f; }, across, .01f);
+  const Tabulated splashes([](Vec2 at) { return Splashes(at * 3.5f, .3f, 9); }, against, .0086f);
+  grime.Fill([&](Vec3 p) { return .69f + uneven({p.x + p.z, p.y}) * .5f + splashes({p.x - p.z, p.y}) * .2f; });
   renderer._coats = {grime};
 
   std::vector<Ball> clods;

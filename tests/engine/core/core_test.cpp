@@ -1,3 +1,10 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <set>
+#include <thread>
+
 #include "engine/core/enum_names.h"
 #include "engine/core/jobs.h"
 #include "engine/core/random.h"
@@ -111,6 +118,26 @@ TEST(JobsTest, NestedLoopsVisitEveryIndexOnce) {
     }
   });
   EXPECT_THAT(visits, testing::Each(1));
+}
+
+// Work in the background must not take the cores that the frame's own loops want, nor lower the rest of the process.
+TEST(JobsTest, ABackgroundJobRunsItsLoopsAloneAtTheLowestPriority) {
+  const int priorityBefore = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+  auto job = InTheBackground([] {
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    std::vector<int> visits(500);
+    ParallelFor(500, [&](int first, int end) {
+      const std::lock_guard lock(mutex);
+      threads.insert(std::this_thread::get_id());
+      for (int i = first; i < end; ++i) ++visits[i];
+    });
+    EXPECT_THAT(visits, testing::Each(1));
+    EXPECT_EQ(threads, std::set{std::this_thread::get_id()});
+    return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+  });
+  EXPECT_EQ(job.get(), 19);
+  EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), priorityBefore);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include "engine/paint/painter.h"
 #include "engine/render/camera.h"
 #include "engine/render/deformers.h"
-#include "engine/render/gl/gpu_mesh.h"
+#include "engine/render/gl/idle_copies.h"
+#include "engine/render/gl/surface_pass.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
@@ -189,15 +190,38 @@ TEST_F(DrawingTest, OverlaysDrawOnTopAndParticlesHideBehindSolids) {
   }
 }
 
-TEST_F(DrawingTest, AMeshLetGoOfWhileIdleIsUploadedAgainWhenNextDrawn) {
+TEST_F(DrawingTest, CopiesLetGoOfWhileIdleAreMadeAgainWhenNextDrawn) {
   MeshData heavy = Square(.4f);
-  heavy.vertices.resize(gl::GpuMesh::kIdleBytes / sizeof(Vertex) + 1, heavy.vertices[0]);  // over the bound alone
-  Object& tile = Scene::Root().AddChild("Heavy", {1, .01f, 1}).Add<MeshRenderer>(MakeMesh(heavy), kFlatRed).GetObject();
+  heavy.vertices.resize(gl::IdleCopies::kBytes / sizeof(Vertex) + 1, heavy.vertices[0]);  // over the bound alone
+  Bitmap picture({8192, gl::IdleCopies::kBytes / 8192 / sizeof(Pixel) + 1});              // so is this
+  std::ranges::fill(picture.pixels, kRedPixel);
+  const Material textured{.shading = Shading::Unlit,
+                          .texture = std::make_shared<Texture>(picture, TextureOptions{.hasMipmaps = false})};
+  Object& tile = Scene::Root().AddChild("Heavy", {1, .01f, 1}).Add<MeshRenderer>(MakeMesh(heavy), textured).GetObject();
   EXPECT_EQ(At(1, 1), kRedPixel);
   tile.SetActive(false);
   Draw(2);
   tile.SetActive(true);
   EXPECT_EQ(At(1, 1), kRedPixel);
+}
+
+TEST_F(DrawingTest, ProgramsLetGoOfAreMadeAgainAndDrawTheSame) {
+  std::vector<Object*> tiles;
+  for (const Shading shading : {Shading::Lit, Shading::Matte, Shading::Fabric, Shading::Foam, Shading::Unlit}) {
+    for (const Blending blending : {Blending::Opaque, Blending::Transparent}) {
+      for (const bool isDoubleSided : {false, true}) {
+        const Vec3 place(std::ssize(tiles) % 4 - 1.5f, .01f, std::ssize(tiles) / 4 - 2.f);
+        const Material material{shading, blending, kRed.WithAlpha(.8f), {}, Vec2(1), Vec2(0), 0, isDoubleSided};
+        tiles.push_back(&AddTile(place, material).GetObject());
+      }
+    }
+  }
+  ASSERT_GT(tiles.size(), gl::SurfacePass::kKeptPrograms);
+  const Bitmap before = Graphics::Screenshot();
+  for (size_t i = 0; i < tiles.size() / 2; ++i) tiles[i]->SetActive(false);
+  Draw(2);
+  for (Object* tile : tiles) tile->SetActive(true);
+  EXPECT_EQ(Graphics::Screenshot().pixels, before.pixels);
 }
 
 TEST_F(DrawingTest, TexturesAreUprightAndRenderTexturesKeepTheirAlpha) {
@@ -217,6 +241,12 @@ TEST_F(DrawingTest, TexturesAreUprightAndRenderTexturesKeepTheirAlpha) {
   texture->Update({0, 1}, halves);
   Draw();
   EXPECT_EQ(_camera->_target->Read().At(10, 15), top);
+
+  _camera->_backgroundColor = kBlack;  // covers the texture, so it may be smoothed rather than multisampled
+  texture->Update({0, 1}, Bitmap({1, 1}));
+  _camera->Render();
+  EXPECT_EQ(_camera->_target->Read().At(10, 5), Pixel(top.r, 0, 0, 255));
+  EXPECT_EQ(_camera->_target->Read().At(10, 15), Pixel(0, 0, 0, 255));
 }
 
 TEST_F(DrawingTest, ResolutionKeepsItsShareOfTheScreen) {

@@ -7,6 +7,7 @@
 #include "game/core/mini_game_system_manager.h"
 #include "game/meta/meta_game_events.h"
 #include "game/meta/saga_map/saga_map_manager.h"
+#include "game/meta/saga_map/saga_map_models.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/prompts.h"
@@ -41,6 +42,29 @@ TEST_F(SagaMapReadinessTest, EveryFifthLevelUpToTheLastStageIsReadyAndChoosesIts
                            {-3, false, -1}}) {
     EXPECT_EQ(map.CheckIfSagaMapReady(test.level), test.isReady) << "level " << test.level;
     EXPECT_EQ(map.CurrentStateIndex(), test.stage) << "level " << test.level;
+  }
+}
+
+// The ground's hills and the props' places are shaped by this distance, so the quick search must find what a search of
+// every stretch of the road finds, off the road's ends and far to the sides too.
+TEST(SagaMapRoadTest, DistanceIsTheNearestOfAllItsStretches) {
+  const SagaMap::Road road;
+  const std::vector<Vec3>& points = road.Points();
+  const auto slowDistance = [&](Vec2 at) {
+    float nearest = kInfinity;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      const Vec2 a(points[i].x, points[i].z), b(points[i + 1].x, points[i + 1].z);
+      const float t = Clamp01(glm::dot(at - a, b - a) / glm::dot(b - a, b - a));
+      nearest = std::min(nearest, glm::distance(at, Lerp(a, b, t)));
+    }
+    return nearest;
+  };
+  for (float z = -12; z <= 36; z += .37f) {
+    for (float x = -11; x <= 11; x += .53f) {
+      const float expected = slowDistance({x, z});
+      ASSERT_NEAR(road.DistanceTo({x, 5, z}), expected, 1e-4f) << x << ", " << z;
+      ASSERT_NEAR(road.DistanceTo({x, 0, z}, 2), std::min(expected, 2.f), 1e-4f) << x << ", " << z;
+    }
   }
 }
 
