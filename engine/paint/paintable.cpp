@@ -1,5 +1,6 @@
 #include "engine/paint/paintable.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/jobs.h"
@@ -59,6 +60,7 @@ void Paintable::Fill(float level) {
   _untouched = _mask;
   _coatedCount = IsCoated(byte) ? SurfaceTexels() : 0;
   _changedCount = 0;
+  _heldCount = byte > 0 ? static_cast<int>(_mask.size() - std::ranges::count(_map.Roles(), Role::Unused)) : 0;
   MarkChanged({IVec2(0), Size()});
 }
 
@@ -72,6 +74,7 @@ void Paintable::Recount() {
   }
   _coatedCount = coated;
   _changedCount = changed;
+  _heldCount = static_cast<int>(std::ranges::count_if(_mask, [](uint8_t level) { return level > 0; }));
   MarkChanged({IVec2(0), Size()});
 }
 
@@ -92,7 +95,7 @@ int Paintable::Apply(const Stroke& stroke) {
 
 int Paintable::PaintTile(const TexelMap::Tile& tile, const Brush& brush) {
   const int width = tile.end.x - tile.min.x;
-  int crossed = 0, coated = 0, changed = 0;
+  int crossed = 0, coated = 0, changed = 0, held = 0;
   bool isTouched = false;
   for (IVec2 first = tile.min; first.y < tile.end.y; ++first.y) {
     uint8_t* const levels = &_mask[_map.Index(first)];
@@ -106,6 +109,7 @@ int Paintable::PaintTile(const TexelMap::Tile& tile, const Brush& brush) {
       if (after[i] == before[i] || roles[i] == Role::Unused) continue;
       levels[i] = after[i];
       isTouched = true;
+      held += (after[i] > 0) - (before[i] > 0);
       if (roles[i] != Role::Surface || IsCoated(after[i]) == IsCoated(before[i])) continue;
       ++crossed;
       coated += IsCoated(after[i]) ? 1 : -1;
@@ -114,6 +118,7 @@ int Paintable::PaintTile(const TexelMap::Tile& tile, const Brush& brush) {
   }
   _coatedCount += coated;
   _changedCount += changed;
+  _heldCount += held;
   if (isTouched) MarkChanged({tile.min, tile.end});
   return crossed;
 }
@@ -121,6 +126,7 @@ int Paintable::PaintTile(const TexelMap::Tile& tile, const Brush& brush) {
 int Paintable::SurfaceTexels() const { return _map.SurfaceCount(); }
 int Paintable::CoatedTexels() const { return _coatedCount; }
 int Paintable::ChangedTexels() const { return _changedCount; }
+bool Paintable::IsBare() const { return _heldCount == 0; }
 IVec2 Paintable::Size() const { return _map.Size(); }
 std::span<const uint8_t> Paintable::Mask() const { return _mask; }
 uint32_t Paintable::Version() const { return _version; }

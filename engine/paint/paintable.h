@@ -64,6 +64,8 @@ class Paintable : public Component {
   int CoatedTexels() const;
   /// How many are on the other side of `kCoated` than after the last `Fill`.
   int ChangedTexels() const;
+  /// True when no texel holds any of the coat, so that it shows nowhere. Free to ask.
+  bool IsBare() const;
 
   IVec2 Size() const;
   /// Row by row from uv (0, 0); 255 is fully coated.
@@ -105,6 +107,7 @@ class Paintable : public Component {
   std::vector<uint8_t> _untouched;
   int _coatedCount = 0;
   int _changedCount = 0;
+  int _heldCount = 0;  // texels above 0, off the surface too, since a lip or a stain reaches across its edge
   uint32_t _version = 0;
   TexelBox _changes;
 };

@@ -23,7 +23,8 @@ void Blend(std::span<Vertex> vertices, const BlendShape& shape, float share) {
   }
 }
 
-std::array<Paintable*, 2> ShowingCoats(const MeshRenderer& renderer, std::span<Paintable* const> alsoShowing) {
+/// Those that run, or are about to, then nulls.
+std::array<Paintable*, 2> WornCoats(const MeshRenderer& renderer, std::span<Paintable* const> alsoShowing) {
   std::array<Paintable*, 2> coats{};
   size_t count = 0;
   for (const Ref<Paintable>& coat : renderer._coats) {
@@ -31,6 +32,13 @@ std::array<Paintable*, 2> ShowingCoats(const MeshRenderer& renderer, std::span<P
     if (count < coats.size() && shows && !coat->Mask().empty()) coats[count++] = coat.Get();
   }
   return coats;
+}
+
+/// A bare coat would show nothing, at the cost of shading one.
+std::array<Paintable*, 2> ShowingCoats(const std::array<Paintable*, 2>& worn) {
+  std::array<Paintable*, 2> showing{};
+  std::ranges::copy_if(worn, showing.begin(), [](const Paintable* coat) { return coat && !coat->IsBare(); });
+  return showing;
 }
 
 /// The components of type T that would run under `root` were it active.
@@ -104,9 +112,10 @@ const Mesh& DrawList::Posed(const MeshRenderer& renderer) {
 void DrawList::Add(const MeshRenderer& renderer, std::span<Paintable* const> alsoShowing) {
   const Object& object = renderer.GetObject();
   const Material& material = renderer._material;
+  const std::array<Paintable*, 2> worn = WornCoats(renderer, alsoShowing);
   Item item{.renderer = &renderer,
             .mesh = &Posed(renderer),
-            .coats = ShowingCoats(renderer, alsoShowing),
+            .coats = ShowingCoats(worn),
             .layer = object.Layer(),
             .firstCopy = static_cast<int>(_copies.size())};
   item.look =
@@ -115,7 +124,7 @@ void DrawList::Add(const MeshRenderer& renderer, std::span<Paintable* const> als
   item.shape = Fingerprint(FingerprintOf(*item.mesh), item.IsCutout() ? item.look : 0, material.isDoubleSided);
 
   // A coat's noise grows with its object, as its mask does; bubbles and weave keep their size in the world.
-  const float grain = item.coats[0] ? 1 : MeanSize(object.WorldScale());
+  const float grain = worn[0] ? 1 : MeanSize(object.WorldScale());  // not by bareness, or the weave would jump
   if (renderer._instances.empty()) AddCopy(item, object.WorldMatrix(), material.color, {0, 0, 0, grain});
   for (const MeshInstance& instance : renderer._instances) {
     if (instance.scale == Vec3(0)) continue;

@@ -16,8 +16,10 @@ inline constexpr engine::Vec3 kRackHalfSize{1.25f, .2f, .95f};
 art::Model Cabinet();
 /// The worktop over the machine, a hole left in it for the sink; its uv runs along the grain.
 art::Model Worktop();
-/// The sink in the worktop, and the cupboards on either side of the machine.
-art::Model Counter();
+/// The sink in the worktop, off to the right where a screen shows at most its edge.
+art::Model Sink();
+/// The cupboards on either side of the machine.
+art::Model Cupboards();
 /// The open door, its hinge on the x axis, lying toward -z.
 art::Model Door();
 /// A wire rack about its own origin, its floor at y = 0.

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "art/effects/effects.h"
 #include "art/props/props.h"
 #include "art/sets/patterns.h"
@@ -133,42 +135,66 @@ constexpr Vec2 kMatHalfSize{1.65f, .55f};
 constexpr Vec3 kMatCenter{0, kMatTop, -.6f};
 
 /// Each level's own mat for the dishes to wait on, and its own towel over the door's handle.
-std::vector<Ref<Object>> AddLevelLooks(Object& root) {
+struct LookModels {
+  Model mat;
+  Model towel;
+};
+
+std::array<LookModels, 2> MakeLevelLooks() {
   const Paint mats[] = {{0x8A55F0, .35f}, {0x1FB9D6, .35f}};
-  const Color checks[] = {Rgb(0x1F9BFF), Rgb(0xFF7F1F)};
   const Vec3 handle(.75f, kDoorHeight - .09f, kCabinetFront - kDoorLength - .1f);
+  std::array<LookModels, 2> looks;
+  for (int i = 0; i < 2; ++i) {
+    Model mat = DryingMat(kMatHalfSize, mats[i]);
+    mat.Warp([](Vec3 p) { return p + kMatCenter; });
+    Model towel = TeaTowel(.32f, .34f);
+    towel.Warp([&](Vec3 p) { return p + handle + Vec3(i == 0 ? 0 : -1.5f, 0, 0); });
+    looks[i] = {SelfShaded(std::move(mat)), SelfShaded(std::move(towel))};
+  }
+  return looks;
+}
+
+std::vector<Ref<Object>> AddLevelLooks(Object& root, std::array<LookModels, 2> models) {
+  const Color checks[] = {Rgb(0x1F9BFF), Rgb(0xFF7F1F)};
   std::vector<Ref<Object>> looks;
   for (int i = 0; i < 2; ++i) {
     Object& look = root.AddChild(i == 0 ? "LookA" : "LookB");
-    Model mat = DryingMat(kMatHalfSize, mats[i]);
-    mat.Warp([](Vec3 p) { return p + kMatCenter; });
-    AddModel(look, "Mat", SelfShaded(std::move(mat)))._castsShadow = false;
-    Model towel = TeaTowel(.32f, .34f);
-    towel.Warp([&](Vec3 p) { return p + handle + Vec3(i == 0 ? 0 : -1.5f, 0, 0); });
-    AddModel(look, "Towel", SelfShaded(std::move(towel)),
+    AddModel(look, "Mat", std::move(models[i].mat))._castsShadow = false;
+    AddModel(look, "Towel", std::move(models[i].towel),
              {.shading = Shading::Fabric, .texture = GinghamPattern(kWhite, checks[i])});
     looks.push_back(look);
   }
   return looks;
 }
 
-void AddKitchen(Object& root) {
-  auto cabinetJob = Meanwhile(Cabinet);
-  auto counterJob = Meanwhile(Counter);
-  auto worktopJob = Meanwhile(Worktop);
+/// The room around the machine, baked together.
+struct KitchenModels {
+  Model cabinet, cupboards, sink, worktop, floor, wall;
+};
 
-  Model floor = Floor({{-6, -6}, {6, 5}}, 1.1f);
-  Model wall = Wall({{-6, 0}, {6, 8}}, kCabinetFront + 2.3f, 1.1f);
-  Model cabinet = cabinetJob.get();
-  Model counter = counterJob.get();
-  Model worktop = worktopJob.get();
-  BakeOcclusion({&cabinet, &counter, &worktop, &floor}, {{-4.5f, -.2f, -2}, {4.5f, 3, 4.5f}});
-  AddModel(root, "Cabinet", std::move(cabinet));
-  AddModel(root, "Counter", std::move(counter));
-  AddModel(root, "Worktop", std::move(worktop), {.texture = PlankPattern(Rgb(0xF9DDB4))});
-  AddBackdrop(root, "Floor", std::move(floor), TilePattern(Rgb(0xFFFFFF), Rgb(0xFFD9DF), Rgb(0xFFEBEA)));
-  AddBackdrop(root, "Wall", std::move(wall), TilePattern(Rgb(0xF4FFFD), Rgb(0x8CE6DE), Rgb(0x9BEDE2)))._receivesShadow =
-      false;
+KitchenModels MakeKitchen() {
+  auto cabinetJob = Meanwhile(Cabinet);
+  auto sinkJob = Meanwhile(Sink);
+  auto worktopJob = Meanwhile(Worktop);
+  KitchenModels kitchen{.cupboards = Cupboards(),
+                        .floor = Floor({{-6, -6}, {6, 5}}, 1.1f),
+                        .wall = Wall({{-6, 0}, {6, 8}}, kCabinetFront + 2.3f, 1.1f)};
+  kitchen.cabinet = cabinetJob.get();
+  kitchen.sink = sinkJob.get();
+  kitchen.worktop = worktopJob.get();
+  BakeOcclusion({&kitchen.cabinet, &kitchen.cupboards, &kitchen.sink, &kitchen.worktop, &kitchen.floor},
+                {{-4.5f, -.2f, -2}, {4.5f, 3, 4.5f}});
+  return kitchen;
+}
+
+void AddKitchen(Object& root, KitchenModels kitchen) {
+  AddModel(root, "Cabinet", std::move(kitchen.cabinet));
+  AddModel(root, "Cupboards", std::move(kitchen.cupboards));
+  AddModel(root, "Sink", std::move(kitchen.sink))._castsShadow = false;  // its shadow falls where no screen reaches
+  AddModel(root, "Worktop", std::move(kitchen.worktop), {.texture = PlankPattern(Rgb(0xF9DDB4))});
+  AddBackdrop(root, "Floor", std::move(kitchen.floor), TilePattern(Rgb(0xFFFFFF), Rgb(0xFFD9DF), Rgb(0xFFEBEA)));
+  AddBackdrop(root, "Wall", std::move(kitchen.wall), TilePattern(Rgb(0xF4FFFD), Rgb(0x8CE6DE), Rgb(0x9BEDE2)))
+      ._receivesShadow = false;
 }
 
 struct DishMeshes {
@@ -180,7 +206,8 @@ ObjectToFit& AddItem(Object& rack, Object& waiting, const Item& item, int id, co
   const MeshPtr& mesh = meshes.body;
   Object& slot = rack.AddChild("Slot", item.slot).SetLocalEulerAngles(item.slotTurn);
   Object& object = rack.AddChild("Dish", item.slot).SetLocalEulerAngles(item.slotTurn);
-  AddModel(AddModel(object, "Look", mesh).GetObject(), "Dirt", meshes.dirt);
+  // Smears and dregs lie flat on the glaze, where a shadow of theirs would fall on themselves.
+  AddModel(AddModel(object, "Look", mesh).GetObject(), "Dirt", meshes.dirt)._castsShadow = false;
   object.Add<BoxCollider>(item.grip * 2.f)._center = {0, item.grip.y, 0};
   object.Add<DragObject>();
   auto& fit = object.Add<ObjectToFit>();
@@ -250,6 +277,11 @@ Animator& AddStartFinish(Object& root, Object& rack, Object& cameraPivot, const 
 }  // namespace
 
 MiniGameManager& BuildDishwasherGame(Object& root) {
+  // Every model is begun at once, each beside the others, and the scene takes them as it comes to them.
+  auto kitchenJob = Meanwhile(MakeKitchen);
+  auto rackJob = Meanwhile(Rack);
+  auto doorJob = Meanwhile(Door);
+  auto looksJob = Meanwhile(MakeLevelLooks);
   std::vector<DishMeshes> meshes;
   {
     std::vector<Crockery> models(std::size(kItems));
@@ -267,12 +299,12 @@ MiniGameManager& BuildDishwasherGame(Object& root) {
   Object& cameraPivot = root.AddChild("CameraPivot", kView.target);
   controller.miniGameCamera = AddCamera(cameraPivot, kView);
 
-  AddKitchen(root);
-  game._levelLooks = AddLevelLooks(root);
+  AddKitchen(root, kitchenJob.get());
+  game._levelLooks = AddLevelLooks(root, looksJob.get());
   Object& door = root.AddChild("Door", {0, kDoorHeight, kCabinetFront});
-  AddModel(door, "Panel", Door());
+  AddModel(door, "Panel", doorJob.get());
   Object& rack = root.AddChild("Rack", kRackOut);
-  AddModel(rack, "Wires", Rack());
+  AddModel(rack, "Wires", rackJob.get());
   Object& waiting = root.AddChild("Waiting");
   controller._placedObjectsParent = rack;
   controller._unplacedObjectsParent = waiting;

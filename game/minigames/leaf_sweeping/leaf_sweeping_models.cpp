@@ -32,6 +32,20 @@ std::vector<Vec2> Outline(int points, const std::function<float(float angle)>& r
   return outline;
 }
 
+/// A tapering strip from `from` to `to`, `lift` off the drawing's -z side and facing it: that side faces up once the
+/// leaf is laid down.
+Model Strip(Vec2 from, Vec2 to, float startHalfWidth, float endHalfWidth, float lift) {
+  const Vec2 side = Normalize(Vec2(to.y - from.y, from.x - to.x));
+  Model strip;
+  for (const auto& [end, halfWidth] : {std::pair{from, startHalfWidth}, std::pair{to, endHalfWidth}}) {
+    for (const float way : {-1.f, 1.f})
+      strip.vertices.push_back({Vec3(end + side * way * halfWidth, -lift), -kForward});
+  }
+  strip.AddTriangle(0, 1, 2);
+  strip.AddTriangle(1, 3, 2);
+  return strip;
+}
+
 std::vector<Vec2> LeafOutline(int kind) {
   switch (kind) {
     case 0:  // maple: five pointed lobes
@@ -42,7 +56,7 @@ std::vector<Vec2> LeafOutline(int kind) {
     case 1:  // oval, pointed at the tip
       return Outline(32, [](float a) {
         const Vec2 d(std::cos(a), std::sin(a));
-        return .52f / std::sqrt(d.x * d.x / 1.f + d.y * d.y / .16f) * (1 + .12f * std::max(d.y, 0.f));
+        return .52f / std::sqrt(d.x * d.x / .16f + d.y * d.y) * (1 + .12f * std::max(d.y, 0.f));
       });
     default:  // oak: long with wavy lobes
       return Outline(50, [](float a) {
@@ -57,16 +71,16 @@ std::vector<Vec2> LeafOutline(int kind) {
 
 Model Leaf(int kind) {
   // Drawn in the xy plane with its tip to +y, then laid down with the tip to +z and curled. A leaf is a few dozen
-  // pixels across, so one bevel step and four-sided veins read the same as rounder ones.
+  // pixels across, so one bevel step reads as a rounder edge, and its veins and stalk are flat strips.
   Model leaf = Painted(Slab(LeafOutline(kind), .018f, .012f, 1), kLeafWhite);
-  leaf.Add(TaperedTube({{0, -.45f, .02f}, {0, .42f, .02f}}, .022f, .006f, 4), kVein);
+  leaf.Add(Strip({0, -.45f}, {0, .42f}, .022f, .006f, .02f), kVein);
   for (const float side : {-1.f, 1.f}) {
     for (int i = 0; i < 3; ++i) {
       const float y = -.15f + .2f * static_cast<float>(i);
-      leaf.Add(TaperedTube({{0, y, .018f}, {side * .22f, y + .16f, .018f}}, .012f, .004f, 4), kVein);
+      leaf.Add(Strip({0, y}, {side * .18f, y + .14f}, .012f, .004f, .02f), kVein);
     }
   }
-  leaf.Add(TaperedTube({{0, -.42f, 0}, {.02f, -.62f, .04f}}, .025f, .015f, 4), kVein);
+  leaf.Add(Strip({0, -.42f}, {.02f, -.62f}, .025f, .015f, .02f), kVein);
   leaf.Warp([](Vec3 p) { return Vec3(p.x, p.y, p.z - .3f * p.x * p.x - .06f * p.y * p.y); });
   return std::move(Model().Add(leaf, TurnX(90)));
 }
@@ -82,10 +96,11 @@ Model Handle(Vec3 from, Vec3 to, Paint grip) {
 
 Model PushBroom() {
   Model broom = Painted(RoundBox({kBroomReach, .1f, .16f}, .07f), paint::kAzure, At(0, .42f, 0));
-  // Bristles in tufts, so the edge of the brush reads as bristles and not a block.
+  // Bristles in tufts, so the edge of the brush reads as bristles and not a block. Each is a few pixels across.
+  const Model tuft = RoundBox({.065f, .17f, .12f}, .05f, 1);
   for (int i = 0; i < 16; ++i) {
     const float x = Lerp(-kBroomReach + .08f, kBroomReach - .08f, static_cast<float>(i) / 15);
-    broom.Add(RoundBox({.065f, .17f, .12f}, .05f), kBristle, At(x, .18f, .01f * static_cast<float>(i % 2)));
+    broom.Add(tuft, kBristle, At(x, .18f, .01f * static_cast<float>(i % 2)));
   }
   broom.Add(HappyFace(), At(0, .44f, .17f) * TurnY(180) * Size(.42f));
   broom.Add(Puck(.1f, .06f, .03f, 12), paint::kMilk, At(0, .54f, -.08f));
@@ -145,10 +160,10 @@ Model Broom(int tool) {
 
 Model LeafBin() {
   const float r = kBinRadius, h = kBinHeight;
-  Model bin = Painted(Lathe({{0, 0}, {r * .9f, 0}, {r, h}, {r - .08f, h}, {r * .9f - .08f, .12f}, {0, .12f}}, .04f, 40),
-                      kBinGreen);
-  bin.Add(Torus(r - .02f, .07f, 40, 8), kBinRim, At(0, h, 0));
-  bin.Add(Torus(r * .92f, .05f, 40, 8), kBinRim, At(0, .1f, 0));
+  Model bin = Painted(
+      Lathe({{0, 0}, {r * .9f, 0}, {r, h}, {r - .08f, h}, {r * .9f - .08f, .12f}, {0, .12f}}, .04f, 40, 2), kBinGreen);
+  bin.Add(Torus(r - .02f, .07f, 40, 6), kBinRim, At(0, h, 0));
+  bin.Add(Torus(r * .92f, .05f, 40, 6), kBinRim, At(0, .1f, 0));
   // Pleats of the bag, down its side.
   for (int i = 0; i < 14; ++i) {
     const float a = 360.f * static_cast<float>(i) / 14 + 13;
@@ -195,14 +210,14 @@ Model Mottled(const MeshData& shape, Paint paint, float scale, int seed) {
 Model Fence(float width, Paint paint) {
   Model fence;
   const int pickets = static_cast<int>(width / .42f);
-  // One picket, copied along: seen from across the yard, a single bevel step rounds its edges enough.
-  const Model picket =
-      Slab(RoundedPolygon({{-.15f, 0}, {.15f, 0}, {.15f, 1.3f}, {0, 1.5f}, {-.15f, 1.3f}}, .03f, 2), .04f, .02f, 1);
+  // One picket, copied along: seen from across the yard, a single bevel step rounds its edges enough, and its corners
+  // are a pixel round at most.
+  const Model picket = Slab({{-.15f, 0}, {.15f, 0}, {.15f, 1.3f}, {0, 1.5f}, {-.15f, 1.3f}}, .04f, .02f, 1);
   for (int i = 0; i <= pickets; ++i) {
     const float x = -width / 2 + width * static_cast<float>(i) / static_cast<float>(pickets);
     fence.Add(picket, paint, At(x, 0, 0));
   }
-  for (const float y : {.35f, 1.f}) fence.Add(RoundBox({width / 2, .06f, .03f}, .02f), paint, At(0, y, .07f));
+  for (const float y : {.35f, 1.f}) fence.Add(RoundBox({width / 2, .06f, .03f}, .02f, 1), paint, At(0, y, .07f));
   return fence;
 }
 
@@ -212,7 +227,7 @@ Model Hedge(float width, Paint paint, int seed) {
   for (float x = -width / 2; x <= width / 2; x += .45f) {
     balls.push_back({{x, rng.Range(.55f, .8f), rng.Range(-.1f, .1f)}, rng.Range(.45f, .6f)});
   }
-  return Mottled(Blobs(balls, .25f, .08f, 2000), paint, 4, 5);
+  return Mottled(Blobs(balls, .25f, .12f, 1500), paint, 4, 5);
 }
 
 Model Tree(Paint crown) {
@@ -230,20 +245,20 @@ Model Tree(Paint crown) {
 
 Model Pumpkin(float size) {
   Model pumpkin;
-  const Model lobe = Sphere(.32f, 12);
+  const Model lobe = Sphere(.32f, 10);
   for (int i = 0; i < 8; ++i) {
     pumpkin.Add(lobe, Paint(0xFF8A24, .7f), TurnY(45.f * static_cast<float>(i)) * At(0, .36f, .16f) * Size(.62f, 1, 1));
   }
-  pumpkin.Add(TaperedTube({{0, .62f, 0}, {.04f, .8f, .03f}, {.1f, .86f, .05f}}, .05f, .035f, 8), Paint(0x4C9A3A, .4f));
+  pumpkin.Add(TaperedTube({{0, .62f, 0}, {.04f, .8f, .03f}, {.1f, .86f, .05f}}, .05f, .035f, 6), Paint(0x4C9A3A, .4f));
   return std::move(Model().Add(pumpkin, Size(size)));
 }
 
 Model Log(float length) {
-  Model log = Painted(Puck(.18f, length / 2, .05f, 14), kBark, At(0, .17f, 0) * TurnZ(90));
-  for (const float side : {-1.f, 1.f}) {
-    log.Add(Puck(.14f, .01f, .01f, 14), kHandleWood, At(side * (length / 2 + .005f), .17f, 0) * TurnZ(90));
-  }
-  return log;
+  // Its cut ends are painted on, pale inside a rim of bark.
+  const float half = length / 2;
+  Model log = Lathe({{0, -half}, {.18f, -half}, {.18f, half}, {0, half}}, .05f, 12, 2);
+  log.PaintBy([half](Vec3 p) { return std::abs(p.y) > half - .01f ? kHandleWood : kBark; });
+  return std::move(Model().Add(log, At(0, .17f, 0) * TurnZ(90)));
 }
 
 }  // namespace CollectGarbage

@@ -143,12 +143,15 @@ void AddLeaf(Object& parent, const Kit& kit, Vec2 at, Color color, int kind, Rng
 /// One level: its ground, fence, garden and leaves.
 Object& BuildLevel(Object& root, int index, const Kit& kit) {
   const Theme& theme = Themes()[static_cast<size_t>(index)];
+  // The sculpted greenery takes longest, so it is made beside the rest.
+  auto hedgeJob = Meanwhile([&theme] { return Hedge(14, theme.hedge, theme.seed); });
+  auto bedJob = Meanwhile(
+      [&theme] { return Hedge(14, theme.isDeck ? Paint(0xFF5C9E, .3f) : Paint(0xC4A0FF, .3f), theme.seed + 1); });
+  auto treeJob = Meanwhile([&theme] { return Tree(theme.crown); });
   const float backZ = kYard.max.y + .5f;
   Model floor = Floor({{-7, -9}, {7, backZ + 1}}, theme.isDeck ? 2.2f : 3, kFloorY);
   Model set;
   set.Add(Fence(14, theme.fence), At(0, kFloorY, backZ + .35f));
-  set.Add(Hedge(14, theme.hedge, theme.seed), At(0, kFloorY, backZ + 1.1f) * Size(1, 1.5f, 1));
-  set.Add(Tree(theme.crown), At(theme.treeAt.x, kFloorY, theme.treeAt.y) * Size(1.2f));
   // Logs edge the yard at its sides, where the broom stops.
   for (const float side : {-1.f, 1.f}) {
     for (int i = 0; i < 4; ++i) {
@@ -167,9 +170,10 @@ Object& BuildLevel(Object& root, int index, const Kit& kit) {
   set.Add(Pumpkin(.9f), At(-1.9f, kFloorY, backZ - .2f) * TurnY(-40));
   set.Add(PottedPlant(theme.isDeck ? paint::kAzure : paint::kTangerine), At(.2f, kFloorY, backZ - .1f) * Size(1.3f));
   set.Add(Pail(theme.isDeck ? paint::kSunny : paint::kLilac), At(-.8f, kFloorY, backZ - .1f) * TurnY(30) * Size(1.1f));
+  set.Add(hedgeJob.get(), At(0, kFloorY, backZ + 1.1f) * Size(1, 1.5f, 1));
+  set.Add(treeJob.get(), At(theme.treeAt.x, kFloorY, theme.treeAt.y) * Size(1.2f));
   // A flower bed before the yard, low enough to hide none of it.
-  set.Add(Hedge(14, theme.isDeck ? Paint(0xFF5C9E, .3f) : Paint(0xC4A0FF, .3f), theme.seed + 1),
-          At(0, kFloorY - .25f, kYard.min.y - 2.3f) * Size(1, .8f, .8f));
+  set.Add(bedJob.get(), At(0, kFloorY - .25f, kYard.min.y - 2.3f) * Size(1, .8f, .8f));
   for (const float x : {-2.4f, 1.6f}) set.Add(Pumpkin(1.1f), At(x, kFloorY, kYard.min.y - 1.3f) * TurnY(x * 20));
   set.Add(PottedPlant(paint::kSunny), At(-.4f, kFloorY, kYard.min.y - 1.4f) * Size(1.1f));
   // Out beyond the logs, seen on wider screens.

@@ -97,12 +97,30 @@ TEST_F(PaintTest, CountersAndChangedBoxesMatchAFullRecountAfterRandomStrokes) {
         crossed += isCoated != (before[i] >= 128);
         unreported += _coat.Mask()[i] != before[i] && glm::min(glm::max(texel, box.min), box.end - 1) != texel;
       });
-      ASSERT_EQ(
-          std::tuple(dirt.Total(), dirt.Count(), changed.Count(), bare.Count(), _painter.LastChange(), unreported),
-          std::tuple(total, coated, flipped, total - coated, crossed, 0));
+      const bool holdsNone = std::ranges::count(_coat.Mask(), 0) == std::ssize(_coat.Mask());
+      ASSERT_EQ(std::tuple(dirt.Total(), dirt.Count(), changed.Count(), bare.Count(), _painter.LastChange(), unreported,
+                           _coat.IsBare()),
+                std::tuple(total, coated, flipped, total - coated, crossed, 0, holdsNone));
     }
     EXPECT_GT(changed.Count(), 0);
   }
+}
+
+TEST_F(PaintTest, ACoatIsBareOnceItsLastTraceIsWiped) {
+  MapFloor();
+  EXPECT_FALSE(_coat.IsBare());
+  _coat.Fill(0);
+  EXPECT_TRUE(_coat.IsBare());
+  _painter._mode = Painter::Mode::Coat;
+  PaintAt({0, 0, 0});
+  EXPECT_FALSE(_coat.IsBare());
+  _painter._mode = Painter::Mode::Erase;
+  _painter._radius = .2f;
+  PaintAt({.15f, 0, 0});
+  EXPECT_FALSE(_coat.IsBare()) << "a rim is left";
+  _painter._radius = 1;
+  PaintAt({0, 0, 0});
+  EXPECT_TRUE(_coat.IsBare());
 }
 
 TEST_F(PaintTest, AFastStrokeLeavesNoGapAndHasItsRadiusInTheWorld) {

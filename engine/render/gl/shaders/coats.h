@@ -13,15 +13,23 @@ uniform sampler2D uMask0;
 uniform sampler2D uMask1;
 
 // Noise is cast along each axis of the mesh and blended by the normal, so it is never stretched, whatever the shape.
+// Only the two axes that face the normal most are read: the third's weight is taken off both, so that nothing jumps
+// where the axes change places, and a fetch is saved on every texel.
 struct Projection {
   mat3 axes;
-  vec3 weights;
+  vec2 weights;  // of the two axes read
+  bool dropsX;
+  bool dropsZ;   // else y is dropped, unless x is
 };
 
 Projection Project(vec3 normal) {
   mat3 axes = mat3(vGrainX, vGrainY, cross(vGrainX, vGrainY));
-  vec3 weights = max(abs(normal * axes) - .45, 1e-4);
-  return Projection(axes, normalize(weights * weights));  // of unit length, which keeps the contrast where they blend
+  vec3 w = max(abs(normal * axes) - .45, 1e-4);
+  w *= w;
+  bool dropsX = w.x <= min(w.y, w.z);
+  bool dropsZ = !dropsX && w.z <= w.y;
+  vec2 kept = max(vec2(dropsX ? w.y : w.x, dropsZ ? w.y : w.z) - min(w.x, min(w.y, w.z)), 1e-8);
+  return Projection(axes, normalize(kept), dropsX, dropsZ);  // of unit length, which keeps the contrast where they blend
 }
 
 // Height and pattern run from -.5 to .5; the slope is in the world.
@@ -34,9 +42,11 @@ struct Relief {
 
 Relief SampleRelief(sampler2D map, Projection projection, float grain) {
   vec3 p = vGrain * grain;
-  vec4 x = (texture(map, p.zy + .37) - .5) * projection.weights.x;
-  vec4 y = (texture(map, p.xz + .71) - .5) * projection.weights.y;
-  vec4 z = (texture(map, p.xy) - .5) * projection.weights.z;
+  vec4 first = (texture(map, projection.dropsX ? p.xz + .71 : p.zy + .37) - .5) * projection.weights.x;
+  vec4 second = (texture(map, projection.dropsZ ? p.xz + .71 : p.xy) - .5) * projection.weights.y;
+  vec4 x = projection.dropsX ? vec4(0) : first;
+  vec4 y = projection.dropsX ? first : projection.dropsZ ? second : vec4(0);
+  vec4 z = projection.dropsZ ? vec4(0) : second;
   vec4 sum = clamp(x + y + z, -.5, .5);
   return Relief(sum.r, sum.a, projection.axes * vec3(y.g + z.g, x.b + z.b, x.g + y.b), sum.gb);
 }

@@ -48,9 +48,10 @@ void main() {
   vec3 contrast = dot(dx, dx) > dot(dy, dy) ? dx : dy;
   contrast *= inversesqrt(dot(contrast, contrast) + 1e-6);
   vec2 along = vec2(dot(dy, contrast), -dot(dx, contrast));
-  // The nearer an edge is to level or upright, the longer its steps, and the farther the blur reaches.
+  // The nearer an edge is to level or upright, the longer its steps, and the farther the blur reaches. Two taps at the
+  // spread of four, each already a blend of its neighbours, look the same and cost less.
   along /= max(min(abs(along.x), abs(along.y)) * 1.3 + .06, max(abs(along.x), abs(along.y)) * .4);
-  oColor = vec4(.25 * (Tap(along * .24) + Tap(along * -.24) + Tap(along * .8) + Tap(along * -.8)), 1);
+  oColor = vec4(.5 * (Tap(along * .59) + Tap(along * -.59)), 1);
 }
 )";
 

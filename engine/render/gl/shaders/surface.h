@@ -35,10 +35,10 @@ VARYING vec4 vShadow;   // place in the shadow map, depth from the camera
 VARYING vec3 vToEye;
 VARYING vec2 vFinish;   // gloss, metal
 VARYING vec2 vUv;
-VARYING float vOpacity;
-VARYING vec3 vGrain;    // place in the space of the noise
-VARYING vec3 vGrainX;   // that space's axes in the world
-VARYING vec3 vGrainY;
+flat VARYING float vOpacity;  // what is the same over a copy is not interpolated
+VARYING vec3 vGrain;          // place in the space of the noise
+flat VARYING vec3 vGrainX;    // that space's axes in the world
+flat VARYING vec3 vGrainY;
 VARYING vec3 vMask0;
 VARYING vec3 vMask1;
 )";
