@@ -126,7 +126,7 @@ Model Tube(const std::vector<Vec3>& path, float radius, int sides) { return Tape
 Model TaperedTube(const std::vector<Vec3>& path, float startRadius, float endRadius, int sides) {
   const int capRows = sides > 6 ? 3 : 2;
   const int last = static_cast<int>(path.size()) - 1;
-  Vec3 across(.31f, .23f, .92f);  // carried along, so that the tube does not twist
+  Vec3 across = kTubeAcross;
   return std::move(Model().AddPatch(sides + 1, last + 1 + 2 * capRows, [&](int side, int row) {
     const int i = std::clamp(row - capRows, 0, last);
     const Vec3 tangent = Normalize(path[std::min(i + 1, last)] - path[std::max(i - 1, 0)]);

@@ -23,6 +23,8 @@ Model Sphere(float radius, int sides = 16);
 Model Torus(float radius, float thickness, int sides = 32, int ringSides = 8);
 Model RoundBox(engine::Vec3 halfSize, float radius, int steps = 2);
 
+/// Where a tube's sides start, carried along its path so that it does not twist: for pieces that must turn as tubes do.
+inline constexpr engine::Vec3 kTubeAcross{.31f, .23f, .92f};
 /// Swept along a path, with round ends.
 Model Tube(const std::vector<engine::Vec3>& path, float radius, int sides = 10);
 Model TaperedTube(const std::vector<engine::Vec3>& path, float startRadius, float endRadius, int sides = 10);

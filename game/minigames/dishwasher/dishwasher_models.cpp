@@ -34,9 +34,8 @@ constexpr int kDishBevelSteps = 2;
 /// A straight wire of four sides with flat ends: wires are a pixel or two across on screen, where that reads as round,
 /// and there are hundreds of them. Its sides are turned as `Tube` turns them, so it is as wide on screen as one.
 Model Wire(Vec3 from, Vec3 to, float radius) {
-  constexpr Vec3 kTwist(.31f, .23f, .92f);
   const Vec3 along = Normalize(to - from);
-  const Vec3 across = Normalize(kTwist - along * glm::dot(kTwist, along));
+  const Vec3 across = Normalize(kTubeAcross - along * glm::dot(kTubeAcross, along));
   const Vec3 over = glm::cross(along, across);
   return std::move(Model().AddPatch(5, 4, [&](int side, int row) {
     const Vec2 around = Polar(kTau * static_cast<float>(side) / 4);

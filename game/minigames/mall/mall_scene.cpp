@@ -90,30 +90,42 @@ float SpillEdge(Vec2 at) {
 }
 
 /// Grime all over the spill, heavier in smears, splashes and a trail of muddy footprints. Never below the coated
-/// level, so all of it has to be cleaned.
-float Grime(Vec3 p) {
-  const Vec2 at = Vec2(p) / kSketchScale;
-  float level = .53f + .12f * Mottle(at * 1.3f, 11) + .2f * SmoothStep(-.05f, -.4f, SpillEdge(Vec2(p)));
-  level = std::max(level, std::min(Splashes(at * 1.4f, .3f, 5) * 1.7f, 1.f));
-  for (int step = 0; step < 11; ++step) {
-    const float t = static_cast<float>(step) / 10;
-    const Vec2 track(Lerp(-1.1f, 1.f, t) + .3f * std::sin(t * 6), Lerp(-2.1f, 2.2f, t));
-    const Vec2 foot = track + Vec2(step % 2 ? .12f : -.12f, 0);
-    const Vec2 local = (at - foot) / Vec2(.085f, .15f);
-    if (glm::length(local) < 1) level = 1;
+/// threshold, so that the whole spill counts. Its noise is read from tables a couple of texels apart, since the patch
+/// has a third of a million texels; the footprints keep their sharp edges.
+class GrimePattern {
+ public:
+  float operator()(Vec3 p) const {
+    const Vec2 at = Vec2(p) / kSketchScale;
+    float level = .53f + .12f * _mottle(Vec2(p)) + .2f * SmoothStep(-.05f, -.4f, SpillEdge(Vec2(p)));
+    level = std::max(level, std::min(_splashes(Vec2(p)) * 1.7f, 1.f));
+    for (int step = 0; step < 11; ++step) {
+      const float t = static_cast<float>(step) / 10;
+      const Vec2 track(Lerp(-1.1f, 1.f, t) + .3f * std::sin(t * 6), Lerp(-2.1f, 2.2f, t));
+      const Vec2 foot = track + Vec2(step % 2 ? .12f : -.12f, 0);
+      const Vec2 local = (at - foot) / Vec2(.085f, .15f);
+      if (glm::length(local) < 1) level = 1;
+    }
+    return std::min(level, 1.f);
   }
-  return std::min(level, 1.f);
-}
+
+ private:
+  static constexpr float kSpacing = .012f;
+  // The grime's plane is centred on the patch.
+  inline static const Area kReach{-kPatch.Size() / 2.f - .05f, kPatch.Size() / 2.f + .05f};
+
+  Tabulated _mottle{[](Vec2 p) { return Mottle(p / kSketchScale * 1.3f, 11); }, kReach, kSpacing};
+  Tabulated _splashes{[](Vec2 p) { return Splashes(p / kSketchScale * 1.4f, .3f, 5); }, kReach, kSpacing};
+};
 
 /// Clods of mud on the heaviest grime, and a little spilt popcorn: they melt away where the floor comes clean.
-void AddCrumbs(Paintable& grime) {
+void AddCrumbs(Paintable& grime, const GrimePattern& pattern) {
   Rng rng(7);
   std::vector<Ball> clods, popcorn;
   while (clods.size() < 70 || popcorn.size() < 14) {
     const Vec2 at(rng.Range(kPatch.min.x, kPatch.max.x) - kPatch.Center().x,
                   rng.Range(kPatch.min.y, kPatch.max.y) - kPatch.Center().y);
     if (SpillEdge(at) > -.15f) continue;
-    const bool isHeavy = Grime(Vec3(at, 0)) > .9f;
+    const bool isHeavy = pattern(Vec3(at, 0)) > .9f;
     // The grime's plane has its depth downward, so what lies on the floor has a negative z.
     if (isHeavy && clods.size() < 70) {
       const float radius = rng.Range(.025f, .055f);
@@ -137,8 +149,9 @@ Paintable& AddGrime(Object& level) {
   grime._look = {.kind = CoatLook::Kind::Mud, .dark = Rgb(0x4A2E1C), .light = Rgb(0x9A7048), .grain = .6f};
   grime.MapPlanar(kPatchTexels, kPatch.Size(), .3f);
   grime.Restrict([](Vec3 p) { return SpillEdge(Vec2(p)) < 0; });
-  grime.Fill(Grime);
-  AddCrumbs(grime);
+  const GrimePattern pattern;
+  grime.Fill(std::cref(pattern));
+  AddCrumbs(grime, pattern);
   return grime;
 }
 
@@ -165,7 +178,12 @@ struct Dirt {
   Paintable& soda;
 };
 
-void AddMall(Object& level, const Dirt& dirt) {
+/// The mall's models, shaded together: made on another thread while the coats are filled.
+struct MallSet {
+  Model floor, shops, wall, props;
+};
+
+MallSet MakeMallSet() {
   Model floor = Floor({{-4, -4}, {4, kShopsZ}}, 1.7f, kFloorY);
   Model shops;
   // Low enough that the whole row, awnings and signs, shows between the top row of buttons and the spill.
@@ -195,12 +213,15 @@ void AddMall(Object& level, const Dirt& dirt) {
   props.Add(Pail(paint::kSunny), At(2.25f, kFloorY, .7f) * TurnY(-30) * Size(.8f));
   props.Add(ShoppingBags(), At(2.3f, kFloorY, 2.1f) * TurnY(-70) * Size(.7f));
   BakeOcclusion({&floor, &shops, &wall, &props}, {{-4, kFloorY - .2f, -3}, {4, kFloorY + 4, kShopsZ + .3f}});
+  return {std::move(floor), std::move(shops), std::move(wall), std::move(props)};
+}
 
-  AddBackdrop(level, "Floor", std::move(floor), TilePattern(Rgb(0xFFFFFF), Rgb(0xFFEFD9), Rgb(0xFFE0E6)))._coats = {
+void AddMall(Object& level, const Dirt& dirt, MallSet set) {
+  AddBackdrop(level, "Floor", std::move(set.floor), TilePattern(Rgb(0xFFFFFF), Rgb(0xFFEFD9), Rgb(0xFFE0E6)))._coats = {
       dirt.grime, dirt.soda};
-  AddBackdrop(level, "Wall", std::move(wall), StripePattern(Rgb(0xC4A0FF), Rgb(0xB38CFF)))._receivesShadow = false;
-  AddModel(level, "Shops", std::move(shops));
-  AddModel(level, "Props", std::move(props));
+  AddBackdrop(level, "Wall", std::move(set.wall), StripePattern(Rgb(0xC4A0FF), Rgb(0xB38CFF)))._receivesShadow = false;
+  AddModel(level, "Shops", std::move(set.shops));
+  AddModel(level, "Props", std::move(set.props));
 }
 
 void AddWalls(Object& level) {
@@ -293,6 +314,7 @@ ui::SpritePtr CleanerIcon(MeshPtr whole) { return ToolIcon(std::move(whole), Tur
 ui::SpritePtr MallToolIcon(int tool) { return CleanerIcon(MakeMesh(WithBeacon(Cleaner(tool), Beacon(tool), tool))); }
 
 MiniGameManager& BuildMallGame(Object& root) {
+  auto setJob = Meanwhile(MakeMallSet);
   std::array<std::array<Model, 3>, 3> parts;
   ParallelFor(9, [&](int first, int end) {
     for (int i = first; i < end; ++i) {
@@ -317,7 +339,7 @@ MiniGameManager& BuildMallGame(Object& root) {
   Object& level = root.AddChild("Mall");
   Paintable& grime = AddGrime(level);
   const Dirt dirt{grime, AddSoda(grime.GetObject())};
-  AddMall(level, dirt);
+  AddMall(level, dirt, setJob.get());
   AddWalls(level);
   auto& cleaner = AddCleaner(game, level, looks, dirt);
   cleaner._inputManager = input;

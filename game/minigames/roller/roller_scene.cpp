@@ -153,7 +153,8 @@ void AddLivingRoom(Object& level, const Room& room) {
   Model wall = Wall({{-7, 0}, {7, 8}}, 6.4f, 1.5f);
   Model sofa = Model().Add(sofaJob.get(), At(0, 0, 4.55f) * Size(1.15f));
   BakeOcclusion({&rug, &props, &sofa, &floor, &wall}, {{-4, -.2f, -3.5f}, {4, 3.6f, 6.6f}});
-  AddModel(level, "Rug", std::move(rug), {.shading = Shading::Fabric});
+  // Lying flat, the rug's shadow would fall only on itself, under the light's angle.
+  AddModel(level, "Rug", std::move(rug), {.shading = Shading::Fabric})._castsShadow = false;
   AddModel(level, "Sofa", std::move(sofa), {.shading = Shading::Fabric});
   AddModel(level, "Props", std::move(props));
   AddBackdrop(level, "Floor", std::move(floor), PlankPattern());

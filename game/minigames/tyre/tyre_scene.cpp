@@ -82,7 +82,12 @@ struct Dirtied {
   MeshRenderer& body;
 };
 
-Dirtied AddBay(Object& level, const Theme& theme) {
+/// The bay's models, shaded together: made on another thread while the tyre's coats are filled.
+struct Bay {
+  Model props, suds, brush, puddle, floor, wall, wheel, body;
+};
+
+Bay MakeBay(const Theme& theme) {
   auto wheelJob =
       Meanwhile([&] { return Model().Add(Wheel(theme.vehicle, theme.spokeCount, theme.rim, theme.hub), At(kHub)); });
   auto bodyJob = Meanwhile([&] { return Body(theme.vehicle, theme.body).DropBackFaces(kView.Eye(), 40); });
@@ -116,16 +121,20 @@ Dirtied AddBay(Object& level, const Theme& theme) {
   Model wall = Wall({{-4, 0}, {10, 8}}, 5.5f, 1.43f);
   Model wheel = wheelJob.get(), body = bodyJob.get();
   BakeOcclusion({&wheel, &body, &props, &suds, &brush, &puddle, &floor}, {{-3, -.2f, -3}, {4, 6.4f, 5.7f}});
+  return {std::move(props), std::move(suds), std::move(brush), std::move(puddle),
+          std::move(floor), std::move(wall), std::move(wheel), std::move(body)};
+}
 
-  AddModel(level, "Props", std::move(props));
-  AddModel(level, "Suds", std::move(suds), {.shading = Shading::Foam});
-  AddModel(level, "Brush", std::move(brush), {.shading = Shading::Matte})._castsShadow = false;
-  AddModel(level, "Puddle", std::move(puddle))._castsShadow = false;
-  AddBackdrop(level, "Floor", std::move(floor), TilePattern(Rgb(0xE9F8FF), Rgb(0xAEDFF7), Rgb(0xC6ECFA)));
+Dirtied AddBay(Object& level, const Theme& theme, Bay bay) {
+  AddModel(level, "Props", std::move(bay.props));
+  AddModel(level, "Suds", std::move(bay.suds), {.shading = Shading::Foam});
+  AddModel(level, "Brush", std::move(bay.brush), {.shading = Shading::Matte})._castsShadow = false;
+  AddModel(level, "Puddle", std::move(bay.puddle))._castsShadow = false;
+  AddBackdrop(level, "Floor", std::move(bay.floor), TilePattern(Rgb(0xE9F8FF), Rgb(0xAEDFF7), Rgb(0xC6ECFA)));
   const auto [grout, even, odd] = theme.wallTiles;
-  AddBackdrop(level, "Wall", std::move(wall), TilePattern(Rgb(grout), Rgb(even), Rgb(odd)))._receivesShadow = false;
-  return {AddModel(level.AddChild("Axle", kHub), "Wheel", Model().Add(wheel, At(-kHub))),
-          AddModel(level, "Body", std::move(body))};
+  AddBackdrop(level, "Wall", std::move(bay.wall), TilePattern(Rgb(grout), Rgb(even), Rgb(odd)))._receivesShadow = false;
+  return {AddModel(level.AddChild("Axle", kHub), "Wheel", Model().Add(bay.wheel, At(-kHub))),
+          AddModel(level, "Body", std::move(bay.body))};
 }
 
 /// Lumps resting on a ring of the wheel's face, evenly spread, in the space of its coats.
@@ -265,11 +274,12 @@ void AddHoses(TierCleaningGamePlay& play, const Sprayers& sprayers, Paintable& m
 
 TierCleaningGamePlay& BuildLevel(Object& level, const Theme& theme, const Sprayers& sprayers) {
   auto& play = level.Add<TierCleaningGamePlay>();
-  const Dirtied dirtied = AddBay(level, theme);
-
+  auto bayJob = Meanwhile([&theme] { return MakeBay(theme); });
   play._dirtyTyre = level.AddChild("Dirt");
   Paintable& mud = AddMud(*play._dirtyTyre, theme.seed, theme.faceDepth);
   Paintable& foam = AddFoam(*play._dirtyTyre, theme.faceDepth);
+  const Dirtied dirtied = AddBay(level, theme, bayJob.get());
+  play._dirtyTyre->MoveToLast();  // the level keeps its order: the bay, then the dirt
   dirtied.wheel._coats = {mud, foam};
   dirtied.body._coats = {mud};
   for (const char* name : {"FoamStage", "RinseStage"}) {
