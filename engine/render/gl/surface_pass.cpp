@@ -22,10 +22,6 @@ struct CoatSlot {
 };
 constexpr CoatSlot kCoatSlots[] = {{Unit::FirstMask, "uMapping0", "uLook0"}, {Unit::SecondMask, "uMapping1", "uLook1"}};
 
-// How far noise shifts a mask and a lip reaches, in texels. One laid by uv is only padded a little around its islands.
-constexpr float kPlanarFraying = 3;
-constexpr float kUvFraying = 2;
-
 }  // namespace
 
 SurfacePass::Variant SurfacePass::VariantOf(const Item& item, bool hasShadows) {
@@ -86,7 +82,7 @@ void SurfacePass::BindCoat(Program& program, int slot, Paintable& coat) {
   program.Set(kCoatSlots[slot].mapping, isPlanar ? coat.WorldToMask() : Mat4(0));
   program.Set(kCoatSlots[slot].look,
               Mat4(Vec4(look.dark.Linear(), Clamp01(look.opacity)), Vec4(look.light.Linear(), look.grain),
-                   Vec4(1.f / Vec2(coat.Size()), isPlanar ? kPlanarFraying : kUvFraying, !isPlanar), Vec4(0)));
+                   Vec4(1.f / Vec2(coat.Size()), static_cast<float>(CoatMasks::ReachOf(coat)), !isPlanar), Vec4(0)));
 }
 
 void SurfacePass::Draw(const Batches& batches, const Batch& batch, bool hasShadows) {

@@ -83,16 +83,14 @@ struct Mask {
 
 Mask SampleMask(sampler2D map, vec3 place, vec2 shift, vec2 texel, float reach) {
   // A crisp stroke leaves noise no ramp to eat into, so noise also shifts the mask.
-  vec2 at = place.xy + shift * texel * reach;
-  // The surroundings are sampled along the screen's axes, which needs no tangents on the mesh.
-  vec2 right = dFdx(place.xy), up = dFdy(place.xy);
-  right *= reach / max(length(right / texel), 1e-4);
-  up *= reach / max(length(up / texel), 1e-4);
-  vec4 around = vec4(texture(map, at + right).r, texture(map, at + up).r, texture(map, at - right).r,
-                     texture(map, at - up).r);
-  float here = texture(map, at).r;
-  float mean = dot(around, vec4(.25));
-  vec2 rise = (around.xy - around.zw) * .5;
+  vec4 texels = texture(map, place.xy + shift * texel * reach);  // level, mean around, rise along u and v
+  float here = texels.r;
+  float mean = texels.g;
+  // The rise is wanted along the screen's axes, which needs no tangents on the mesh.
+  vec2 along = texels.ba - .502;
+  vec2 right = dFdx(place.xy) / texel, up = dFdy(place.xy) / texel;
+  vec2 rise = vec2(dot(along, right), dot(along, up)) * vec2(inversesqrt(max(dot(right, right), 1e-8)),
+                                                             inversesqrt(max(dot(up, up), 1e-8)));
   float spread = length(rise) * .45;
 
   vec2 beyond = (abs(place.xy - .5) - .5) / texel;

@@ -26,12 +26,12 @@ const vec3 kCrease = vec3(.20, .12, .36);  // what keeps shade violet
 float Sunshine() {
 #if SHADOWS
   vec3 at = vec3(vShadow.xy, vShadow.z - .001);
-  vec3 a = vec3(1.5, .5, 0) * uShadowReach.w, b = vec3(-.5, 1.5, 0) * uShadowReach.w;
-  float lit = texture(uShadowMap, at + a) + texture(uShadowMap, at - a) + texture(uShadowMap, at + b) +
-              texture(uShadowMap, at - b);
+  // Two filtered taps a texel apart on a diagonal soften an edge as well as four do, at half the cost.
+  vec3 tap = vec3(1, 1, 0) * uShadowReach.w;
+  float lit = (texture(uShadowMap, at + tap) + texture(uShadowMap, at - tap)) * .5;
   vec2 outward = abs(at.xy - .5);
   float strength = Saturate(min(16. - 32. * max(outward.x, outward.y), uShadowReach.z - vShadow.w * uShadowReach.y));
-  return mix(1., lit * .25, strength);
+  return mix(1., lit, strength);
 #else
   return 1.;
 #endif
