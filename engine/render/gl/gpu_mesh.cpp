@@ -30,7 +30,7 @@ void GpuMesh::Store(const Mesh& mesh, GLenum usage) {
   Upload<Vertex>(GL_ARRAY_BUFFER, _objects->vertices, mesh.Data().vertices, usage);
   Upload<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _objects->indices, mesh.Data().indices, usage);
   _version = mesh.Version();
-  _bytes = mesh.Data().vertices.size() * sizeof(Vertex) + mesh.Data().indices.size() * sizeof(uint32_t);
+  Hold(mesh.Data().vertices.size() * sizeof(Vertex) + mesh.Data().indices.size() * sizeof(uint32_t));
 }
 
 void GpuMesh::Draw(const Mesh& mesh, GLuint instances, int first, int count) {
@@ -45,7 +45,7 @@ void GpuMesh::Draw(const Mesh& mesh, GLuint instances, int first, int count) {
     glBindVertexArray(gpu._objects->array);
     if (gpu._version != mesh.Version()) gpu.Store(mesh, GL_DYNAMIC_DRAW);
   }
-  gpu.Use(gpu._bytes);
+  gpu.Use();
 
   glBindBuffer(GL_ARRAY_BUFFER, instances);
   for (GLuint i = 0; i < kInstanceSlots; ++i) {

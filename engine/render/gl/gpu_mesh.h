@@ -27,11 +27,11 @@ class GpuMesh : public IdleCopies::Copy {
   };
 
   void Store(const Mesh& mesh, GLenum usage);
+  bool IsHeld() const override { return _objects.has_value(); }
   void LetGo() override { _objects.reset(); }
 
   std::optional<Objects> _objects;
   uint32_t _version = 0;
-  size_t _bytes = 0;
 };
 
 }  // namespace engine::gl

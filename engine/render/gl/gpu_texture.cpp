@@ -22,8 +22,8 @@ void UploadRows(const Bitmap& bitmap, int first, int end) {
 
 }  // namespace
 
-GpuTexture::GpuTexture(Unit unit, IVec2 size, TextureOptions options)
-    : _bytes(static_cast<size_t>(size.x) * size.y * sizeof(Bitmap::Pixel) * (options.hasMipmaps ? 4 : 3) / 3) {
+GpuTexture::GpuTexture(Unit unit, IVec2 size, TextureOptions options) {
+  Hold(static_cast<size_t>(size.x) * size.y * sizeof(Bitmap::Pixel) * (options.hasMipmaps ? 4 : 3) / 3);
   const int levels = options.hasMipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
   AllocateTexture(unit, *_name, GL_RGBA8, size, levels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(options));
@@ -40,14 +40,14 @@ GpuTexture::GpuTexture(Unit unit, IVec2 size, TextureOptions options)
 GLuint GpuTexture::Bind(Unit unit, const Texture& texture) {
   if (texture._gpu && texture._gpu->IsCurrent()) {
     GpuTexture& gpu = *texture._gpu;
-    gpu.Use(gpu._bytes);
+    gpu.Use();
     BindTexture(unit, *gpu._name);
     if (texture._firstStaleRow == texture._endStaleRow) return *gpu._name;
     UploadRows(texture._flipped, texture._firstStaleRow, texture._endStaleRow);
   } else {
     const IVec2 size = glm::max(texture._size, 1);
     texture._gpu = std::make_shared<GpuTexture>(unit, size, texture._options);
-    texture._gpu->Use(texture._gpu->_bytes);
+    texture._gpu->Use();
     if (texture._flipped.pixels.empty()) {
       UploadRows(Bitmap(size), 0, size.y);
     } else {

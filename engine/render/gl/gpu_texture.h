@@ -21,10 +21,10 @@ class GpuTexture : public IdleCopies::Copy {
 
  private:
   bool IsCurrent() const { return _name && _name->IsCurrent(); }
+  bool IsHeld() const override { return _name.has_value(); }
   void LetGo() override { _name.reset(); }
 
   std::optional<Handle<Kind::Texture>> _name{std::in_place};
-  size_t _bytes;
 };
 
 }  // namespace engine::gl

@@ -18,10 +18,7 @@ Watched& Watching() {
 
 }  // namespace
 
-void IdleCopies::Copy::Use(size_t bytes) {
-  _bytes = std::max<size_t>(bytes, 1);
-  _lastFrame = Watching().frame;
-}
+void IdleCopies::Copy::Use() { _lastFrame = Watching().frame; }
 
 void IdleCopies::Watch(const std::shared_ptr<Copy>& copy) { Watching().copies.push_back(copy); }
 
@@ -37,9 +34,7 @@ void IdleCopies::EndFrame() {
   size_t kept = 0;
   for (const std::shared_ptr<Copy>& copy : idle) {
     kept += copy->_bytes;
-    if (kept <= kBytes) continue;
-    copy->LetGo();
-    copy->_bytes = 0;
+    if (kept > kBytes) copy->LetGo();
   }
   ++watched.frame;
 }

@@ -23,12 +23,14 @@ class IdleCopies {
     Copy& operator=(const Copy&) = delete;
     virtual ~Copy() = default;
 
-    /// False once let go of.
-    bool IsHeld() const { return _bytes > 0; }
+    /// False once let go of, until it is made again.
+    virtual bool IsHeld() const = 0;
 
    protected:
-    /// Drawn in this frame, and holding this much.
-    void Use(size_t bytes);
+    /// Made, holding this much.
+    void Hold(size_t bytes) { _bytes = bytes; }
+    /// Drawn in this frame.
+    void Use();
 
    private:
     friend class IdleCopies;
