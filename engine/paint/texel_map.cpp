@@ -1,5 +1,6 @@
 #include "engine/paint/texel_map.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/jobs.h"
@@ -40,6 +41,12 @@ TexelMap::TexelMap(IVec2 size, Vec2 extent)
 
 TexelMap::TexelMap(IVec2 size, const MeshData& mesh)
     : _size(size), _roles(TexelCount(size), Role::Unused), _places(_roles.size()) {
+  Bounds bounds;
+  for (const Vertex& vertex : mesh.vertices) bounds.Include(vertex.position);
+  if (!bounds.IsEmpty()) {
+    _lowestPlace = bounds.min;
+    _packingStep = bounds.Size() / static_cast<float>(std::numeric_limits<uint16_t>::max());
+  }
   ParallelFor(size.y, [&](int firstRow, int endRow) {
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
       const auto corner = [&](int n) -> const Vertex& { return mesh.vertices[mesh.indices[i + n]]; };
@@ -69,9 +76,17 @@ void TexelMap::Rasterize(const Vertex& a, const Vertex& b, const Vertex& c, int 
       const float shareOfB = Cross(offset, toC), shareOfC = Cross(toB, offset);
       if (std::min({shareOfB, shareOfC, 1 - shareOfB - shareOfC}) < -kEdgeTolerance) continue;
       _roles[Index(texel)] = Role::Surface;
-      _places[Index(texel)] = a.position + (b.position - a.position) * shareOfB + (c.position - a.position) * shareOfC;
+      _places[Index(texel)] =
+          Pack(a.position + (b.position - a.position) * shareOfB + (c.position - a.position) * shareOfC);
     }
   }
+}
+
+TexelMap::Packed TexelMap::Pack(Vec3 place) const {
+  const Vec3 steps =
+      glm::clamp(glm::round((place - _lowestPlace) / glm::max(_packingStep, Vec3(std::numeric_limits<float>::min()))),
+                 Vec3(0), Vec3(std::numeric_limits<uint16_t>::max()));
+  return {static_cast<uint16_t>(steps.x), static_cast<uint16_t>(steps.y), static_cast<uint16_t>(steps.z)};
 }
 
 void TexelMap::PadIslands() {

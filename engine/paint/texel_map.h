@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -49,10 +50,16 @@ class TexelMap {
   std::span<const Tile> Tiles() const { return _tiles; }
 
   Vec3 Place(IVec2 texel) const {
-    return IsPlanar() ? Vec3(_firstPlace + Vec2(texel) * _step, 0) : _places[Index(texel)];
+    if (IsPlanar()) return Vec3(_firstPlace + Vec2(texel) * _step, 0);
+    const Packed& place = _places[Index(texel)];
+    return _lowestPlace + Vec3(place[0], place[1], place[2]) * _packingStep;
   }
 
  private:
+  /// A place as a fraction of the mesh's bounds, in 16 bits an axis: finer than any mask's texels, at half the size.
+  using Packed = std::array<uint16_t, 3>;
+
+  Packed Pack(Vec3 place) const;
   void Rasterize(const Vertex& a, const Vertex& b, const Vertex& c, int firstRow, int endRow);
   void PadIslands();
   void Survey();
@@ -65,7 +72,9 @@ class TexelMap {
   float _spacing = 0;
   int _surfaceCount = 0;
   std::vector<Role> _roles;
-  std::vector<Vec3> _places;
+  Vec3 _lowestPlace{0};
+  Vec3 _packingStep{0};
+  std::vector<Packed> _places;
   std::vector<Tile> _tiles;
 };
 
