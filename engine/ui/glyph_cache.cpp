@@ -6,7 +6,7 @@
 namespace engine::ui {
 namespace {
 
-constexpr size_t kPixelsBetweenSweeps = 600'000;
+constexpr size_t kPixelsBetweenSweeps = 150'000;
 
 struct Cache {
   using Key = std::tuple<const Glyph*, float, float, float, float>;

@@ -13,7 +13,7 @@ namespace engine::gl {
 /// drawn.
 class IdleCopies {
  public:
-  static constexpr size_t kBytes = 16 << 20;
+  static constexpr size_t kBytes = 8 << 20;
 
   /// A copy whose source stays in memory, so that it can be let go of.
   class Copy {

@@ -12,9 +12,9 @@ namespace engine::gl {
 /// pays for every line of a shader whether a branch skips it or not.
 class SurfacePass {
  public:
-  /// Programs kept besides those drawn with in the frame: games use many more combinations between them than any one
+  /// Programs kept, or as many as one frame draws with: games use many more combinations between them than any one
   /// level does, and each program holds its compiled code.
-  static constexpr size_t kKeptPrograms = 12;
+  static constexpr size_t kKeptPrograms = 6;
 
   /// With the `View` block, and the shadow map if there is one, already bound.
   void Draw(const Batches& batches, const Batch& batch, bool hasShadows);
