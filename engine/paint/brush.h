@@ -16,6 +16,8 @@ class Brush {
   /// `scale` is the surface's in the world, and `depth` that of a planar map's slab.
   Brush(const Stroke& stroke, const TexelMap& map, Vec3 scale, float depth);
 
+  /// A quick first look: false when the tile is surely out of reach.
+  bool MayReach(const TexelMap::Tile& tile) const;
   /// Narrows the brush to one tile. False when it is out of reach.
   bool Visit(const TexelMap::Tile& tile);
   /// What the levels of a row of the visited tile become; `first` is the row's first texel.

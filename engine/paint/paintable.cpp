@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <mutex>
 
 #include "engine/core/jobs.h"
 #include "engine/paint/brush.h"
@@ -15,6 +16,16 @@ constexpr uint8_t ToByte(float level) {
   return static_cast<uint8_t>((level > 0 ? std::min(level, 1.f) : 0) * 255 + .5f);
 }
 constexpr bool IsCoated(uint8_t level) { return level >= ToByte(Paintable::kCoated); }
+
+constexpr int kTilesWorthSharing = 32;
+
+bool IsEmpty(Paintable::TexelBox box) { return box.min == box.end; }
+
+Paintable::TexelBox Union(Paintable::TexelBox a, Paintable::TexelBox b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  return {glm::min(a.min, b.min), glm::max(a.end, b.end)};
+}
 
 }  // namespace
 
@@ -80,22 +91,47 @@ void Paintable::Recount() {
 
 void Paintable::MarkChanged(TexelBox box) {
   ++_version;
-  if (_changes.min != _changes.end) box = {glm::min(box.min, _changes.min), glm::max(box.end, _changes.end)};
-  _changes = box;
+  _changes = Union(_changes, box);
+}
+
+void Paintable::Tally::Add(const Tally& other) {
+  crossed += other.crossed;
+  coated += other.coated;
+  changed += other.changed;
+  held += other.held;
+  touched = Union(touched, other.touched);
 }
 
 int Paintable::Apply(const Stroke& stroke) {
-  Brush brush(stroke, _map, GetObject().WorldScale(), _depth);
-  int crossed = 0;
+  const Brush brush(stroke, _map, GetObject().WorldScale(), _depth);
+  std::vector<const TexelMap::Tile*> near;
   for (const TexelMap::Tile& tile : _map.Tiles()) {
-    if (brush.Visit(tile)) crossed += PaintTile(tile, brush);
+    if (brush.MayReach(tile)) near.push_back(&tile);
   }
-  return crossed;
+  std::mutex mutex;
+  Tally total;
+  const auto paint = [&](int first, int end) {
+    Brush narrowed = brush;
+    Tally tally;
+    for (int i = first; i < end; ++i) {
+      if (narrowed.Visit(*near[i])) PaintTile(*near[i], narrowed, tally);
+    }
+    const std::lock_guard lock(mutex);
+    total.Add(tally);
+  };
+  // Each tile holds texels of its own, so a wide stroke paints them side by side, each slice narrowing its own copy of
+  // the brush; a narrow one is not worth waking the other threads for.
+  const int count = static_cast<int>(near.size());
+  count < kTilesWorthSharing ? paint(0, count) : ParallelFor(count, paint);
+  _coatedCount += total.coated;
+  _changedCount += total.changed;
+  _heldCount += total.held;
+  if (!IsEmpty(total.touched)) MarkChanged(total.touched);
+  return total.crossed;
 }
 
-int Paintable::PaintTile(const TexelMap::Tile& tile, const Brush& brush) {
+void Paintable::PaintTile(const TexelMap::Tile& tile, const Brush& brush, Tally& tally) {
   const int width = tile.end.x - tile.min.x;
-  int crossed = 0, coated = 0, changed = 0, held = 0;
   bool isTouched = false;
   for (IVec2 first = tile.min; first.y < tile.end.y; ++first.y) {
     uint8_t* const levels = &_mask[_map.Index(first)];
@@ -109,18 +145,14 @@ int Paintable::PaintTile(const TexelMap::Tile& tile, const Brush& brush) {
       if (after[i] == before[i] || roles[i] == Role::Unused) continue;
       levels[i] = after[i];
       isTouched = true;
-      held += (after[i] > 0) - (before[i] > 0);
+      tally.held += (after[i] > 0) - (before[i] > 0);
       if (roles[i] != Role::Surface || IsCoated(after[i]) == IsCoated(before[i])) continue;
-      ++crossed;
-      coated += IsCoated(after[i]) ? 1 : -1;
-      changed += IsCoated(after[i]) != IsCoated(untouched[i]) ? 1 : -1;
+      ++tally.crossed;
+      tally.coated += IsCoated(after[i]) ? 1 : -1;
+      tally.changed += IsCoated(after[i]) != IsCoated(untouched[i]) ? 1 : -1;
     }
   }
-  _coatedCount += coated;
-  _changedCount += changed;
-  _heldCount += held;
-  if (isTouched) MarkChanged({tile.min, tile.end});
-  return crossed;
+  if (isTouched) tally.touched = Union(tally.touched, {tile.min, tile.end});
 }
 
 int Paintable::SurfaceTexels() const { return _map.SurfaceCount(); }

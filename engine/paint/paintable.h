@@ -98,8 +98,19 @@ class Paintable : public Component {
   void UseMap(TexelMap map);
   /// After a change to the whole mask.
   void Recount();
+  /// What painting some tiles did.
+  struct Tally {
+    int crossed = 0;
+    int coated = 0;
+    int changed = 0;
+    int held = 0;
+    TexelBox touched;
+
+    void Add(const Tally& other);
+  };
+
   void MarkChanged(TexelBox box);
-  int PaintTile(const TexelMap::Tile& tile, const Brush& brush);
+  void PaintTile(const TexelMap::Tile& tile, const Brush& brush, Tally& tally);
 
   TexelMap _map;
   float _depth = 1;
