@@ -85,6 +85,7 @@ TEST_F(PaintTest, CountersAndChangedBoxesMatchAFullRecountAfterRandomStrokes) {
       _painter._mode = rng.Chance(.5f) ? Painter::Mode::Coat : Painter::Mode::Erase;
       _painter._strength = rng.Chance(.5f) ? kInfinity : 20;
       _painter._reach = rng.Chance(.5f) ? Vec3(0) : rng.InSphere() * .5f;
+      _painter._radius = rng.Chance(.3f) ? 1 : .25f;  // wide enough that its tiles are painted side by side
       PaintAt(rng.InSphere() * 1.5f);
 
       const Paintable::TexelBox box = _coat.TakeChanges();
