@@ -51,9 +51,12 @@ Brush::Brush(const Stroke& stroke, const TexelMap& map, Vec3 scale, float depth)
   }
 }
 
+Brush::Ball Brush::Reach(const TexelMap::Tile& tile) const {
+  return {tile.center * _scale, tile.radius * _greatestScale + _outerRadius};
+}
+
 bool Brush::MayReach(const TexelMap::Tile& tile) const {
-  const Vec3 center = tile.center * _scale;
-  const float reach = tile.radius * _greatestScale + _outerRadius;
+  const auto [center, reach] = Reach(tile);
   for (int axis = 0; axis < 3; ++axis) {
     if (center[axis] + reach < _bounds.min[axis] || center[axis] - reach > _bounds.max[axis]) return false;
   }
@@ -61,9 +64,7 @@ bool Brush::MayReach(const TexelMap::Tile& tile) const {
 }
 
 bool Brush::Visit(const TexelMap::Tile& tile) {
-  if (!MayReach(tile)) return false;
-  const Vec3 center = tile.center * _scale;
-  const float reach = tile.radius * _greatestScale + _outerRadius;
+  const auto [center, reach] = Reach(tile);
   _nearLines.clear();
   for (const Line& line : _lines) {
     if (line.SquaredDistance(center.x, center.y, center.z) < reach * reach) _nearLines.push_back(line);

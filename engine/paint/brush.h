@@ -18,7 +18,7 @@ class Brush {
 
   /// A quick first look: false when the tile is surely out of reach.
   bool MayReach(const TexelMap::Tile& tile) const;
-  /// Narrows the brush to one tile. False when it is out of reach.
+  /// Narrows the brush to a tile that it `MayReach`. False when no line of it comes near.
   bool Visit(const TexelMap::Tile& tile);
   /// What the levels of a row of the visited tile become; `first` is the row's first texel.
   Row Paint(IVec2 first, const Row& levels) const;
@@ -31,6 +31,14 @@ class Brush {
 
     float SquaredDistance(float x, float y, float z) const;
   };
+
+  struct Ball {
+    Vec3 center;
+    float radius;
+  };
+
+  /// The tile's ball as the surface is scaled, widened by the brush's outer radius.
+  Ball Reach(const TexelMap::Tile& tile) const;
 
   const TexelMap& _map;
   Vec3 _scale;

@@ -41,9 +41,7 @@ TexelMap::TexelMap(IVec2 size, Vec2 extent)
 
 TexelMap::TexelMap(IVec2 size, const MeshData& mesh)
     : _size(size), _roles(TexelCount(size), Role::Unused), _places(_roles.size()) {
-  Bounds bounds;
-  for (const Vertex& vertex : mesh.vertices) bounds.Include(vertex.position);
-  if (!bounds.IsEmpty()) {
+  if (const Bounds bounds = mesh.ComputeBounds(); !bounds.IsEmpty()) {
     _lowestPlace = bounds.min;
     _packingStep = bounds.Size() / static_cast<float>(std::numeric_limits<uint16_t>::max());
   }
