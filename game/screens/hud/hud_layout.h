@@ -22,5 +22,7 @@ inline constexpr engine::ui::Place kLevelSelectionButton = ButtonPlace(0, 2);
 /// From the top right corner.
 inline constexpr engine::Vec2 kMoneyCounter{-156, kTopRow};
 inline constexpr engine::Vec2 kKeySlots{-164, -222};
+/// The key slots' tray, its white rim included.
+inline constexpr engine::Vec2 kKeySlotsTray{268, 96};
 
 }  // namespace UI::hud_layout
