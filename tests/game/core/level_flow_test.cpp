@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 
+#include "engine/scene/scene.h"
 #include "game/core/config/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
+#include "game/core/level_selection/level_selection_button.h"
 #include "game/core/level_selection/level_selection_manager.h"
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/progress/game_data_manager.h"
@@ -17,10 +20,12 @@
 #include "tests/support/engine_test.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/prompts.h"
+#include "tools/playtest/winning.h"
 
 namespace {
 
 using namespace engine;
+using com::zembrix::levelselection::LevelSelectionButton;
 using com::zembrix::levelselection::LevelSelectionManager;
 using Managers::GameDataManager;
 using Managers::LevelManager;
@@ -126,6 +131,32 @@ TEST_F(LevelFlowTest, AChosenLevelIsPlayedNextAndTheSequenceThenReturns) {
 
   Game().FinishMiniGame(true);
   ASSERT_TRUE(ReachLevel(3)) << "the return to the sequence is forgotten once made";
+}
+
+// The page unlocks in memory what this run reaches; after a relaunch only what each level's start saved unlocks it.
+// The level that runs after the relaunch unlocks itself, so the one to look at is the level before it.
+TEST_F(LevelFlowTest, ALevelReachedBeforeARelaunchCanBeChosenOnTheLevelPage) {
+  Write("remote-config.json", R"({"LevelOrder": "\"Fb\",\"Va\",\"Ia\""})");
+  Start();
+  playtest::ReachPlay(*_driver);
+  ASSERT_TRUE(playtest::PlayToFinish(*_driver));
+  ASSERT_TRUE(ReachLevel(1));
+  playtest::ReachPlay(*_driver);
+  _driver.reset();  // closed as a window is
+
+  Start();
+  playtest::ReachPlay(*_driver);
+  ASSERT_EQ(LevelManager::Session().CurrentLevelID(), Id("Va"));
+  playtest::TapControl(*_driver, "LevelsButton");
+  std::map<std::string, bool> unlocked;
+  for (const LevelSelectionButton* thumbnail : Scene::Root().GetAllInChildren<LevelSelectionButton>()) {
+    unlocked[LevelName(static_cast<LevelIDs>(thumbnail->LevelID()))] = thumbnail->IsUnlocked();
+  }
+  EXPECT_EQ(unlocked, (std::map<std::string, bool>{{"Fb", true}, {"Va", true}, {"Ia", false}}));
+
+  playtest::TapControl(*_driver, "Thumbnail1Button");
+  EXPECT_TRUE(playtest::AnswerPromptsUntil(
+      *_driver, [] { return playtest::IsLevelInPlay() && LevelManager::Session().CurrentLevelID() == Id("Fb"); }));
 }
 
 TEST_F(LevelFlowTest, TheMoneyBubblesComeAfterTheOfferAndGoAtTheLevelsEnd) {
