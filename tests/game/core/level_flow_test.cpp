@@ -5,6 +5,9 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/enum_names.h"
+#include "engine/platform/haptics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/core/config/game_config.h"
 #include "game/core/game_manager.h"
@@ -15,6 +18,7 @@
 #include "game/core/progress/game_data_manager.h"
 #include "game/core/rewarded_keys_manager.h"
 #include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
+#include "game/minigames/mall/mall_game.h"
 #include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/ui_manager.h"
 #include "tests/support/engine_test.h"
@@ -157,6 +161,29 @@ TEST_F(LevelFlowTest, ALevelReachedBeforeARelaunchCanBeChosenOnTheLevelPage) {
   playtest::TapControl(*_driver, "Thumbnail1Button");
   EXPECT_TRUE(playtest::AnswerPromptsUntil(
       *_driver, [] { return playtest::IsLevelInPlay() && LevelManager::Session().CurrentLevelID() == Id("Fb"); }));
+}
+
+// A restart takes the game away under a finger that still holds its humming tool, so the release that would end the hum
+// never comes: the hum must end with the game.
+TEST_F(LevelFlowTest, AToolThatHumsAtARestartFallsSilentWithItsGame) {
+  using MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::MallCleanerController;
+  Write("remote-config.json", R"({"LevelOrder": "\"Ja\",\"Fb\""})");
+  Start();
+  playtest::ReachPlay(*_driver);
+  ASSERT_TRUE(GameDataManager::IsVibrateEnabled());
+  std::vector<std::string_view> asked;  // the kind of each request
+  Haptics::Requested.Add(&_listener, [&](const HapticRequest& request) { asked.push_back(EnumName(request.kind)); });
+  const Vec2 cleaner(Camera::Main()->WorldToScreen(Scene::Find<MallCleanerController>()->GetObject().Position()));
+  _driver->Press(cleaner);
+  _driver->MoveTo(cleaner + Vec2(300, 200), .5);
+  ASSERT_THAT(asked, Contains("UpdateContinuous")) << "the cleaner hums while it moves";
+
+  const Ref<Object> humming = Game().GetObject();
+  UI::Panels::GamePanelUI::RestartLevelClicked();
+  ASSERT_TRUE(_driver->WaitUntil([&] { return !humming; }, 2));
+  const auto lastHum = std::find(asked.rbegin(), asked.rend(), "UpdateContinuous");
+  EXPECT_THAT(std::vector(asked.rbegin(), lastHum), Contains("StopAll")) << "nothing stopped the last hum";
+  _driver->Lift();
 }
 
 TEST_F(LevelFlowTest, TheMoneyBubblesComeAfterTheOfferAndGoAtTheLevelsEnd) {
