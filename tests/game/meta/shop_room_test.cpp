@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "art/ui/dialog.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "game/core/progress/game_data_manager.h"
@@ -232,22 +234,64 @@ TEST_F(ShopRoomTest, OnlyTierCountsUnlockAndAnEmptyListNever) {
   Close();
 }
 
-TEST_F(ShopRoomTest, APanStaysInItsBoxAtItsHeightAndAPinchInItsAngles) {
-  Start("{}");
-  ShopMetaMinigame& room = Open(true);
-  ShopMetaCamera& camera = *room._shopMetaCamera;
-  Pointer finger;
-  finger.delta = {4000, -4000};
-  camera.OnObjectDragged(finger);
-  EXPECT_EQ(camera.TargetPosition().x, ShopMetaCamera::_xLeft) << "the view follows the finger";
-  EXPECT_EQ(camera.TargetPosition().z, ShopMetaCamera::_zRight);
-  EXPECT_EQ(camera.TargetPosition().y, ShopMetaCamera::_yPos);
-  for (const float increment : {-100.f, 100.f}) {
-    camera.zoom(increment);
-    _driver->Wait(.3);
-    EXPECT_EQ(camera.GetCamera()._fieldOfView,
-              increment < 0 ? ShopMetaCamera::kLeastFieldOfView : ShopMetaCamera::kMostFieldOfView);
+/// Two fingers on the room, `fromGap` apart across the middle of the screen, moved evenly to `toGap` apart over
+/// `frames` frames and lifted.
+void Pinch(playtest::Driver& driver, float fromGap, float toGap, int frames) {
+  const Vec2 middle = Screen::Size() * .5f;
+  const auto at = [&](float gap, float side) { return middle + Vec2(side * gap / 2, 0); };
+  Input::FeedPress(0, at(fromGap, -1));
+  driver.Step();
+  Input::FeedPress(1, at(fromGap, 1));
+  driver.Step();
+  for (int frame = 1; frame <= frames; ++frame) {
+    const float gap = fromGap + (toGap - fromGap) * static_cast<float>(frame) / static_cast<float>(frames);
+    Input::FeedMove(0, at(gap, -1));
+    Input::FeedMove(1, at(gap, 1));
+    driver.Step();
   }
+  Input::FeedLift(1);
+  Input::FeedLift(0);
+  driver.Wait(.3);
+}
+
+TEST_F(ShopRoomTest, FingersSpreadingNarrowTheViewByTheirSpreadAndPinchingInWidensItWithinItsAngles) {
+  Start(R"({"__HEAVENOPENEDBEFOREKEY__": 1})");  // the hell room then has no chest to press, nor a welcome
+  ShopMetaMinigame& room = Open(false);
+  const float& fieldOfView = room._shopMetaCamera->GetCamera()._fieldOfView;
+  const float start = fieldOfView;
+  Pinch(*_driver, 300, 400, 20);
+  EXPECT_NEAR(fieldOfView, start - 100 / 10.f, .5f) << "a tenth of a degree a unit of spread, however many move";
+  Pinch(*_driver, 80, 680, 30);
+  EXPECT_FLOAT_EQ(fieldOfView, ShopMetaCamera::kLeastFieldOfView);
+  Pinch(*_driver, 680, 80, 30);
+  EXPECT_FLOAT_EQ(fieldOfView, ShopMetaCamera::kMostFieldOfView);
+  Close();
+}
+
+TEST_F(ShopRoomTest, APanStaysInItsBoxAtItsHeightAndTheFingerLeftOfAPinchPans) {
+  Start(R"({"__HEAVENOPENEDBEFOREKEY__": 1})");
+  ShopMetaMinigame& room = Open(false);
+  ShopMetaCamera& camera = *room._shopMetaCamera;
+  const Vec3 start = camera.TargetPosition();
+  const Vec2 middle = Screen::Size() * .5f;
+  _driver->Press(middle);
+  Input::FeedPress(1, middle + Vec2(200, 0));
+  _driver->Step();
+  EXPECT_TRUE(camera.IsPinching());
+  Input::FeedLift(1);
+  _driver->Step();
+  _driver->MoveTo(middle + Vec2(0, -10), .1);
+  EXPECT_FALSE(camera.IsPinching());
+  _driver->MoveTo(middle + Vec2(300, -300), .5);
+  EXPECT_LT(camera.TargetPosition().x, start.x) << "the view follows the finger";
+  EXPECT_EQ(camera.TargetPosition().y, ShopMetaCamera::_yPos);
+  for (int i = 0; i < 6; ++i) {
+    _driver->Press(middle + Vec2(-300, 300));
+    _driver->MoveTo(middle + Vec2(300, -300), .4);
+  }
+  _driver->Lift();
+  EXPECT_EQ(camera.TargetPosition().x, ShopMetaCamera::_xLeft);
+  EXPECT_EQ(camera.TargetPosition().z, ShopMetaCamera::_zRight);
   Close();
 }
 
