@@ -1,6 +1,8 @@
 // The shop rooms, opened over a level of the real game as the shop's manager opens them.
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "art/ui/dialog.h"
@@ -206,17 +208,55 @@ TEST_F(ShopRoomTest, AVideoCompletesACardOnceHoweverItIsPressedOrAnsweredAndClos
       << "a video that ends after the room";
 }
 
-TEST_F(ShopRoomTest, SavedCharactersThatNameNoStateReadAsLockedCards) {
-  Start(R"({"__HEAVENUICARDSTATESKEY__": "1x9", "__HELLUICARDSTATESKEY__": "3"})");
-  ShopMetaMinigame& room = Open(true);
-  EXPECT_EQ(room._cards[0]->UICardState, Unlocked);
-  EXPECT_EQ(room._cards[1]->UICardState, Locked);
-  EXPECT_EQ(room._cards[2]->UICardState, Locked);
-  EXPECT_TRUE(room._cards[2]->_lockedButton->IsActive());
-  Close();
-  EXPECT_EQ(Open(false)._cards[0]->UICardState, Complete) << "the rooms keep their own cards";
-  Close();
+/// Saved cards of the heaven room and of the hell room, and whether play can leave each so. Both rooms have five
+/// cards, of the tiers 1, 1, 2, 2 and 3, each after the first unlocked by buying one of the tier before more.
+struct SavedCards {
+  std::string name;
+  std::string heaven;
+  bool isHeavenReachable;
+  std::string hell;
+  bool isHellReachable;
+};
+
+void PrintTo(const SavedCards& saved, std::ostream* out) { *out << saved.name; }
+
+class ShopSavedCardsTest : public ShopRoomTest, public testing::WithParamInterface<SavedCards> {};
+
+TEST_P(ShopSavedCardsTest, AStatePlayCannotLeaveIsLoggedAndReadAsTheFirstVisitAndOneItCanIsShownAsItIs) {
+  const SavedCards& saved = GetParam();
+  Start(fmt::format(R"({{"__HEAVENUICARDSTATESKEY__": "{}", "__HELLUICARDSTATESKEY__": "{}"}})", saved.heaven,
+                    saved.hell));
+  for (const bool heaven : {true, false}) {
+    const std::string& digits = heaven ? saved.heaven : saved.hell;
+    const ShopMetaMinigame& room = Open(heaven);
+    const auto key = heaven ? ShopItemsData::HEAVENUICARDSTATESKEY : ShopItemsData::HELLUICARDSTATESKEY;
+    std::string shown;
+    for (const auto& card : room._cards) shown += std::to_string(static_cast<int>(card->UICardState));
+    if (heaven ? saved.isHeavenReachable : saved.isHellReachable) {
+      EXPECT_EQ(shown, (digits + "00000").substr(0, 5));
+      EXPECT_EQ(Preferences::GetString(key), digits) << "kept as it is";
+    } else {
+      EXPECT_EQ(shown, "10000");
+      EXPECT_TRUE(room._cards[0]->_priceButton->IsActive()) << "the first card is for sale again";
+      EXPECT_EQ(Preferences::GetString(key), "1") << "mended";
+    }
+    Close();
+  }
+  const auto errors = TakeLogged(LogType::Error);
+  EXPECT_EQ(std::ranges::count_if(errors, [](const std::string& line) { return line.find("saved") != line.npos; }),
+            !saved.isHeavenReachable + !saved.isHellReachable)
+      << "each damaged room once";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shop, ShopSavedCardsTest,
+    testing::Values(SavedCards{"NothingForSaleAndAllForSale", "00000", false, std::string(100'000, '1'), false},
+                    SavedCards{"NoStates", "9999", false, "-1", false},
+                    SavedCards{"ForSaleAndBoughtBeforeTheirPrerequisites", "11000", false, "20200", false},
+                    SavedCards{"NoCardsAndACardTooMany", "", false, "210000", false},
+                    SavedCards{"ShorterThanTheRowAndPlayedThroughThreeCards", "2", true, "22310", true},
+                    SavedCards{"AllCompleteAndTheFirstVisit", "33333", true, "1", true}),
+    [](const testing::TestParamInfo<SavedCards>& info) { return info.param.name; });
 
 TEST_F(ShopRoomTest, OnlyTierCountsUnlockAndAnEmptyListNever) {
   Start(R"({"__HEAVENUICARDSTATESKEY__": "2"})");
