@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/world_text.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/meta/shop/shop_canvas.h"
 #include "game/meta/shop/shop_meta_buttons_controller.h"
@@ -172,6 +173,50 @@ TEST_F(ShopRoomTest, AChestVideoPaysOnceWhetherTheRoomIsLeftBeforeOrAfterTheLidI
   }
   EXPECT_EQ(GameDataManager::SecondaryScore(), paid);
   EXPECT_GE(paid, 2 * 750);
+}
+
+/// Where a line of `characters` characters of a world text shows through `camera`, a little wider than it can be.
+Area ScreenBoxOf(const ui::WorldText& text, size_t characters, const Camera& camera) {
+  const Vec2 half = Vec2(.7f * static_cast<float>(characters), 1.1f) * text._style.size / 2.f;
+  Area box{Vec2(kInfinity), Vec2(-kInfinity)};
+  for (const Vec2& corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
+    const Vec2 point(camera.WorldToScreen(text.GetObject().ToWorld(Vec3(corner, 0))));
+    box = {glm::min(box.min, point), glm::max(box.max, point)};
+  }
+  return box;
+}
+
+bool Overlap(const Area& one, const Area& other) {
+  return glm::all(glm::lessThan(one.min, other.max)) && glm::all(glm::lessThan(other.min, one.max));
+}
+
+TEST_F(ShopRoomTest, AChestOpenedOnOneVisitIsClosedOnTheNextAndItsAmountClearsItsCountdown) {
+  Start(R"({"__HEAVENOPENEDBEFOREKEY__": 1})");
+  ShopMetaMinigame& room = Open(true);
+  ShopMetaRewardedChestBehaviour& chest = *room._chest;
+  const Object& lid = *chest.GetObject().FindChild("Body")->FindChild("Lid");
+  const Object& badge = *chest.GetObject().FindChild("Badge");
+  const Object& amount = chest._moneyAmountText->GetObject();
+  chest.OnClick();
+  SendResult(ShopMetaRewardedChestBehaviour::kPlacement, true);
+  _driver->Wait(2);
+  ASSERT_TRUE(amount.IsActiveInHierarchy());
+  ASSERT_GT(std::abs(lid.LocalEulerAngles().x), 30) << "the lid is up";
+  const Camera& camera = room._shopMetaCamera->GetCamera();
+  const Area shownAmount = ScreenBoxOf(*chest._moneyAmountText, 4, camera);
+  const Area countdown = ScreenBoxOf(*chest._chestTimerBehaviour->text, 5, camera);
+  EXPECT_FALSE(Overlap(shownAmount, countdown)) << "the largest amount and the time side by side";
+  Close();
+
+  Open(true);
+  _driver->Wait(.5);
+  EXPECT_NEAR(lid.LocalEulerAngles().x, 0, .01f) << "the lid is down";
+  EXPECT_FALSE(amount.IsActiveInHierarchy()) << "no amount before a video";
+  EXPECT_TRUE(badge.IsActiveInHierarchy()) << "the video badge is back";
+  const int requests = _videoRequests;
+  chest.OnClick();
+  EXPECT_EQ(_videoRequests, requests + 1) << "it opens again";
+  Close();
 }
 
 TEST_F(ShopRoomTest, AVideoCompletesACardOnceHoweverItIsPressedOrAnsweredAndClosingWithoutARoomDoesNothing) {
