@@ -12,7 +12,10 @@
 #include "game/meta/saga_map/saga_map_manager.h"
 #include "game/meta/saga_map/saga_map_models.h"
 #include "game/meta/scratch_card/scratch_card_scene.h"
+#include "game/meta/shop/shop_meta_camera.h"
 #include "game/meta/shop/shop_meta_manager.h"
+#include "game/meta/shop/shop_meta_minigame.h"
+#include "game/meta/shop/shop_meta_rewarded_chest_behaviour.h"
 #include "game/minigames/cotton_candy/cotton_candy_scene.h"
 #include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/offers/rewarded_popups.h"
@@ -232,8 +235,22 @@ void OpenCottonCandyMachine(Driver& driver) {
 /// Any text: the label of a price.
 void CheckPrice(std::string_view) {}
 
+/// Taps the open room's chest, and watches its video through.
+void OpenShopChest(Driver& driver) {
+  const ShopMeta::ShopMetaMinigame& room = *Hidden<ShopMeta::ShopMetaManager>().CurrentRoom();
+  const engine::Object& chest = room._chest->GetObject();
+  if (!chest.IsActiveInHierarchy()) throw std::runtime_error("This room shows no chest: it was never revealed");
+  driver.Tap(engine::Vec2(room._shopMetaCamera->GetCamera().WorldToScreen(chest.Position())));
+  const auto& amount = room._chest->_moneyAmountText->GetObject();
+  if (!AnswerPromptsUntil(
+          driver, [&] { return amount.IsActiveInHierarchy(); }, 60)) {
+    throw std::runtime_error("The chest did not open");
+  }
+}
+
 /// As the saved progress of `--data` has it; a fresh one is a first visit. A setting names a price to tap once the
-/// room is open, and the picture is taken where the camera's flight to that piece lands.
+/// room is open, and the picture is taken where the camera's flight to that piece lands; or "chest", and it is taken
+/// once the chest has opened for a video.
 template <bool Heaven>
 void OpenShop(Driver& driver) {
   Over(
@@ -244,7 +261,11 @@ void OpenShop(Driver& driver) {
       },
       2.5);
   if (ScreenSettings().empty()) return;
-  TapControl(driver, ScreenSettings().front());
+  if (ScreenSettings().front() == "chest") {
+    OpenShopChest(driver);
+  } else {
+    TapControl(driver, ScreenSettings().front());
+  }
   driver.Wait(1.6);
 }
 
