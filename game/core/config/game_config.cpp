@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "sdk/core/zembrix_sdk.h"
@@ -131,7 +132,7 @@ void GameConfig::LoadLevelCompletedOrder() {
   _levelCompletedOrder.clear();
   const std::string stored = Preferences::GetString(kCompletedOrderKey);
   if (stored.empty()) return;
-  const auto list = nlohmann::json::parse(stored, nullptr, false);
+  const auto list = engine::ParseJson(stored);
   const auto isInt = [](const nlohmann::json& item) { return item.is_number_integer() && item == item.get<int>(); };
   if (list.is_array() && std::all_of(list.begin(), list.end(), isInt)) {
     list.get_to(_levelCompletedOrder);

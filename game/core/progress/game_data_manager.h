@@ -59,6 +59,12 @@ class GameDataManager : public engine::Component {
   static void OnBoughtShopItem(bool primary, int price);
   static void OnChestOpened(int gainedMoneyAmount, bool isRewarded, bool gainedPrimaryScore);
   static void OnMoneyBubbleRewardedWatched(int gainedMoneyAmount, bool gainedSecondaryScore, FeedbackType feedbackList);
+  static void RewardedWheelSpinned();
+  void OnLevelSessionScored(int score, FeedbackType feedback);
+  void OnLevelSessionSecondaryScored(int score, FeedbackType feedback);
+  static void OnRewardedKeyBubblePopped();
+  static void OnRewardedGameOpening();
+  static void OnVibrationButtonClicked();
   void OnLevelSessionCompleted();
   void OnLevelRestarted();
 
