@@ -7,6 +7,7 @@
 #include "debug/console/binding.h"
 #include "engine/core/hash.h"
 #include "engine/core/jobs.h"
+#include "engine/core/json_text.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scene.h"
 
@@ -304,7 +305,7 @@ bool InGameConsole::IsVersionGreaterThanOrEqual(std::string_view thisVersion, st
 std::vector<std::string> InGameConsoleConfig::AllowedUsers() {
   const std::optional<std::string> text = Resources::Find(kResource);
   if (!text) return {};
-  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json json = engine::ParseJson(*text);
   std::vector<std::string> hashes;
   if (!json.is_object() || !json.contains("_hashedIDFAs") || !json["_hashedIDFAs"].is_array()) return hashes;
   for (const nlohmann::json& hash : json["_hashedIDFAs"]) {

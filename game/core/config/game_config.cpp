@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "sdk/core/zembrix_sdk.h"
@@ -50,12 +51,6 @@ constexpr std::array<Character::Item, 7> kItemUnlockOrder{
 constexpr std::array kCompanionUnlockOrder{Character::CompanionTypes::Corgi, Character::CompanionTypes::Akita};
 constexpr std::array kCompanionCosts{500, 1500};
 
-std::vector<LevelIDs> BuiltInOrder() {
-  std::vector<LevelIDs> order;
-  for (const std::string_view name : Split(kBuiltInOrder, ' ')) order.push_back(ParseLevelID(name).value());
-  return order;
-}
-
 std::vector<int> BuiltInOffers() {
   std::vector<int> offers(Split(kBuiltInOrder, ' ').size());
   for (const auto& [place, offer] : kBuiltInOffers) offers[place] = offer;
@@ -88,7 +83,13 @@ std::optional<int> TakeNumber(std::string_view& text) {
 
 }  // namespace
 
-std::vector<LevelIDs> GameConfig::_levelOrder = BuiltInOrder();
+std::vector<LevelIDs> GameConfig::BuiltInLevelOrder() {
+  std::vector<LevelIDs> order;
+  for (const std::string_view name : Split(kBuiltInOrder, ' ')) order.push_back(ParseLevelID(name).value());
+  return order;
+}
+
+std::vector<LevelIDs> GameConfig::_levelOrder = BuiltInLevelOrder();
 std::vector<int> GameConfig::_frontMicroGameOrder = BuiltInOffers();
 GameConfig::Games GameConfig::_gamesHavingToolset;
 const GameConfig::MiniGameSettings GameConfig::_levelDescriptions(std::begin(kTitles), std::end(kTitles));
@@ -137,9 +138,9 @@ void GameConfig::KeepLevelsThatExist(const std::function<bool(LevelIDs)>& exists
     if (place < _frontMicroGameOrder.size()) fronts.push_back(_frontMicroGameOrder[place]);
     if (place < _endMicroGameOrder.size()) ends.push_back(_endMicroGameOrder[place]);
   }
-  if (levels.empty() && _levelOrder != BuiltInOrder()) {
+  if (levels.empty() && _levelOrder != BuiltInLevelOrder()) {
     Log::Error("No level of the level order is in this game; the built-in order is played");
-    SetLevelOrder(BuiltInOrder());
+    SetLevelOrder(BuiltInLevelOrder());
     SetFrontMicroGameOrder(BuiltInOffers());
     SetEndMicroGameOrder({});
     return KeepLevelsThatExist(exists);
@@ -153,7 +154,7 @@ void GameConfig::LoadLevelCompletedOrder() {
   _levelCompletedOrder.clear();
   const std::string stored = Preferences::GetString(kCompletedOrderKey);
   if (stored.empty()) return;
-  const auto list = nlohmann::json::parse(stored, nullptr, false);
+  const auto list = engine::ParseJson(stored);
   const auto isInt = [](const nlohmann::json& item) { return item.is_number_integer() && item == item.get<int>(); };
   if (list.is_array() && std::all_of(list.begin(), list.end(), isInt)) {
     list.get_to(_levelCompletedOrder);

@@ -21,6 +21,8 @@ class GameConfig {
   // The order of play.
 
   static std::vector<LevelIDs> LevelOrder() { return _levelOrder; }
+  /// Played where remote configuration brings no order, or none of whose levels this game has.
+  static std::vector<LevelIDs> BuiltInLevelOrder();
   /// For each place in the order, the offer in front of the level: its kind + 1, or 0 or -1 for none.
   static std::vector<int> FrontMicroGameOrder() { return _frontMicroGameOrder; }
   static std::vector<int> EndMicroGameOrder() { return _endMicroGameOrder; }
