@@ -21,6 +21,27 @@ constexpr std::string_view kBuiltInOrder =
 constexpr std::pair<int, int> kBuiltInOffers[] = {{6, 1},  {10, 2}, {17, 1}, {21, 2}, {28, 1}, {32, 2},
                                                   {38, 2}, {43, 1}, {47, 2}, {57, 1}, {61, 2}};
 
+// clang-format off
+constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
+    {"A", "Clean The Car"},                      {"Q", "Peel Stickers And Clean It!"},
+    {"B", "Roll And Clean"},                     {"R", "Brush The Dishes!"},
+    {"C", "Clean The Garbages"},                 {"S", "Wash Your Car!"},
+    {"D", "Blow the Keyboard"},                  {"T", ""},
+    {"E", "Clean It!"},                          {"U", "Erase The Writings!"},
+    {"F", "Wash the Car"},                       {"V", "Clean the Phone"},
+    {"G", "Polish The Steer!"},                  {"W", "Place The Dishes"},
+    {"H", "Clean the Vase"},                     {"X", "Wash Your Tshirt!"},
+    {"I", "Peel Stickers & Clean The Laptop!"},  {"Y", "Pump the Sink"},
+    {"J", "Clean The Mall"},                     {"Z", ""},
+    {"K", "Clean the Keyboard"},                 {"AA", "Clean The Pool!"},
+    {"L", "Refresh The Air"},                    {"AB", "Clean The Refrigerator!"},
+    {"M", "Clean The Toilet!"},                  {"AC", "Clean The Carpet"},
+    {"N", "Clean the Window"},                   {"AD", "Clean The Cheese Puffs!"},
+    {"O", "Wash The Dishes!"},                   {"AE", "Mop The Floor"},
+    {"P", "Clean The Dust"},                     {"AF", "Shake The Excess!"},
+};
+// clang-format on
+
 using Character = GameConfig::CharacterData;
 
 constexpr std::array<Character::Item, 7> kItemUnlockOrder{
@@ -71,6 +92,7 @@ std::vector<LevelIDs> GameConfig::BuiltInLevelOrder() {
 std::vector<LevelIDs> GameConfig::_levelOrder = BuiltInLevelOrder();
 std::vector<int> GameConfig::_frontMicroGameOrder = BuiltInOffers();
 GameConfig::Games GameConfig::_gamesHavingToolset;
+const GameConfig::MiniGameSettings GameConfig::_levelDescriptions(std::begin(kTitles), std::end(kTitles));
 
 std::vector<std::string> GameConfig::CSVToStringArray(std::string_view text) {
   return sdk::ZembrixSDK::CsvToStringArray(text);
