@@ -134,6 +134,43 @@ TEST_F(GameStart, ANegativeSessionCountIsDamaged) {
   EXPECT_THAT(TakeLogged(LogType::Error), Contains(HasSubstr("SDK_USER_SESSION_COUNT")));
 }
 
+// Only a bool is an answer, false included; anything else is damaged, and the player is asked again before anything
+// that needs consent starts.
+struct StoredConsent {
+  const char* name;
+  const char* json;
+  bool isAnswer;
+};
+
+void PrintTo(const StoredConsent& consent, std::ostream* out) { *out << consent.name; }
+
+class Consent : public GameStart, public testing::WithParamInterface<StoredConsent> {};
+
+TEST_P(Consent, OnlyABoolIsAnAnswer) {
+  WriteUserData(fmt::format(R"({{"USER_CONSENT": {}}})", GetParam().json));
+  const auto driver = Start();
+  driver->Wait(3);
+  const auto tracked = [&] { return Files::Read(_options.dataFolder / "attribution.jsonl").value_or(""); };
+  EXPECT_EQ(playtest::FindControl("Continue").has_value(), !GetParam().isAnswer);
+  EXPECT_EQ(com::zembrix::sdk::ZembrixSDK::IsEventEmitted("CONSENT_ACCEPTED"), GetParam().isAnswer);
+  if (!GetParam().isAnswer) {
+    EXPECT_THAT(tracked(), Not(HasSubstr("consent_status")));
+    EXPECT_THAT(TakeLogged(LogType::Error), Contains(HasSubstr("USER_CONSENT is damaged")));
+    EXPECT_FALSE(UserData::HasKey("USER_CONSENT"));
+  }
+  playtest::ReachPlay(*driver);
+  EXPECT_TRUE(UserData::HasKey("USER_CONSENT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, Consent,
+                         testing::Values(StoredConsent{"True", "true", true}, StoredConsent{"False", "false", true},
+                                         StoredConsent{"TrueAsText", R"("True")", true},
+                                         StoredConsent{"Null", "null", false}, StoredConsent{"Zero", "0", false},
+                                         StoredConsent{"NegativeZero", "-0.0", false}, StoredConsent{"One", "1", false},
+                                         StoredConsent{"Text", R"("abc")", false}, StoredConsent{"List", "[]", false},
+                                         StoredConsent{"Object", "{}", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StartUpTest, TheRatingPromptShowsFromTheSixthLevelAndANoLeavesItDueLater) {
   Write("preferences.json", R"({"__FISHLEVELSAVEKEY__": 5})");
   const auto driver = Start();
