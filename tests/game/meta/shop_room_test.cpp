@@ -12,6 +12,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/world_text.h"
+#include "game/core/level_selection/level_selection_page_handler.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/meta/shop/shop_canvas.h"
 #include "game/meta/shop/shop_meta_buttons_controller.h"
@@ -378,6 +379,30 @@ TEST_F(ShopRoomTest, APanStaysInItsBoxAtItsHeightAndTheFingerLeftOfAPinchPans) {
   EXPECT_EQ(camera.TargetPosition().x, ShopMetaCamera::_xLeft);
   EXPECT_EQ(camera.TargetPosition().z, ShopMetaCamera::_zRight);
   Close();
+}
+
+TEST_F(ShopRoomTest, InsideARoomTheLevelPageIsOutOfReachAndARoomClosedOtherwiseLeavesTheSettingsInReach) {
+  Start("{}");
+  const Vec2 levels = playtest::FindControl("LevelsButton").value();
+  const Vec2 settings = playtest::FindControl("Settings").value();
+  auto& page = *Scene::Root().GetInChildren<com::zembrix::levelselection::LevelSelectionPageHandler>();
+  int pages = 0;
+  page.LevelSelectionPageOpened.Add(_manager, [&] { ++pages; });
+
+  Open(true);
+  _driver->Tap(levels);
+  _driver->Wait(1);
+  EXPECT_EQ(pages, 0) << "no level can be chosen from inside a room";
+  Close();            // as nothing but the back button may
+  _driver->Wait(.5);  // the back button shrinks away
+  _driver->Tap(settings);
+  _driver->Wait(1);
+  EXPECT_TRUE(playtest::FindControl("CloseSettings")) << "the back button has gone from over the settings";
+  playtest::TapControl(*_driver, "CloseSettings");
+  _driver->Wait(1);
+  _driver->Tap(levels);
+  _driver->Wait(1);
+  EXPECT_EQ(pages, 1) << "the level page is back with the level";
 }
 
 TEST_F(ShopRoomTest, WithTheSwitchesOffTheEntryShowsNothingAndRecordsNothing) {
