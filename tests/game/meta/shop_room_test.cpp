@@ -220,6 +220,22 @@ TEST_F(ShopRoomTest, AChestOpenedOnOneVisitIsClosedOnTheNextAndItsAmountClearsIt
   Close();
 }
 
+// The room is built, shown and moved while physics stands still; a press finds the chest's collider where its
+// transform is, with nothing to bring the two in step.
+TEST_F(ShopRoomTest, ATapOnTheChestReachesItWhilePhysicsStandsStillAndMovesNoCamera) {
+  Start(R"({"__HELLOPENEDBEFOREKEY__": 1})");
+  ShopMetaMinigame& room = Open(false);
+  const ShopMetaCamera& camera = *room._shopMetaCamera;
+  const Vec3 target = camera.TargetPosition();
+  Object& chest = room._chest->GetObject();
+  chest.SetPosition(chest.Position() + Vec3(80, 0, 60));
+  _driver->Step();
+  _driver->Tap(Vec2(camera.GetCamera().WorldToScreen(chest.Position())));
+  EXPECT_EQ(_videoRequests, 1);
+  EXPECT_EQ(camera.TargetPosition(), target);
+  Close();
+}
+
 TEST_F(ShopRoomTest, AVideoCompletesACardOnceHoweverItIsPressedOrAnsweredAndClosingWithoutARoomDoesNothing) {
   Start(R"({"__SCORESAVEKEY__": 100, "__HEAVENUICARDSTATESKEY__": "2"})");
   _manager->CloseShopMeta();
