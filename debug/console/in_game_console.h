@@ -160,9 +160,24 @@ class InGameConsole {
   static inline std::unique_ptr<InGameConsole> _instance;
 };
 
+/// The parsed list of permitted devices.
+class InGameConsoleConfigObject {
+ public:
+  /// Empty when the text is not a JSON object with a list of texts.
+  static InGameConsoleConfigObject Deserialize(std::string_view text);
+
+  /// Lower-case hexadecimal SHA-256 of each advertising id.
+  const std::vector<std::string>& AllowedUserAdIds() const { return _hashedIDFAs; }
+
+ private:
+  std::vector<std::string> _hashedIDFAs;
+};
+
 /// The console's own settings, which its commands change.
 class InGameConsoleConfig {
  public:
+  /// Read afresh on every call; empty when the resource is missing.
+  static InGameConsoleConfigObject GetFromResources();
   /// The deployment's list of permitted devices: lower-case hexadecimal SHA-256 of each advertising id. Read afresh
   /// on every call; empty when the resource is missing or is not a JSON object with a list of texts.
   static std::vector<std::string> AllowedUsers();
@@ -207,6 +222,8 @@ class InGameConsoleViewManager {
  private:
   static engine::Routine RunOnMainRoutines();
   static engine::Routine RunOnMainRoutinesLooped();
+  /// Runs one routine of the queue to its end.
+  static engine::Routine StartMainThreadRoutines(RoutineFactory factory);
   static engine::Routine StartMainThreadRoutinesConditionallyLooped(std::function<bool()> condition,
                                                                     RoutineFactory factory);
 

@@ -58,7 +58,7 @@ float ConsoleUnit() {
 
 void InGameConsoleView::SwitchPanel() {
   _activePanel = static_cast<ActivePanelTypes>((static_cast<int>(_activePanel) + 1) % 3);
-  for (const auto& [type, panel] : _panels) {
+  for (const auto& [type, panel] : _panelsDict) {
     if (panel) panel->SetActive(type == _activePanel);
   }
 }

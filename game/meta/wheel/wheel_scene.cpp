@@ -29,8 +29,11 @@ namespace {
 
 constexpr Vec3 kHub{0, 2.75f, 0};
 constexpr Viewpoint kView{.target = {0, 2.1f, -.4f}, .pitch = 7, .range = 11};
+// From the pointer's tip down to the "No thanks" button with room round them, and across the wheel's frame and
+// bulbs.
 constexpr Vec3 kHeroCentre{0, 2.35f, -.6f};
-constexpr float kHeroRadius = 2.25f;
+constexpr float kHeroHalfWidth = 1.75f;
+constexpr float kHeroHalfHeight = 2.3f;
 /// Where a won face is shown: in front of the hub, towards the viewer.
 constexpr Vec3 kRevealSpot{0, 3.45f, -4.4f};
 constexpr Vec3 kSpinButtonSpot{0, .95f, -1.5f};
@@ -362,9 +365,11 @@ GameMechBehaviours::MiniGames::MiniGameManager& BuildWheelOfFortuneGame(Object& 
   const auto tools = StartToolPicturesOf(comingGame);  // drawn while the rest is built
   auto& game = root.Add<WheelOfFortuneManager>();
   game._customSun = AddSun(root, {0, 2, 0}, 6);
-  auto& framing = AddFramedCamera(root, kView, kHeroCentre, kHeroRadius);
-  framing._clearBottom = kBannerHeight + 40;
-  framing._widthShare = .98f;  // a round wheel leaves the ball's sides empty
+  // A tall screen gives the wheel the whole width, and the height it leaves is shared above and below.
+  auto& framing = AddFramedCamera(root, kView, kHeroCentre, kHeroHalfWidth);
+  framing._heroHalfHeight = kHeroHalfHeight;
+  framing._clearBottom = kBannerHeight + 70;
+  framing._widthShare = .9f;
   framing._heightInBand = .5f;
   game._camera = framing.GetObject().Get<Camera>();
   AddSet(root);
