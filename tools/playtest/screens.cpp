@@ -10,8 +10,12 @@
 #include "game/core/rewarded_keys_manager.h"
 #include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/meta/saga_map/saga_map_manager.h"
+#include "game/meta/saga_map/saga_map_models.h"
 #include "game/meta/scratch_card/scratch_card_scene.h"
+#include "game/meta/shop/shop_meta_camera.h"
 #include "game/meta/shop/shop_meta_manager.h"
+#include "game/meta/shop/shop_meta_minigame.h"
+#include "game/meta/shop/shop_meta_rewarded_chest_behaviour.h"
 #include "game/minigames/cotton_candy/cotton_candy_scene.h"
 #include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/offers/rewarded_popups.h"
@@ -171,9 +175,15 @@ void OpenChestRoomWithChestsOpened(Driver& driver) {
   driver.Wait(kSettleSeconds);
 }
 
+int SagaMapStage(std::string_view setting) {
+  return ParseArgument("The stage of saga-map", setting, 1, SagaMap::kStageCount);
+}
+
+void CheckSagaMapStage(std::string_view setting) { SagaMapStage(setting); }
+
 /// At the stage given after the name, counted from 1; the third if none is.
 void OpenSagaMap(Driver& driver) {
-  const int stage = ScreenSettings().empty() ? 3 : std::stoi(ScreenSettings().front());
+  const int stage = ScreenSettings().empty() ? 3 : SagaMapStage(ScreenSettings().front());
   Over(
       driver,
       [stage] { SagaMapManager::Instance()->CheckAndOpenSagaMap(stage * SagaMapManager::STAGE_COUNT_ON_SAGAMAP, {}); },
@@ -222,8 +232,25 @@ void OpenCottonCandyMachine(Driver& driver) {
   driver.Wait(2 * kSettleSeconds);
 }
 
+/// Any text: the label of a price.
+void CheckPrice(std::string_view) {}
+
+/// Taps the open room's chest, and watches its video through.
+void OpenShopChest(Driver& driver) {
+  const ShopMeta::ShopMetaMinigame& room = *Hidden<ShopMeta::ShopMetaManager>().CurrentRoom();
+  const engine::Object& chest = room._chest->GetObject();
+  if (!chest.IsActiveInHierarchy()) throw std::runtime_error("This room shows no chest: it was never revealed");
+  driver.Tap(engine::Vec2(room._shopMetaCamera->GetCamera().WorldToScreen(chest.Position())));
+  const auto& amount = room._chest->_moneyAmountText->GetObject();
+  if (!AnswerPromptsUntil(
+          driver, [&] { return amount.IsActiveInHierarchy(); }, 60)) {
+    throw std::runtime_error("The chest did not open");
+  }
+}
+
 /// As the saved progress of `--data` has it; a fresh one is a first visit. A setting names a price to tap once the
-/// room is open, and the picture is taken where the camera's flight to that piece lands.
+/// room is open, and the picture is taken where the camera's flight to that piece lands; or "chest", and it is taken
+/// once the chest has opened for a video.
 template <bool Heaven>
 void OpenShop(Driver& driver) {
   Over(
@@ -234,7 +261,11 @@ void OpenShop(Driver& driver) {
       },
       2.5);
   if (ScreenSettings().empty()) return;
-  TapControl(driver, ScreenSettings().front());
+  if (ScreenSettings().front() == "chest") {
+    OpenShopChest(driver);
+  } else {
+    TapControl(driver, ScreenSettings().front());
+  }
   driver.Wait(1.6);
 }
 
@@ -263,14 +294,14 @@ constexpr NamedScreen kScreens[] = {
     {"no-connection", OpenNoConnection},
     {"chest-room", OpenChestRoom},
     {"chest-room-opened", OpenChestRoomWithChestsOpened},
-    {"saga-map", OpenSagaMap},
+    {"saga-map", OpenSagaMap, CheckSagaMapStage},
     {"scratch-card", OpenScratchCard},
     {"cotton-candy", OpenCottonCandy},
     {"cotton-candy-machine", OpenCottonCandyMachine},
     {"wheel", OpenWheel},
     {"wheel-offer", OpenWheelOffer},
-    {"shop-heaven", OpenShop<true>},
-    {"shop-hell", OpenShop<false>},
+    {"shop-heaven", OpenShop<true>, CheckPrice},
+    {"shop-hell", OpenShop<false>, CheckPrice},
     {"level-selection", OpenLevelSelection},
     {"rate-us", OpenRateUs},
     {"tutorial-hand", OpenTutorialHand},

@@ -22,6 +22,10 @@ class ShopItemsData {
   static constexpr std::string_view HELLOPENEDBEFOREKEY = "__HELLOPENEDBEFOREKEY__";
   static constexpr std::string_view HEAVENOPENEDBEFOREKEY = "__HEAVENOPENEDBEFOREKEY__";
 
+  /// What a room holds before anything is bought: the first card for sale, the others locked.
+  static std::vector<UICardState> FirstVisit() { return {UICardState::Unlocked}; }
+
+  /// A value that is not a string of state digits reads as the first visit's, and is stored so.
   void LoadFromStorage();
 
   const std::vector<UICardState>& HeavenUICardStates() const { return _heavenUICardStates; }

@@ -12,6 +12,12 @@ using namespace engine;
 using Managers::GameDataManager;
 using Controller = ShopMetaButtonsController;
 
+namespace {
+
+Ref<Animator> AnimatorOf(const Ref<Object>& object) { return object ? object->Get<Animator>() : nullptr; }
+
+}  // namespace
+
 bool Controller::CanShowHeaven() const { return GameConfig::CanShowHeavenShopMeta(); }
 bool Controller::CanShowHell() const { return GameConfig::CanShowHellShopMeta(); }
 
@@ -21,20 +27,26 @@ bool Controller::OpenedBefore(bool heaven) {
 
 Controller::Entry Controller::EntryOf(bool heaven) const {
   if (heaven) {
-    return {_heavenShopUIButton.Get(),         _heavenShopButtonObject.Get(), _heavenShopButton.Get(),
-            _3secHeavenShopButtonObject.Get(), _3secHeavenShopButton.Get(),   _heavenShopBackButtonObject.Get(),
+    return {_heavenShopUIButton.Get(),           _heavenShopButtonAnimator.Get(), _heavenShopButton.Get(),
+            _3secHeavenShopButtonAnimator.Get(), _3secHeavenShopButton.Get(),     _heavenShopBackButtonAnimator.Get(),
             _heavenShopBackButton.Get()};
   }
-  return {_hellShopUIButton.Get(),         _hellShopButtonObject.Get(), _hellShopButton.Get(),
-          _3secHellShopButtonObject.Get(), _3secHellShopButton.Get(),   _hellShopBackButtonObject.Get(),
+  return {_hellShopUIButton.Get(),           _hellShopButtonAnimator.Get(), _hellShopButton.Get(),
+          _3secHellShopButtonAnimator.Get(), _3secHellShopButton.Get(),     _hellShopBackButtonAnimator.Get(),
           _hellShopBackButton.Get()};
 }
 
-void Controller::Trigger(Object* object, std::string_view trigger) {
-  if (auto* animator = object ? object->Get<Animator>() : nullptr) animator->SetTrigger(trigger);
+void Controller::Trigger(Animator* animator, std::string_view trigger) {
+  if (animator) animator->SetTrigger(trigger);
 }
 
 void Controller::Initialize() {
+  _heavenShopButtonAnimator = AnimatorOf(_heavenShopButtonObject);
+  _hellShopButtonAnimator = AnimatorOf(_hellShopButtonObject);
+  _heavenShopBackButtonAnimator = AnimatorOf(_heavenShopBackButtonObject);
+  _hellShopBackButtonAnimator = AnimatorOf(_hellShopBackButtonObject);
+  _3secHeavenShopButtonAnimator = AnimatorOf(_3secHeavenShopButtonObject);
+  _3secHellShopButtonAnimator = AnimatorOf(_3secHellShopButtonObject);
   Bind(true, true);
   Bind(false, true);
 }
@@ -111,8 +123,8 @@ bool Controller::IsHintWanted(bool heaven, bool force, bool clickable) const {
 void Controller::Show3secButtons(bool forceHeaven, bool forceHell) {
   const bool heaven = IsHintWanted(true, forceHeaven, false);
   const bool hell = IsHintWanted(false, forceHell, false);
-  if (heaven) Trigger(_3secHeavenShopButtonObject.Get(), "Enable");
-  if (hell) Trigger(_3secHellShopButtonObject.Get(), "Enable");
+  if (heaven) Trigger(_3secHeavenShopButtonAnimator.Get(), "Enable");
+  if (hell) Trigger(_3secHellShopButtonAnimator.Get(), "Enable");
   if (!heaven && !hell) return;
   _3secTweenWrapper.Cancel(false);
   _3secTweenWrapper = After(kHintSeconds, [this, forceHeaven, forceHell] { Hide3secButtons(forceHeaven, forceHell); });
@@ -120,13 +132,13 @@ void Controller::Show3secButtons(bool forceHeaven, bool forceHell) {
 
 void Controller::Hide3secButtons(bool forceHeaven, bool forceHell) {
   _3secTweenWrapper.Cancel(false);
-  if (IsHintWanted(true, forceHeaven, true)) Trigger(_3secHeavenShopButtonObject.Get(), "Disable");
-  if (IsHintWanted(false, forceHell, true)) Trigger(_3secHellShopButtonObject.Get(), "Disable");
+  if (IsHintWanted(true, forceHeaven, true)) Trigger(_3secHeavenShopButtonAnimator.Get(), "Disable");
+  if (IsHintWanted(false, forceHell, true)) Trigger(_3secHellShopButtonAnimator.Get(), "Disable");
 }
 
 void Controller::HideShopButtons(bool forceHeaven, bool forceHell) {
-  HideButtons(true, forceHeaven);
-  HideButtons(false, forceHell);
+  HideHeavenButtons(forceHeaven);
+  HideHellButtons(forceHell);
   Hide3secButtons(forceHeaven, forceHell);
 }
 
@@ -137,12 +149,12 @@ void Controller::HideButtons(bool heaven, bool force) {
 }
 
 void Controller::OpenHeavenBackButton() {
-  Trigger(_heavenShopBackButtonObject.Get(), "Enable");
+  Trigger(_heavenShopBackButtonAnimator.Get(), "Enable");
   _heavenBackButtonClickable = true;
 }
 
 void Controller::OpenHellBackButton() {
-  Trigger(_hellShopBackButtonObject.Get(), "Enable");
+  Trigger(_hellShopBackButtonAnimator.Get(), "Enable");
   _hellBackButtonClickable = true;
 }
 
@@ -181,6 +193,16 @@ void Controller::ReturnFrom(bool heaven) {
   Trigger(EntryOf(heaven).back, "Disable");
   BackClickable(heaven) = false;
   sdk::ZembrixSDK::ShowInterstitialAd();
+}
+
+void Controller::OnShopClosed() {
+  bool wasLeftOpen = false;
+  for (const bool heaven : {true, false}) {
+    if (!std::exchange(BackClickable(heaven), false)) continue;
+    Trigger(EntryOf(heaven).back, "Disable");
+    wasLeftOpen = true;
+  }
+  if (wasLeftOpen) ButtonsClickable(CanShowHeaven() && OpenedBefore(true), CanShowHell() && OpenedBefore(false));
 }
 
 }  // namespace ShopMeta

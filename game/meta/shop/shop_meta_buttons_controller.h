@@ -68,6 +68,8 @@ class ShopMetaButtonsController : public engine::Component {
   void ButtonsUnclickable();
   void ButtonsClickable(bool heaven, bool hell);
   void HideShopButtons(bool forceHeaven, bool forceHell);
+  void HideHeavenButtons(bool force) { HideButtons(true, force); }
+  void HideHellButtons(bool force) { HideButtons(false, force); }
   void Show3secButtons(bool forceHeaven, bool forceHell);
   void Hide3secButtons(bool forceHeaven, bool forceHell);
   void OpenHeavenBackButton();
@@ -79,6 +81,9 @@ class ShopMetaButtonsController : public engine::Component {
   void OpenHellShopMeta();
   void ReturnFromHeavenShopMeta();
   void ReturnFromHellShopMeta();
+  /// After a room has closed: one closed by other means than its back button leaves the button out of play, and the
+  /// entries of the rooms revealed before in play.
+  void OnShopClosed();
 
   bool IsEnteringHeaven() const { return _isEnteringHeaven; }
   bool IsHeavenClickable() const { return _heavenButtonClickable; }
@@ -93,11 +98,11 @@ class ShopMetaButtonsController : public engine::Component {
   /// What the two rooms have each of.
   struct Entry {
     engine::ui::Button* plain;
-    engine::Object* animated;
+    engine::Animator* animated;
     engine::ui::Button* animatedButton;
-    engine::Object* hint;
+    engine::Animator* hint;
     engine::ui::Button* hintButton;
-    engine::Object* back;
+    engine::Animator* back;
     engine::ui::Button* backButton;
   };
 
@@ -116,13 +121,20 @@ class ShopMetaButtonsController : public engine::Component {
   void OpenShop(bool heaven);
   void ReturnFrom(bool heaven);
   void Bind(bool heaven, bool isBound);
-  static void Trigger(engine::Object* object, std::string_view trigger);
+  static void Trigger(engine::Animator* animator, std::string_view trigger);
 
   bool _heavenButtonClickable = false;
   bool _hellButtonClickable = false;
   bool _heavenBackButtonClickable = false;
   bool _hellBackButtonClickable = false;
   bool _isEnteringHeaven = true;
+  // Taken from their objects by `Initialize`.
+  engine::Ref<engine::Animator> _heavenShopButtonAnimator;
+  engine::Ref<engine::Animator> _hellShopButtonAnimator;
+  engine::Ref<engine::Animator> _heavenShopBackButtonAnimator;
+  engine::Ref<engine::Animator> _hellShopBackButtonAnimator;
+  engine::Ref<engine::Animator> _3secHeavenShopButtonAnimator;
+  engine::Ref<engine::Animator> _3secHellShopButtonAnimator;
   Utilities::TweenWrapper _3secTweenWrapper;
 };
 

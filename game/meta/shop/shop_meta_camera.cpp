@@ -1,6 +1,7 @@
 #include "game/meta/shop/shop_meta_camera.h"
 
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "game/meta/shop/shop_meta_minigame.h"
 
@@ -79,6 +80,8 @@ void ShopMetaCamera::OnObjectDragged(const Pointer& pointer) {
   if (_movingBySequence) return;
   const auto touches = Input::Touches();
   if (_pinching && touches.size() > 1) {
+    // Each moving finger reports the same frame's spread; it zooms once.
+    if (std::exchange(_pinchFrame, Time::FrameCount()) == Time::FrameCount()) return;
     const Touch& first = touches[0];
     const Touch& second = touches[1];
     const float before = glm::length((first.position - first.delta) - (second.position - second.delta));
@@ -103,12 +106,16 @@ void ShopMetaCamera::OnObjectReleased(const Pointer&) {
   _targetMovementPosition = GetObject().Position();
 }
 
+// A pinch zooms a little in every frame, each step before the last has moved: the steps add up from where the last
+// one was going, or a finger that keeps moving would hold the view still.
 void ShopMetaCamera::zoom(float increment) {
-  _zoomTween.Cancel(false);
   const float from = _camera->_fieldOfView;
-  const float to = std::clamp(from + increment, kLeastFieldOfView, kMostFieldOfView);
-  _zoomTween =
-      tween::Value(*this, from, to, kZoomSeconds, [this](float degrees) { SetFieldOfView(degrees); }).Unscaled();
+  const float base = _zoomTween.HasActiveTween() ? _zoomTarget : from;
+  _zoomTween.Cancel(false);
+  _zoomTarget = std::clamp(base + increment, kLeastFieldOfView, kMostFieldOfView);
+  _zoomTween = tween::Value(*this, from, _zoomTarget, kZoomSeconds, [this](float degrees) {
+                 SetFieldOfView(degrees);
+               }).Unscaled();
 }
 
 void ShopMetaCamera::ClampCamera() {
@@ -121,6 +128,7 @@ void ShopMetaCamera::OnNewSequenceReceived(const AnimationSequence& sequence) {
   if (_movingBySequence) return;
   _pinching = false;
   _movingBySequence = true;
+  _zoomTween.Cancel(false);  // the flight sets the view's angle
   LandNow();
   const Vec3 end = sequence.GoToPosition + kUp * kFlightHeight;
   const float fieldOfView = sequence.FiledOfView;

@@ -61,6 +61,8 @@ class ShopMetaCamera : public engine::Component {
   engine::Vec3 _startPos{0};
   float _startFov = 40;
   Utilities::TweenWrapper _zoomTween;
+  float _zoomTarget = 40;  // where the running zoom is going
+  int64_t _pinchFrame = -1;
   engine::Vec3 _screenWorldBottomLeft{0};
   engine::Vec3 _screenWorldUpperRight{0};
   engine::Vec3 _screenDiagonal{0};

@@ -1,5 +1,8 @@
 #include "game/meta/shop/shop_meta_minigame.h"
 
+#include <ranges>
+
+#include "engine/core/log.h"
 #include "game/core/haptics/vibration_manager.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/meta/shop/shop_analytics.h"
@@ -25,8 +28,9 @@ void Room::Initialize(ShopMetaManager& manager) {
   _sequencedUICards.clear();
 }
 
-void Room::Open(const std::vector<UICardState>& cardStates) {
+void Room::Open(const std::vector<UICardState>& savedStates) {
   if (const Action furnish = std::exchange(_furnish, {})) furnish();
+  const std::vector<UICardState> cardStates = ReachableOrFirstVisit(savedStates);
   GetObject().SetActive(true);
   _sequencedUICards.clear();
   _chest->Initialize(IsHeaven() ? GameDataManager::HeavenShopOpenedBefore() : GameDataManager::HellShopOpenedBefore(),
@@ -59,16 +63,56 @@ void Room::Close() {
 }
 
 bool Room::CheckPrerequsities(const std::vector<Prerequisite>& prerequisites) const {
+  std::vector<bool> isBought;
+  for (const auto& card : _cards) isBought.push_back(card->UICardState > UICardState::Unlocked);
+  return Holds(prerequisites, isBought);
+}
+
+bool Room::Holds(const std::vector<Prerequisite>& prerequisites, const std::vector<bool>& isBought) const {
   for (const Prerequisite& prerequisite : prerequisites) {
     if (prerequisite.PrerequisiteType != PrerequisiteType::TierCount) continue;
     int count = 0;
-    for (size_t j = 0; j < _cards.size() && j < _items.size(); ++j) {
-      const bool isBought = _cards[j]->UICardState > UICardState::Unlocked;
-      if (_items[j]->Tier == prerequisite.TierType && isBought) ++count;
+    for (size_t j = 0; j < isBought.size() && j < _items.size(); ++j) {
+      if (_items[j]->Tier == prerequisite.TierType && isBought[j]) ++count;
       if (count >= prerequisite.Count) return true;
     }
   }
   return false;
+}
+
+// Buys what the states hold bought in any order that the prerequisites allow: buying only ever unlocks, so if any
+// order reaches them all, this one does.
+bool Room::CanBeReached(const std::vector<UICardState>& cardStates) const {
+  const size_t count = _cards.size();
+  if (cardStates.size() > count || count == 0) return false;
+  const auto stateOf = [&](size_t i) { return i < cardStates.size() ? cardStates[i] : UICardState::Locked; };
+  if (stateOf(0) == UICardState::Locked) return false;
+  const auto isForSale = [&](size_t i, const std::vector<bool>& bought) {
+    return i == 0 || (std::ranges::find(bought, true) != bought.end() && Holds(_cards[i]->_prerequisites, bought));
+  };
+  std::vector<bool> bought(count, false);
+  for (bool hasBought = true; hasBought;) {
+    hasBought = false;
+    for (size_t i = 0; i < count; ++i) {
+      if (bought[i] || stateOf(i) <= UICardState::Unlocked || !isForSale(i, bought)) continue;
+      bought[i] = hasBought = true;
+    }
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const bool isBought = stateOf(i) > UICardState::Unlocked;
+    if (isBought != bought[i] || (stateOf(i) == UICardState::Unlocked && !isForSale(i, bought))) return false;
+  }
+  return true;
+}
+
+std::vector<UICardState> Room::ReachableOrFirstVisit(const std::vector<UICardState>& cardStates) const {
+  if (CanBeReached(cardStates)) return cardStates;
+  std::string digits;
+  for (const UICardState state : cardStates | std::views::take(24)) digits += std::to_string(static_cast<int>(state));
+  Log::Error("The saved cards of the {} room, \"{}\", are none that play leaves; the room starts again",
+             IsHeaven() ? "heaven" : "hell", digits);
+  GameDataManager::UpdateUICards(IsHeaven(), ShopItemsData::FirstVisit());
+  return ShopItemsData::FirstVisit();
 }
 
 void Room::SaveCardStates() {

@@ -40,6 +40,10 @@ class ShopMetaMinigame : public GameMechBehaviours::Interfaces::LitComponent {
 
   /// True once any `TierCount` entry holds; an empty list never does.
   bool CheckPrerequsities(const std::vector<Prerequisite>& prerequisites) const;
+  /// Whether play can leave the room so: no more states than cards, the first card never locked, and every other card
+  /// for sale or bought only once what was bought before it met its prerequisites. A card still locked although it
+  /// could be for sale is let be: the next purchase unlocks it.
+  bool CanBeReached(const std::vector<UICardState>& cardStates) const;
   /// Saves every card's state, then pays and queues the flight and the evolution.
   void OnUICardBought(ShopMetaUICardBehaviour& card, bool primary, int price);
   void SendRWWatchedEvent(const ShopMetaUICardBehaviour& card) const;
@@ -58,6 +62,9 @@ class ShopMetaMinigame : public GameMechBehaviours::Interfaces::LitComponent {
   void OnSequenceCompleted();
   void OnObjectEvolutionComplete();
   int CardNumber(const ShopMetaUICardBehaviour& card) const;
+  /// The rule over given purchases, card by card.
+  bool Holds(const std::vector<Prerequisite>& prerequisites, const std::vector<bool>& isBought) const;
+  std::vector<UICardState> ReachableOrFirstVisit(const std::vector<UICardState>& cardStates) const;
 
   engine::Ref<ShopMetaManager> _shopMetaManager;
   std::vector<engine::Ref<ShopMetaUICardBehaviour>> _sequencedUICards;

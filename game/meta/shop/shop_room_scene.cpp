@@ -262,7 +262,8 @@ void AddChest(ShopMetaMinigame& room, Object& set, bool heaven) {
   Pulse(badge.GetObject().SetLocalPosition({0, .4f, -.7f}).SetLocalEulerAngles({kCameraPitch, 18, 0}), .12f);
 
   const Quat facing = Euler(kCameraPitch, 18, 0);
-  Object& amount = root.AddInactiveChild("Amount", {0, 1.9f, -.3f}).SetLocalRotation(facing);
+  // High over the countdown, which goes on counting beside it.
+  Object& amount = root.AddInactiveChild("Amount", {0, 2.5f, -.2f}).SetLocalRotation(facing);
   chest._moneyAmountText = amount.Add<ui::WorldText>();
   chest._moneyAmountText->_style = Headline(.5f);
   Object& timer = root.AddChild("Timer", {0, 1.2f, -.2f}).SetLocalRotation(facing);
@@ -283,10 +284,16 @@ void AddChest(ShopMetaMinigame& room, Object& set, bool heaven) {
   auto& detector = root.Add<Utilities::AnimEventTriggerDetector>();
   chest._animEventTriggerDetector = detector;
   const Vec3 rest(1), crouch(1.14f, .8f, 1.14f);
+  // Closed keys all that opening changes, since the next visit starts from it: a room that closes takes the chest
+  // back to its first state, not to how it was.
   const Clip closed = Clip(4)
                           .Loop()
                           .Active(timer, {{0, true}})
                           .Active(heap, {{0, false}})
+                          .Active(badge.GetObject(), {{0, true}})
+                          .Active(fountain, {{0, false}})
+                          .Active(amount, {{0, false}})
+                          .Rotation(lid, {{0, Vec3(0)}})
                           .Scale3(body, {{2, rest}, {2.1f, Lerp(rest, crouch, .6f)}, {2.6f, rest, Ease::OutElastic}});
   const Clip open = Clip(1.3f)
                         .Active(badge.GetObject(), {{0, false}})

@@ -250,6 +250,7 @@ struct ButtonLook {
   Paint top;
   Paint lip;
   Color outline;
+  float labelSize = 1.05f;  ///< Of the pill's half height
 };
 
 /// A pill in the scene that pops in, squashes when pressed and springs back.
@@ -257,7 +258,7 @@ Wheel3DButton& AddButton(Object& level, const ButtonLook& look, Vec3 at) {
   Object& root = level.AddChild(look.name, at);
   Object& body = root.AddChild("Body");
   AddModel(body, "Pill", ButtonPill(look.halfSize, look.top, look.lip));
-  AddLabel(body, look.label, look.halfSize.y * 1.05f, {0, .02f, -.13f}, look.outline);
+  AddLabel(body, look.label, look.halfSize.y * look.labelSize, {0, .02f, -.13f}, look.outline);
   root.Add<BoxCollider>(Vec3(2 * look.halfSize.x + .1f, 2 * look.halfSize.y + .2f, .4f));
   auto& button = root.Add<Wheel3DButton>();
   button.EnableName = "Enable";
@@ -293,13 +294,15 @@ void AddButtons(WheelOfFortuneLevelManager& level) {
   Pulse(badge, .08f, .8f);
   level.rewardedButton = mega;
   mega.OnTurnClicked.Add(&mega, &Wheel3DButton::ButtonClicked);  // the spin button's bounce is the manager's to play
+  // Quieter than the offer, but read at a glance: white letters outlined in navy, as on the other buttons.
   level.noThanksButton = AddButton(root,
                                    {"NoThanksButton",
                                     "No thanks",
-                                    {.62f, .16f},
-                                    Paint(candy::kCream.bottom, .6f),
-                                    Paint(candy::kCream.lip, .6f),
-                                    candy::kCream.outline},
+                                    {.8f, .18f},
+                                    Paint(candy::kBlue.bottom, .9f),
+                                    Paint(candy::kBlue.lip, .9f),
+                                    candy::kBlue.outline,
+                                    1.4f},
                                    kNoThanksSpot);
   level.noThanksButton->OnTurnClicked.Add(level.noThanksButton.Get(), &Wheel3DButton::ButtonClicked);
 }
@@ -372,7 +375,10 @@ GameMechBehaviours::MiniGames::MiniGameManager& BuildWheelOfFortuneGame(Object& 
   AddSet(root);
   game.currentLevel = BuildLevel(root, comingGame, tools);
   Object& canvas = CanvasOf(game);
-  ui::AddText(canvas, "Title", "Spin to Win!", Headline(92), {.anchor = ui::kTop, .position = {0, -246}});
+  // Narrow enough to keep clear of the key slots beside it.
+  ui::TextStyle title = Headline(92);
+  title.shrinksToFit = true;
+  ui::AddText(canvas, "Title", "Spin to Win!", title, {.anchor = ui::kTop, .position = {0, -246}, .size = {410, 130}});
   return game;
 }
 

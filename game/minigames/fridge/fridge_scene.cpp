@@ -95,7 +95,7 @@ const Theme kThemes[] = {
 using Meshes = std::array<MeshPtr, static_cast<size_t>(Dish::Cupcake) + 1>;
 
 void AddRoom(Object& level, const Theme& theme) {
-  Model floor = Floor({{-7, -12}, {7, 4}}, 1.6f);  // deep enough to reach a tall screen's bottom
+  Model floor = Floor({{-7, -12}, {7, 4}}, 1.6f);                    // deep enough to reach a tall screen's bottom
   Model wall = Wall({{-7, 0}, {7, 12}}, kFridgeDepth + .15f, 1.1f);  // up past a tall screen's top
   Model props;
   // A worktop to the left, with a plant, and a magnet-covered look to the room.

@@ -44,10 +44,14 @@ void GamePanelUI::OnBeforeClose() {
 
 void GamePanelUI::BindButtons() {
   Tracked* owner = _whileOpen.get();
-  _refreshLevelButton->Clicked.Add(owner, [] { RestartLevelClicked(); });
+  _refreshLevelButton->Clicked.Add(owner, [this] { OnRefreshButtonClicked(); });
   _vibrateButton->Clicked.Add(owner, [this] { OnVibrateButtonPressed(); });
-  if (_settingsPopUp) _settingsButton->Clicked.Add(owner, [this] { _settingsPopUp->OpenSettingsPanel(); });
+  if (_settingsPopUp) _settingsButton->Clicked.Add(owner, [this] { OnSettingsButtonClicked(); });
 }
+
+void GamePanelUI::OnRefreshButtonClicked() { RestartLevelClicked(); }
+
+void GamePanelUI::OnSettingsButtonClicked() { _settingsPopUp->OpenSettingsPanel(); }
 
 void GamePanelUI::ListenToTheGame() {
   Tracked* owner = _whileOpen.get();
@@ -75,14 +79,17 @@ void GamePanelUI::OpenHideableObjects() {
 
 void GamePanelUI::CloseHideableObjects() { _hideableObjects->SetActive(false); }
 
+// The level page's button goes with the hideables: a level chosen from inside a room would start under it.
 void GamePanelUI::OnShopOpening() {
+  if (std::exchange(_shopOpen, true)) return;
   _hideableObjects->SetActive(false);
-  _shopOpen = true;
+  LevelSelectionManager::SetActivateSelectionButton(false);
 }
 
 void GamePanelUI::OnShopClosing() {
+  if (!std::exchange(_shopOpen, false)) return;
   _hideableObjects->SetActive(true);
-  _shopOpen = false;
+  LevelSelectionManager::SetActivateSelectionButton(true);
 }
 
 void GamePanelUI::OnLevelSessionStarted() {

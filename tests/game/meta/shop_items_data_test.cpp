@@ -10,7 +10,6 @@ namespace {
 using namespace ShopMeta;
 using engine::Preferences;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using enum UICardState;
 
 using ShopItemsDataTest = testing_support::EngineTest;
@@ -32,14 +31,17 @@ TEST_F(ShopItemsDataTest, CardsAreReadADigitEachAndWrittenBackAtOnce) {
   EXPECT_TRUE(data.HellOpenedBefore());
 }
 
-TEST_F(ShopItemsDataTest, ACharacterThatNamesNoStateLeavesItsCardLocked) {
-  Preferences::SetString(ShopItemsData::HEAVENUICARDSTATESKEY, "19-");
-  Preferences::SetString(ShopItemsData::HELLUICARDSTATESKEY, "");
-  ShopItemsData data;
-  data.LoadFromStorage();
-  EXPECT_THAT(data.HeavenUICardStates(), ElementsAre(Unlocked, Locked, Locked));
-  EXPECT_THAT(data.HellUICardStates(), IsEmpty());
-  EXPECT_EQ(TakeLogged(engine::LogType::Error).size(), 2);
+TEST_F(ShopItemsDataTest, AValueThatIsNoStringOfStateDigitsIsLoggedAndReadAndStoredAsTheFirstVisit) {
+  for (const std::string damaged : {"", "9999", "4", "-1", "1x9", "12a"}) {
+    Preferences::SetString(ShopItemsData::HEAVENUICARDSTATESKEY, damaged);
+    Preferences::SetString(ShopItemsData::HELLUICARDSTATESKEY, "3210");
+    ShopItemsData data;
+    data.LoadFromStorage();
+    EXPECT_THAT(data.HeavenUICardStates(), ElementsAre(Unlocked)) << damaged;
+    EXPECT_THAT(data.HellUICardStates(), ElementsAre(Complete, Rewarded, Unlocked, Locked)) << "the rooms are apart";
+    EXPECT_EQ(Preferences::GetString(ShopItemsData::HEAVENUICARDSTATESKEY), "1") << damaged;
+    EXPECT_EQ(TakeLogged(engine::LogType::Error).size(), 1) << damaged;
+  }
 }
 
 }  // namespace

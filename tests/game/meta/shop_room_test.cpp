@@ -1,12 +1,18 @@
 // The shop rooms, opened over a level of the real game as the shop's manager opens them.
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "art/ui/dialog.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/world_text.h"
+#include "game/core/level_selection/level_selection_page_handler.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/meta/shop/shop_canvas.h"
 #include "game/meta/shop/shop_meta_buttons_controller.h"
@@ -170,6 +176,66 @@ TEST_F(ShopRoomTest, AChestVideoPaysOnceWhetherTheRoomIsLeftBeforeOrAfterTheLidI
   EXPECT_GE(paid, 2 * 750);
 }
 
+/// Where a line of `characters` characters of a world text shows through `camera`, a little wider than it can be.
+Area ScreenBoxOf(const ui::WorldText& text, size_t characters, const Camera& camera) {
+  const Vec2 half = Vec2(.7f * static_cast<float>(characters), 1.1f) * text._style.size / 2.f;
+  Area box{Vec2(kInfinity), Vec2(-kInfinity)};
+  for (const Vec2& corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
+    const Vec2 point(camera.WorldToScreen(text.GetObject().ToWorld(Vec3(corner, 0))));
+    box = {glm::min(box.min, point), glm::max(box.max, point)};
+  }
+  return box;
+}
+
+bool Overlap(const Area& one, const Area& other) {
+  return glm::all(glm::lessThan(one.min, other.max)) && glm::all(glm::lessThan(other.min, one.max));
+}
+
+TEST_F(ShopRoomTest, AChestOpenedOnOneVisitIsClosedOnTheNextAndItsAmountClearsItsCountdown) {
+  Start(R"({"__HEAVENOPENEDBEFOREKEY__": 1})");
+  ShopMetaMinigame& room = Open(true);
+  ShopMetaRewardedChestBehaviour& chest = *room._chest;
+  const Object& lid = *chest.GetObject().FindChild("Body")->FindChild("Lid");
+  const Object& badge = *chest.GetObject().FindChild("Badge");
+  const Object& amount = chest._moneyAmountText->GetObject();
+  chest.OnClick();
+  SendResult(ShopMetaRewardedChestBehaviour::kPlacement, true);
+  _driver->Wait(2);
+  ASSERT_TRUE(amount.IsActiveInHierarchy());
+  ASSERT_GT(std::abs(lid.LocalEulerAngles().x), 30) << "the lid is up";
+  const Camera& camera = room._shopMetaCamera->GetCamera();
+  const Area shownAmount = ScreenBoxOf(*chest._moneyAmountText, 4, camera);
+  const Area countdown = ScreenBoxOf(*chest._chestTimerBehaviour->text, 5, camera);
+  EXPECT_FALSE(Overlap(shownAmount, countdown)) << "the largest amount and the time side by side";
+  Close();
+
+  Open(true);
+  _driver->Wait(.5);
+  EXPECT_NEAR(lid.LocalEulerAngles().x, 0, .01f) << "the lid is down";
+  EXPECT_FALSE(amount.IsActiveInHierarchy()) << "no amount before a video";
+  EXPECT_TRUE(badge.IsActiveInHierarchy()) << "the video badge is back";
+  const int requests = _videoRequests;
+  chest.OnClick();
+  EXPECT_EQ(_videoRequests, requests + 1) << "it opens again";
+  Close();
+}
+
+// The room is built, shown and moved while physics stands still; a press finds the chest's collider where its
+// transform is, with nothing to bring the two in step.
+TEST_F(ShopRoomTest, ATapOnTheChestReachesItWhilePhysicsStandsStillAndMovesNoCamera) {
+  Start(R"({"__HELLOPENEDBEFOREKEY__": 1})");
+  ShopMetaMinigame& room = Open(false);
+  const ShopMetaCamera& camera = *room._shopMetaCamera;
+  const Vec3 target = camera.TargetPosition();
+  Object& chest = room._chest->GetObject();
+  chest.SetPosition(chest.Position() + Vec3(80, 0, 60));
+  _driver->Step();
+  _driver->Tap(Vec2(camera.GetCamera().WorldToScreen(chest.Position())));
+  EXPECT_EQ(_videoRequests, 1);
+  EXPECT_EQ(camera.TargetPosition(), target);
+  Close();
+}
+
 TEST_F(ShopRoomTest, AVideoCompletesACardOnceHoweverItIsPressedOrAnsweredAndClosingWithoutARoomDoesNothing) {
   Start(R"({"__SCORESAVEKEY__": 100, "__HEAVENUICARDSTATESKEY__": "2"})");
   _manager->CloseShopMeta();
@@ -204,17 +270,55 @@ TEST_F(ShopRoomTest, AVideoCompletesACardOnceHoweverItIsPressedOrAnsweredAndClos
       << "a video that ends after the room";
 }
 
-TEST_F(ShopRoomTest, SavedCharactersThatNameNoStateReadAsLockedCards) {
-  Start(R"({"__HEAVENUICARDSTATESKEY__": "1x9", "__HELLUICARDSTATESKEY__": "3"})");
-  ShopMetaMinigame& room = Open(true);
-  EXPECT_EQ(room._cards[0]->UICardState, Unlocked);
-  EXPECT_EQ(room._cards[1]->UICardState, Locked);
-  EXPECT_EQ(room._cards[2]->UICardState, Locked);
-  EXPECT_TRUE(room._cards[2]->_lockedButton->IsActive());
-  Close();
-  EXPECT_EQ(Open(false)._cards[0]->UICardState, Complete) << "the rooms keep their own cards";
-  Close();
+/// Saved cards of the heaven room and of the hell room, and whether play can leave each so. Both rooms have five
+/// cards, of the tiers 1, 1, 2, 2 and 3, each after the first unlocked by buying one of the tier before more.
+struct SavedCards {
+  std::string name;
+  std::string heaven;
+  bool isHeavenReachable;
+  std::string hell;
+  bool isHellReachable;
+};
+
+void PrintTo(const SavedCards& saved, std::ostream* out) { *out << saved.name; }
+
+class ShopSavedCardsTest : public ShopRoomTest, public testing::WithParamInterface<SavedCards> {};
+
+TEST_P(ShopSavedCardsTest, AStatePlayCannotLeaveIsLoggedAndReadAsTheFirstVisitAndOneItCanIsShownAsItIs) {
+  const SavedCards& saved = GetParam();
+  Start(fmt::format(R"({{"__HEAVENUICARDSTATESKEY__": "{}", "__HELLUICARDSTATESKEY__": "{}"}})", saved.heaven,
+                    saved.hell));
+  for (const bool heaven : {true, false}) {
+    const std::string& digits = heaven ? saved.heaven : saved.hell;
+    const ShopMetaMinigame& room = Open(heaven);
+    const auto key = heaven ? ShopItemsData::HEAVENUICARDSTATESKEY : ShopItemsData::HELLUICARDSTATESKEY;
+    std::string shown;
+    for (const auto& card : room._cards) shown += std::to_string(static_cast<int>(card->UICardState));
+    if (heaven ? saved.isHeavenReachable : saved.isHellReachable) {
+      EXPECT_EQ(shown, (digits + "00000").substr(0, 5));
+      EXPECT_EQ(Preferences::GetString(key), digits) << "kept as it is";
+    } else {
+      EXPECT_EQ(shown, "10000");
+      EXPECT_TRUE(room._cards[0]->_priceButton->IsActive()) << "the first card is for sale again";
+      EXPECT_EQ(Preferences::GetString(key), "1") << "mended";
+    }
+    Close();
+  }
+  const auto errors = TakeLogged(LogType::Error);
+  EXPECT_EQ(std::ranges::count_if(errors, [](const std::string& line) { return line.find("saved") != line.npos; }),
+            !saved.isHeavenReachable + !saved.isHellReachable)
+      << "each damaged room once";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shop, ShopSavedCardsTest,
+    testing::Values(SavedCards{"NothingForSaleAndAllForSale", "00000", false, std::string(100'000, '1'), false},
+                    SavedCards{"NoStates", "9999", false, "-1", false},
+                    SavedCards{"ForSaleAndBoughtBeforeTheirPrerequisites", "11000", false, "20200", false},
+                    SavedCards{"NoCardsAndACardTooMany", "", false, "210000", false},
+                    SavedCards{"ShorterThanTheRowAndPlayedThroughThreeCards", "2", true, "22310", true},
+                    SavedCards{"AllCompleteAndTheFirstVisit", "33333", true, "1", true}),
+    [](const testing::TestParamInfo<SavedCards>& info) { return info.param.name; });
 
 TEST_F(ShopRoomTest, OnlyTierCountsUnlockAndAnEmptyListNever) {
   Start(R"({"__HEAVENUICARDSTATESKEY__": "2"})");
@@ -232,23 +336,89 @@ TEST_F(ShopRoomTest, OnlyTierCountsUnlockAndAnEmptyListNever) {
   Close();
 }
 
-TEST_F(ShopRoomTest, APanStaysInItsBoxAtItsHeightAndAPinchInItsAngles) {
-  Start("{}");
-  ShopMetaMinigame& room = Open(true);
-  ShopMetaCamera& camera = *room._shopMetaCamera;
-  Pointer finger;
-  finger.delta = {4000, -4000};
-  camera.OnObjectDragged(finger);
-  EXPECT_EQ(camera.TargetPosition().x, ShopMetaCamera::_xLeft) << "the view follows the finger";
-  EXPECT_EQ(camera.TargetPosition().z, ShopMetaCamera::_zRight);
-  EXPECT_EQ(camera.TargetPosition().y, ShopMetaCamera::_yPos);
-  for (const float increment : {-100.f, 100.f}) {
-    camera.zoom(increment);
-    _driver->Wait(.3);
-    EXPECT_EQ(camera.GetCamera()._fieldOfView,
-              increment < 0 ? ShopMetaCamera::kLeastFieldOfView : ShopMetaCamera::kMostFieldOfView);
+/// Two fingers on the room, `fromGap` apart across the middle of the screen, moved evenly to `toGap` apart over
+/// `frames` frames and lifted.
+void Pinch(playtest::Driver& driver, float fromGap, float toGap, int frames) {
+  const Vec2 middle = Screen::Size() * .5f;
+  const auto at = [&](float gap, float side) { return middle + Vec2(side * gap / 2, 0); };
+  Input::FeedPress(0, at(fromGap, -1));
+  driver.Step();
+  Input::FeedPress(1, at(fromGap, 1));
+  driver.Step();
+  for (int frame = 1; frame <= frames; ++frame) {
+    const float gap = fromGap + (toGap - fromGap) * static_cast<float>(frame) / static_cast<float>(frames);
+    Input::FeedMove(0, at(gap, -1));
+    Input::FeedMove(1, at(gap, 1));
+    driver.Step();
   }
+  Input::FeedLift(1);
+  Input::FeedLift(0);
+  driver.Wait(.3);
+}
+
+TEST_F(ShopRoomTest, FingersSpreadingNarrowTheViewByTheirSpreadAndPinchingInWidensItWithinItsAngles) {
+  Start(R"({"__HEAVENOPENEDBEFOREKEY__": 1})");  // the hell room then has no chest to press, nor a welcome
+  ShopMetaMinigame& room = Open(false);
+  const float& fieldOfView = room._shopMetaCamera->GetCamera()._fieldOfView;
+  const float start = fieldOfView;
+  Pinch(*_driver, 300, 400, 20);
+  EXPECT_NEAR(fieldOfView, start - 100 / 10.f, .5f) << "a tenth of a degree a unit of spread, however many move";
+  Pinch(*_driver, 80, 680, 30);
+  EXPECT_FLOAT_EQ(fieldOfView, ShopMetaCamera::kLeastFieldOfView);
+  Pinch(*_driver, 680, 80, 30);
+  EXPECT_FLOAT_EQ(fieldOfView, ShopMetaCamera::kMostFieldOfView);
   Close();
+}
+
+TEST_F(ShopRoomTest, APanStaysInItsBoxAtItsHeightAndTheFingerLeftOfAPinchPans) {
+  Start(R"({"__HEAVENOPENEDBEFOREKEY__": 1})");
+  ShopMetaMinigame& room = Open(false);
+  ShopMetaCamera& camera = *room._shopMetaCamera;
+  const Vec3 start = camera.TargetPosition();
+  const Vec2 middle = Screen::Size() * .5f;
+  _driver->Press(middle);
+  Input::FeedPress(1, middle + Vec2(200, 0));
+  _driver->Step();
+  EXPECT_TRUE(camera.IsPinching());
+  Input::FeedLift(1);
+  _driver->Step();
+  _driver->MoveTo(middle + Vec2(0, -10), .1);
+  EXPECT_FALSE(camera.IsPinching());
+  _driver->MoveTo(middle + Vec2(300, -300), .5);
+  EXPECT_LT(camera.TargetPosition().x, start.x) << "the view follows the finger";
+  EXPECT_EQ(camera.TargetPosition().y, ShopMetaCamera::_yPos);
+  for (int i = 0; i < 6; ++i) {
+    _driver->Press(middle + Vec2(-300, 300));
+    _driver->MoveTo(middle + Vec2(300, -300), .4);
+  }
+  _driver->Lift();
+  EXPECT_EQ(camera.TargetPosition().x, ShopMetaCamera::_xLeft);
+  EXPECT_EQ(camera.TargetPosition().z, ShopMetaCamera::_zRight);
+  Close();
+}
+
+TEST_F(ShopRoomTest, InsideARoomTheLevelPageIsOutOfReachAndARoomClosedOtherwiseLeavesTheSettingsInReach) {
+  Start("{}");
+  const Vec2 levels = playtest::FindControl("LevelsButton").value();
+  const Vec2 settings = playtest::FindControl("Settings").value();
+  auto& page = *Scene::Root().GetInChildren<com::zembrix::levelselection::LevelSelectionPageHandler>();
+  int pages = 0;
+  page.LevelSelectionPageOpened.Add(_manager, [&] { ++pages; });
+
+  Open(true);
+  _driver->Tap(levels);
+  _driver->Wait(1);
+  EXPECT_EQ(pages, 0) << "no level can be chosen from inside a room";
+  Close();            // as nothing but the back button may
+  _driver->Wait(.5);  // the back button shrinks away
+  _driver->Tap(settings);
+  _driver->Wait(1);
+  EXPECT_TRUE(playtest::FindControl("CloseSettings")) << "the back button has gone from over the settings";
+  playtest::TapControl(*_driver, "CloseSettings");
+  _driver->Wait(1);
+  _driver->Tap(levels);
+  _driver->Wait(1);
+  EXPECT_EQ(pages, 1) << "the level page is back with the level";
 }
 
 TEST_F(ShopRoomTest, WithTheSwitchesOffTheEntryShowsNothingAndRecordsNothing) {

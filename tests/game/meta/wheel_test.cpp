@@ -5,6 +5,7 @@
 
 #include "art/ui/skin.h"
 #include "engine/core/screen.h"
+#include "engine/ui/world_text.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/meta/wheel/wheel_of_fortune_manager.h"
@@ -160,6 +161,25 @@ TEST_F(WheelTest, OneSwipeOverTheMegaWheelAsksForOneVideoAndANewPressAsksAgain) 
 }
 
 /// Every way out of the offer that leaves without a mega spin.
+/// The height of a 3D button's letters on the screen, in screen units.
+float LetterHeight(const Wheel3DButton& button) {
+  const auto& text = *button.GetObject().GetInChildren<ui::WorldText>();
+  const Object& label = text.GetObject();
+  const float size = text._style.size;  // in the label's own units
+  const Camera& camera = *playtest::LevelCamera();
+  return std::abs(camera.WorldToScreen(label.ToWorld({0, size, 0})).y - camera.WorldToScreen(label.Position()).y);
+}
+
+// On the smallest screen, the way out of the offer reads as a button with words of the offer's own weight.
+TEST_F(WheelTest, NoThanksIsReadAtAGlanceBesideTheOffer) {
+  Start();
+  SpinTheFreeWheel();
+  _driver->Wait(.5);  // grown
+  const float offer = LetterHeight(*Level().rewardedButton);
+  EXPECT_GT(LetterHeight(*Level().noThanksButton), .6f * offer);
+  EXPECT_GT(offer, 40) << "screen units";
+}
+
 class WayOutTest : public WheelTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(WayOutTest, FinishesAsAWinAndThenNothingAsksForAVideo) {
