@@ -13,7 +13,7 @@ constexpr float kRestAspect = 9.f / 16;
 
 }  // namespace
 
-Vec3 HeroFraming::EyeFor(float screenHeight) const {
+Vec3 Framing::EyeFor(float screenHeight) const {
   const Quat rotation = _view.Rotation();
   // A camera keeps the 9:16 frame's width on a narrower screen, and so sees more of the height there.
   const Vec2 restSlope = Camera::HalfSlope(_view.fieldOfView, {Screen::kWidth, Screen::kWidth / kRestAspect});

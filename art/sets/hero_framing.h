@@ -5,12 +5,10 @@
 
 namespace art {
 
-/// Moves its camera along the view of `_view` so that a ball round the hero fills the band of the screen that the HUD
-/// and the tray leave free, up to a share of the screen's width. Put it on the camera; its parent may turn (a lean),
-/// since only the local position is set, every frame.
-class HeroFraming : public engine::Component {
- public:
-  // Set by the scene. Points are in the camera's parent's space.
+/// Where a camera looking along `_view` stands so that a ball round the hero fills the band of the screen that the HUD
+/// and the tray leave free, up to a share of the screen's width.
+struct Framing {
+  // Points are in the camera's parent's space.
   Viewpoint _view;  ///< At rest, as it is framed at 9:16 apart from its range.
   engine::Vec3 _hero{0};
   float _heroRadius = 1;
@@ -26,7 +24,11 @@ class HeroFraming : public engine::Component {
 
   /// Where the camera stands for a screen of that height, in the parent's space.
   engine::Vec3 EyeFor(float screenHeight) const;
+};
 
+/// Keeps its camera framed: put it on the camera, whose parent may turn (a lean), since only the local position is set,
+/// every frame.
+class HeroFraming : public engine::Component, public Framing {
  private:
   void OnCreate() override { Place(); }
   void OnFrame() override { Place(); }

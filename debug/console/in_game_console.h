@@ -215,6 +215,9 @@ class InGameConsoleViewManager {
   static void RemoveHost();
   /// Null until made, and once removed.
   static engine::Object* Host();
+  /// Keeps the switching square within this side, in screen units: the room that the game's own controls leave in the
+  /// top-left corner. Before the views are built.
+  static void KeepCornerWithin(float side) { _cornerRoom = side; }
 
  private:
   static engine::Routine RunOnMainRoutines();
@@ -224,6 +227,7 @@ class InGameConsoleViewManager {
   static engine::Routine StartMainThreadRoutinesConditionallyLooped(std::function<bool()> condition,
                                                                     RoutineFactory factory);
 
+  static inline float _cornerRoom = engine::kInfinity;
   static inline std::mutex _dispatchMutex;
   static inline std::deque<RoutineFactory> _mainThreadRoutines;
   static inline std::deque<std::pair<std::function<bool()>, RoutineFactory>> _mainThreadLoopedRoutines;

@@ -14,7 +14,7 @@ using ZembrixEvent::BackgroundHandling::kOnForeground;
 
 void CountSession() {
   constexpr std::string_view kKey = ZembrixSessionTracking::kSessionCountKey;
-  UserData::Save(kKey, engine::SaturatedSum(UserData::Load(kKey, -1), 1));
+  UserData::Save(kKey, engine::SaturatedSum(UserData::LoadCount(kKey, -1), 1));
 }
 
 }  // namespace

@@ -195,4 +195,14 @@ void Controller::ReturnFrom(bool heaven) {
   sdk::ZembrixSDK::ShowInterstitialAd();
 }
 
+void Controller::OnShopClosed() {
+  bool wasLeftOpen = false;
+  for (const bool heaven : {true, false}) {
+    if (!std::exchange(BackClickable(heaven), false)) continue;
+    Trigger(EntryOf(heaven).back, "Disable");
+    wasLeftOpen = true;
+  }
+  if (wasLeftOpen) ButtonsClickable(CanShowHeaven() && OpenedBefore(true), CanShowHell() && OpenedBefore(false));
+}
+
 }  // namespace ShopMeta

@@ -81,6 +81,9 @@ class ShopMetaButtonsController : public engine::Component {
   void OpenHellShopMeta();
   void ReturnFromHeavenShopMeta();
   void ReturnFromHellShopMeta();
+  /// After a room has closed: one closed by other means than its back button leaves the button out of play, and the
+  /// entries of the rooms revealed before in play.
+  void OnShopClosed();
 
   bool IsEnteringHeaven() const { return _isEnteringHeaven; }
   bool IsHeavenClickable() const { return _heavenButtonClickable; }

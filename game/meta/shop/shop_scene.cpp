@@ -100,14 +100,20 @@ void OfferDuringLevels(Controller& controller) {
                                           [&controller](const auto&) { controller.HideShopButtons(false, false); });
 }
 
+/// The HUD's controls are out of play while a room is open, and the back button goes with the room, whatever opens or
+/// closes it.
 void Connect(Controller& controller, ShopMetaManager& manager) {
   controller.ShopOpening.Add(&manager, [&] {
     if (auto* hud = Hud()) hud->OnShopOpening();
     manager.OpenShopMeta(controller.IsEnteringHeaven());
   });
-  controller.ShopClosing.Add(&manager, [&] {
+  controller.ShopClosing.Add(&manager, [&] { manager.CloseShopMeta(); });
+  ShopMetaManager::ShopOpened.Add(&manager, [](const auto&) {
+    if (auto* hud = Hud()) hud->OnShopOpening();
+  });
+  ShopMetaManager::ShopClosed.Add(&manager, [&controller] {
     if (auto* hud = Hud()) hud->OnShopClosing();
-    manager.CloseShopMeta();
+    controller.OnShopClosed();
   });
 }
 

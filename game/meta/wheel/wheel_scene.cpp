@@ -375,7 +375,10 @@ GameMechBehaviours::MiniGames::MiniGameManager& BuildWheelOfFortuneGame(Object& 
   AddSet(root);
   game.currentLevel = BuildLevel(root, comingGame, tools);
   Object& canvas = CanvasOf(game);
-  ui::AddText(canvas, "Title", "Spin to Win!", Headline(92), {.anchor = ui::kTop, .position = {0, -246}});
+  // Narrow enough to keep clear of the key slots beside it.
+  ui::TextStyle title = Headline(92);
+  title.shrinksToFit = true;
+  ui::AddText(canvas, "Title", "Spin to Win!", title, {.anchor = ui::kTop, .position = {0, -246}, .size = {410, 130}});
   return game;
 }
 

@@ -79,14 +79,17 @@ void GamePanelUI::OpenHideableObjects() {
 
 void GamePanelUI::CloseHideableObjects() { _hideableObjects->SetActive(false); }
 
+// The level page's button goes with the hideables: a level chosen from inside a room would start under it.
 void GamePanelUI::OnShopOpening() {
+  if (std::exchange(_shopOpen, true)) return;
   _hideableObjects->SetActive(false);
-  _shopOpen = true;
+  LevelSelectionManager::SetActivateSelectionButton(false);
 }
 
 void GamePanelUI::OnShopClosing() {
+  if (!std::exchange(_shopOpen, false)) return;
   _hideableObjects->SetActive(true);
-  _shopOpen = false;
+  LevelSelectionManager::SetActivateSelectionButton(true);
 }
 
 void GamePanelUI::OnLevelSessionStarted() {

@@ -12,6 +12,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/world_text.h"
+#include "game/core/level_selection/level_selection_page_handler.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/meta/shop/shop_canvas.h"
 #include "game/meta/shop/shop_meta_buttons_controller.h"
@@ -219,6 +220,22 @@ TEST_F(ShopRoomTest, AChestOpenedOnOneVisitIsClosedOnTheNextAndItsAmountClearsIt
   Close();
 }
 
+// The room is built, shown and moved while physics stands still; a press finds the chest's collider where its
+// transform is, with nothing to bring the two in step.
+TEST_F(ShopRoomTest, ATapOnTheChestReachesItWhilePhysicsStandsStillAndMovesNoCamera) {
+  Start(R"({"__HELLOPENEDBEFOREKEY__": 1})");
+  ShopMetaMinigame& room = Open(false);
+  const ShopMetaCamera& camera = *room._shopMetaCamera;
+  const Vec3 target = camera.TargetPosition();
+  Object& chest = room._chest->GetObject();
+  chest.SetPosition(chest.Position() + Vec3(80, 0, 60));
+  _driver->Step();
+  _driver->Tap(Vec2(camera.GetCamera().WorldToScreen(chest.Position())));
+  EXPECT_EQ(_videoRequests, 1);
+  EXPECT_EQ(camera.TargetPosition(), target);
+  Close();
+}
+
 TEST_F(ShopRoomTest, AVideoCompletesACardOnceHoweverItIsPressedOrAnsweredAndClosingWithoutARoomDoesNothing) {
   Start(R"({"__SCORESAVEKEY__": 100, "__HEAVENUICARDSTATESKEY__": "2"})");
   _manager->CloseShopMeta();
@@ -378,6 +395,30 @@ TEST_F(ShopRoomTest, APanStaysInItsBoxAtItsHeightAndTheFingerLeftOfAPinchPans) {
   EXPECT_EQ(camera.TargetPosition().x, ShopMetaCamera::_xLeft);
   EXPECT_EQ(camera.TargetPosition().z, ShopMetaCamera::_zRight);
   Close();
+}
+
+TEST_F(ShopRoomTest, InsideARoomTheLevelPageIsOutOfReachAndARoomClosedOtherwiseLeavesTheSettingsInReach) {
+  Start("{}");
+  const Vec2 levels = playtest::FindControl("LevelsButton").value();
+  const Vec2 settings = playtest::FindControl("Settings").value();
+  auto& page = *Scene::Root().GetInChildren<com::zembrix::levelselection::LevelSelectionPageHandler>();
+  int pages = 0;
+  page.LevelSelectionPageOpened.Add(_manager, [&] { ++pages; });
+
+  Open(true);
+  _driver->Tap(levels);
+  _driver->Wait(1);
+  EXPECT_EQ(pages, 0) << "no level can be chosen from inside a room";
+  Close();            // as nothing but the back button may
+  _driver->Wait(.5);  // the back button shrinks away
+  _driver->Tap(settings);
+  _driver->Wait(1);
+  EXPECT_TRUE(playtest::FindControl("CloseSettings")) << "the back button has gone from over the settings";
+  playtest::TapControl(*_driver, "CloseSettings");
+  _driver->Wait(1);
+  _driver->Tap(levels);
+  _driver->Wait(1);
+  EXPECT_EQ(pages, 1) << "the level page is back with the level";
 }
 
 TEST_F(ShopRoomTest, WithTheSwitchesOffTheEntryShowsNothingAndRecordsNothing) {

@@ -5,7 +5,7 @@
 #include "engine/core/screen.h"
 #include "engine/paint/paintable.h"
 #include "engine/physics/collider.h"
-#include "game/core/progress/game_data_manager.h"
+#include "tests/game/minigames/haptics_owner.h"
 #include "tests/game/minigames/shipped_game_test.h"
 #include "tests/support/engine_test.h"
 
@@ -19,7 +19,7 @@ class TunnelWashTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     Launch();
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game
+    testing_support::AddHapticsOwner();
     _root = Scene::Root().AddInactiveChild("Tunnel");
     _input = _root->AddChild("Input").Add<TunnelWashingInputManager>();
     _brush = _root->AddChild("Brush", {-1.9f, 2, 0});
