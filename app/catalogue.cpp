@@ -38,40 +38,41 @@
 namespace app {
 
 Managers::Catalogue MakeCatalogue() {
-  // The type, its number of variants, the function that builds it, whether it offers the tool box, and its title.
+  // The type, its number of variants, the function that builds it, whether it offers the tool box, and the function
+  // that draws one of its tool icons alone.
   // clang-format off
   return {
-      {MiniGameTypes::BlowClean, 1, BlowClean::BuildDustBlowingGame, true, "Blow the Keyboard", BlowClean::DustBlowingToolIcon},
-      {MiniGameTypes::BrushingDishes, 2, MiniGame::BrushingDishes_Minigame::BrushingDishes_Scripts::BuildDishBrushingGame, true, "Brush The Dishes!", MiniGame::BrushingDishes_Minigame::BrushingDishes_Scripts::DishBrushingToolIcon},
-      {MiniGameTypes::CarpetGame, 2, Minigame::CarpetGame::BuildCarpetGame, true, "Clean The Carpet", Minigame::CarpetGame::CarpetToolIcon},
-      {MiniGameTypes::CheesyPuff, 1, MiniGame::CheesyPuff_Minigame::CheesyPuff_Scripts::BuildCheesePuffGame, false, "Clean The Cheese Puffs!"},
-      {MiniGameTypes::CleanClassroom, 2, MiniGame::EraseDesk_MiniGame::EraseDesk_Scripts::BuildDeskErasingGame, true, "Erase The Writings!", MiniGame::EraseDesk_MiniGame::EraseDesk_Scripts::DeskErasingToolIcon},
-      {MiniGameTypes::CollectGarbage, 2, CollectGarbage::BuildLeafSweepingGame, true, "", CollectGarbage::LeafSweepingToolIcon},
-      {MiniGameTypes::CompressorCleaner, 1, MiniGame::CompressorCleaner::CompressorCleaner_Scripts::BuildCompressorGame, true, "Clean The Dust", MiniGame::CompressorCleaner::CompressorCleaner_Scripts::CompressorToolIcon},
-      {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame, false, "Refresh The Air"},
-      {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame, false, "Place The Dishes"},
-      {MiniGameTypes::GlassCleaning, 1, GlassCleaning::BuildWindowGame, true, "Clean the Window", GlassCleaning::WindowToolIcon},
-      {MiniGameTypes::Glimwashing, 2, MiniGame::Glimwasher_Minigame::Glimwasher_Scripts::BuildCarSeatGame, false, "Clean The Car"},
-      {MiniGameTypes::HandheldCleaner, 2, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::BuildHandVacuumGame, true, "Clean The Garbages", MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::HandVacuumToolIcon},
-      {MiniGameTypes::KeyboardCleaning, 1, Minigame::KeyboardCleaning::BuildKeyboardSlimeGame, true, "Clean the Keyboard", Minigame::KeyboardCleaning::KeyboardSlimeToolIcon},
-      {MiniGameTypes::LitterBox, 1, MiniGame::LitterBox_Minigame::LitterBox_Scripts::BuildLitterBoxGame, false, "Shake The Excess!"},
-      {MiniGameTypes::MallCleaning, 1, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::BuildMallGame, true, "Clean The Mall", MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::MallToolIcon},
-      {MiniGameTypes::MopUp, 1, MopUp::BuildMoppingGame, false, "Mop The Floor"},
-      {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame, false, "Clean the Phone"},
-      {MiniGameTypes::PoolCleaning, 1, MiniGame::PoolCleaning::PoolCleaning_Scripts::BuildPoolGame, false, "Clean The Pool!"},
-      {MiniGameTypes::PumpTheSink, 1, PumpTheSink::BuildSinkGame, true, "Pump the Sink", PumpTheSink::SinkToolIcon},
-      {MiniGameTypes::RefrigeratorCleaning, 2, MiniGame::RefrigeratorCleaning_Minigame::RefrigeratorCleaning_Scripts::BuildFridgeGame, false, "Clean The Refrigerator!"},
-      {MiniGameTypes::RollAndClean, 2, MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::BuildRollerGame, true, "Roll And Clean", MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::RollerToolIcon},
-      {MiniGameTypes::SteerWheelClean, 1, MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts::BuildSteeringWheelGame, true, "Polish The Steer!", MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts::SteeringWheelToolIcon},
-      {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame, false, "Peel Stickers & Clean The Laptop!"},
-      {MiniGameTypes::TeddyBear, 1, MiniGame::TeddyBear_Minigame::TeddyBear_Scripts::BuildTeddyBearGame, true, "Clean It!", MiniGame::TeddyBear_Minigame::TeddyBear_Scripts::TeddyBearToolIcon},
-      {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame, false, "Wash Your Tshirt!"},
-      {MiniGameTypes::ToiletCleaning, 1, MiniGame::ToiletCleaning_MiniGame::ToiletCleaning_Scripts::BuildToiletGame, true, "Clean The Toilet!", MiniGame::ToiletCleaning_MiniGame::ToiletCleaning_Scripts::ToiletToolIcon},
-      {MiniGameTypes::TunnelWashing, 1, MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts::BuildTunnelWashGame, false, "Wash Your Car!"},
-      {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame, true, "Wash the Car", TierCleaning::TyreToolIcon},
-      {MiniGameTypes::VaseClean, 1, VaseClean::BuildVaseGame, false, "Clean the Vase"},
-      {MiniGameTypes::WashingDishes, 2, MiniGame::WashingDishes_Minigame::WashingDishes_Scripts::BuildDishWashingGame, false, "Wash The Dishes!"},
-      {MiniGameTypes::WheelOfFortune, 3, MiniGame::WheelOfFortune_Minigame::WheelOfFortune_Scripts::BuildWheelOfFortuneGame, false, ""},
+      {MiniGameTypes::BlowClean, 1, BlowClean::BuildDustBlowingGame, true, BlowClean::DustBlowingToolIcon},
+      {MiniGameTypes::BrushingDishes, 2, MiniGame::BrushingDishes_Minigame::BrushingDishes_Scripts::BuildDishBrushingGame, true, MiniGame::BrushingDishes_Minigame::BrushingDishes_Scripts::DishBrushingToolIcon},
+      {MiniGameTypes::CarpetGame, 2, Minigame::CarpetGame::BuildCarpetGame, true, Minigame::CarpetGame::CarpetToolIcon},
+      {MiniGameTypes::CheesyPuff, 1, MiniGame::CheesyPuff_Minigame::CheesyPuff_Scripts::BuildCheesePuffGame, false},
+      {MiniGameTypes::CleanClassroom, 2, MiniGame::EraseDesk_MiniGame::EraseDesk_Scripts::BuildDeskErasingGame, true, MiniGame::EraseDesk_MiniGame::EraseDesk_Scripts::DeskErasingToolIcon},
+      {MiniGameTypes::CollectGarbage, 2, CollectGarbage::BuildLeafSweepingGame, true, CollectGarbage::LeafSweepingToolIcon},
+      {MiniGameTypes::CompressorCleaner, 1, MiniGame::CompressorCleaner::CompressorCleaner_Scripts::BuildCompressorGame, true, MiniGame::CompressorCleaner::CompressorCleaner_Scripts::CompressorToolIcon},
+      {MiniGameTypes::FanCleaning, 1, Minigame::FanCleaning::BuildFanGame, false},
+      {MiniGameTypes::FitInTheDishwasher, 2, FitInTheDishwasher::BuildDishwasherGame, false},
+      {MiniGameTypes::GlassCleaning, 1, GlassCleaning::BuildWindowGame, true, GlassCleaning::WindowToolIcon},
+      {MiniGameTypes::Glimwashing, 2, MiniGame::Glimwasher_Minigame::Glimwasher_Scripts::BuildCarSeatGame, false},
+      {MiniGameTypes::HandheldCleaner, 2, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::BuildHandVacuumGame, true, MiniGame::VacuumCleaner_Minigame::VacuumCleaner_Scripts::HandVacuumToolIcon},
+      {MiniGameTypes::KeyboardCleaning, 1, Minigame::KeyboardCleaning::BuildKeyboardSlimeGame, true, Minigame::KeyboardCleaning::KeyboardSlimeToolIcon},
+      {MiniGameTypes::LitterBox, 1, MiniGame::LitterBox_Minigame::LitterBox_Scripts::BuildLitterBoxGame, false},
+      {MiniGameTypes::MallCleaning, 1, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::BuildMallGame, true, MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::MallToolIcon},
+      {MiniGameTypes::MopUp, 1, MopUp::BuildMoppingGame, false},
+      {MiniGameTypes::PhoneCleaning, 2, Minigame::CleanPhone::BuildPhonePortGame, false},
+      {MiniGameTypes::PoolCleaning, 1, MiniGame::PoolCleaning::PoolCleaning_Scripts::BuildPoolGame, false},
+      {MiniGameTypes::PumpTheSink, 1, PumpTheSink::BuildSinkGame, true, PumpTheSink::SinkToolIcon},
+      {MiniGameTypes::RefrigeratorCleaning, 2, MiniGame::RefrigeratorCleaning_Minigame::RefrigeratorCleaning_Scripts::BuildFridgeGame, false},
+      {MiniGameTypes::RollAndClean, 2, MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::BuildRollerGame, true, MiniGame::RollAndClean_MiniGame::RollAndClean_Scripts::RollerToolIcon},
+      {MiniGameTypes::SteerWheelClean, 1, MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts::BuildSteeringWheelGame, true, MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Scripts::SteeringWheelToolIcon},
+      {MiniGameTypes::StickerPeelAndClean, 3, MiniGame::PeelAndClean::PeelAndClean_Scripts::BuildStickerPeelGame, false},
+      {MiniGameTypes::TeddyBear, 1, MiniGame::TeddyBear_Minigame::TeddyBear_Scripts::BuildTeddyBearGame, true, MiniGame::TeddyBear_Minigame::TeddyBear_Scripts::TeddyBearToolIcon},
+      {MiniGameTypes::TirvoSpotlume, 1, MiniGame::TirvoSpotlume_MiniGame::TirvoSpotlume_Scripts::BuildShirtSoakGame, false},
+      {MiniGameTypes::ToiletCleaning, 1, MiniGame::ToiletCleaning_MiniGame::ToiletCleaning_Scripts::BuildToiletGame, true, MiniGame::ToiletCleaning_MiniGame::ToiletCleaning_Scripts::ToiletToolIcon},
+      {MiniGameTypes::TunnelWashing, 1, MiniGame::TunnelWashing_Minigame::TunnelWashing_Scripts::BuildTunnelWashGame, false},
+      {MiniGameTypes::TyreCleaning, 3, TierCleaning::BuildTyreGame, true, TierCleaning::TyreToolIcon},
+      {MiniGameTypes::VaseClean, 1, VaseClean::BuildVaseGame, false},
+      {MiniGameTypes::WashingDishes, 2, MiniGame::WashingDishes_Minigame::WashingDishes_Scripts::BuildDishWashingGame, false},
+      {MiniGameTypes::WheelOfFortune, 3, MiniGame::WheelOfFortune_Minigame::WheelOfFortune_Scripts::BuildWheelOfFortuneGame, false},
   };
   // clang-format on
 }
@@ -93,9 +94,6 @@ std::vector<MiniGameTypes> ToolBoxGamesOf(const Managers::Catalogue& catalogue) 
 }
 
 void ConfigureFrom(const Managers::Catalogue& catalogue) {
-  GameConfig::MiniGameSettings titles;
-  for (const Managers::MiniGameTemplate& game : catalogue) titles[GroupName(game.type)] = game.title;
-  GameConfig::SetMiniGameDescriptions(std::move(titles));
   GameConfig::Games toolBoxGroups;
   std::ranges::transform(ToolBoxGamesOf(catalogue), std::back_inserter(toolBoxGroups), GroupName);
   GameConfig::SetToolsetUsingGames(std::move(toolBoxGroups));

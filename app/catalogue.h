@@ -10,8 +10,8 @@ Managers::Catalogue MakeCatalogue();
 std::vector<LevelIDs> LevelsOf(const Managers::Catalogue& catalogue);
 /// The games that offer the tool box, in the catalogue's order.
 std::vector<MiniGameTypes> ToolBoxGamesOf(const Managers::Catalogue& catalogue);
-/// Gives the game's settings what the records say: the titles, and which games offer the tool box unless remote
-/// configuration says otherwise.
+/// Gives the game's settings what the records say: which games offer the tool box unless remote configuration says
+/// otherwise.
 void ConfigureFrom(const Managers::Catalogue& catalogue);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "debug/cheats/diagnostic_overlays.h"
 #include "debug/console/in_game_console.h"
 #include "debug/sdk/debugging.h"
+#include "game/screens/hud/hud_layout.h"
 #include "sdk/clients/clients.h"
 #include "sdk/core/zembrix_sdk.h"
 
@@ -26,6 +27,7 @@ void AskForAdvertisingId(std::function<void(const std::string&)> done) {
 
 void StartConsole() {
   InGameConsole::SetAdvertisingIdSource(AskForAdvertisingId);
+  com::Zembrix::InGameConsole::InGameConsoleViewManager::KeepCornerWithin(UI::hud_layout::FreeCornerSide());
   InGameConsole::InGameConsoleInit();
 }
 

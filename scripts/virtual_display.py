@@ -8,7 +8,7 @@ import time
 
 @contextlib.contextmanager
 def virtual_display():
-    """Runs an X server on a free display, which DISPLAY names until it is stopped."""
+    """Runs an X server on a free display, which DISPLAY names until it is stopped, and gives its process."""
     read, write = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                               pass_fds=[write], stderr=subprocess.DEVNULL)
@@ -16,7 +16,7 @@ def virtual_display():
     with os.fdopen(read) as announced:
         os.environ["DISPLAY"] = ":" + announced.readline().strip()
     try:
-        yield
+        yield server
     finally:
         server.terminate()
         server.wait()

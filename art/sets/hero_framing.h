@@ -5,15 +5,16 @@
 
 namespace art {
 
-/// Moves its camera along the view of `_view` so that a ball round the hero fills the band of the screen that the HUD
-/// and the tray leave free, at the same share of the width as in a 9:16 frame. Put it on the camera; its parent may
-/// turn (a lean), since only the local position is set, every frame.
-class HeroFraming : public engine::Component {
- public:
-  // Set by the scene. Points are in the camera's parent's space.
+/// Where a camera looking along `_view` stands so that a ball round the hero fills the band of the screen that the HUD
+/// and the tray leave free, up to a share of the screen's width.
+struct Framing {
+  // Points are in the camera's parent's space.
   Viewpoint _view;  ///< At rest, as it is framed at 9:16 apart from its range.
   engine::Vec3 _hero{0};
   float _heroRadius = 1;
+  /// For a hero taller or flatter than it is wide, which then fills the band as a box does: half its height on the
+  /// screen, in metres at the hero. 0 takes the radius.
+  float _heroHalfHeight = 0;
   float _clearTop = 400;     ///< Screen units (1080 across) left free at the top: buttons, pills and title.
   float _clearBottom = 430;  ///< And at the bottom: the banner and the tool tray.
   float _widthShare = .85f;  ///< The hero's width is at most this share of the screen's.
@@ -23,7 +24,11 @@ class HeroFraming : public engine::Component {
 
   /// Where the camera stands for a screen of that height, in the parent's space.
   engine::Vec3 EyeFor(float screenHeight) const;
+};
 
+/// Keeps its camera framed: put it on the camera, whose parent may turn (a lean), since only the local position is set,
+/// every frame.
+class HeroFraming : public engine::Component, public Framing {
  private:
   void OnCreate() override { Place(); }
   void OnFrame() override { Place(); }

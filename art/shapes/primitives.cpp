@@ -55,6 +55,62 @@ void FillRing(Model& model, uint32_t first, int count) {
   }
 }
 
+/// A row of a lathe's profile, and how far along the profile its uv lies.
+struct ProfileRow {
+  Vec2 point;
+  float along = 0;
+};
+
+bool IsOnAxis(Vec2 point) { return point.x < 1e-4f; }
+
+/// A cap that lies flat (within about two degrees) from its edge in to the axis.
+bool IsFlatCap(Vec2 edge, Vec2 pole) {
+  return IsOnAxis(pole) && !IsOnAxis(edge) && std::abs(edge.y - pole.y) < .03f * edge.x;
+}
+
+/// Rings laid on a flat cap from its edge inward, `beyond` being the profile's point before the edge. Caps too small to
+/// be seen closely are left bare.
+std::vector<ProfileRow> CapRings(Vec2 beyond, ProfileRow edge, ProfileRow pole, float radiansPerSide) {
+  constexpr float kLeastRadius = .1f;         ///< of a cap worth a ring, in the units of the profile
+  constexpr float kLeastShadedRadius = .25f;  ///< of a cap worth holding baked shade inside: a few voxels of it
+  constexpr float kMostLean = .05f;           ///< sine of the lean of the edge's normal that a cap may take from it
+  constexpr float kInset = .08f;              ///< of the cap's radius, at most
+  constexpr float kLongest = 3;               ///< how many times longer than wide a triangle at the edge may be
+  const float radius = edge.point.x;
+  std::vector<float> at;  // shares of the way from the edge to the pole
+  if (radius < kLeastRadius) return {};
+  // A sharp corner, or a long bevel step, gives the edge a normal that leans far from the cap's: a ring just inside it
+  // keeps that lean to the bevel, or the whole cap leans with it and shades as a shallow cone.
+  const float lean = std::abs(OutwardNormal(beyond, pole.point).x);
+  if (lean > kMostLean) at.push_back(std::min(glm::distance(beyond, edge.point), radius * kInset) / radius);
+  // Shade baked into vertices, which on a bare fan of long thin triangles runs from a dark spot on the edge all the way
+  // to the middle, a blade of a pinwheel.
+  if (radius >= kLeastShadedRadius) {
+    const int inner = std::clamp(static_cast<int>(std::ceil(1 / (kLongest * radiansPerSide))) - 1, 0, 2);
+    for (int ring = 1; ring <= inner; ++ring) at.push_back(Share(ring, inner + 1));
+  }
+  std::vector<ProfileRow> rings;
+  for (const float t : at) rings.push_back({Lerp(edge.point, pole.point, t), Lerp(edge.along, pole.along, t)});
+  return rings;
+}
+
+/// The profile, with rings on its flat caps. The profile's own points keep the uv they had without them.
+std::vector<ProfileRow> SpinRows(const std::vector<Vec2>& profile, float radiansPerSide) {
+  const int last = static_cast<int>(profile.size()) - 1;
+  std::vector<ProfileRow> rows;
+  for (int i = 0; i <= last; ++i) rows.push_back({profile[i], Share(i, last)});
+  if (last < 2) return rows;
+  if (IsFlatCap(profile[last - 1], profile[last])) {
+    const auto rings = CapRings(profile[last - 2], rows[last - 1], rows[last], radiansPerSide);
+    rows.insert(rows.end() - 1, rings.begin(), rings.end());
+  }
+  if (IsFlatCap(profile[1], profile[0])) {
+    const auto rings = CapRings(profile[2], rows[1], rows[0], radiansPerSide);
+    rows.insert(rows.begin() + 1, rings.rbegin(), rings.rend());
+  }
+  return rows;
+}
+
 }  // namespace
 
 std::vector<Vec2> Fillet(const std::vector<Vec2>& line, float radius, int steps) {
@@ -65,15 +121,19 @@ std::vector<Vec3> Fillet(const std::vector<Vec3>& line, float radius, int steps)
 }
 
 Model Spin(const std::vector<Vec2>& profile, int sides, float degrees) {
-  const int last = static_cast<int>(profile.size()) - 1;
-  return std::move(Model().AddPatch(sides + 1, last + 1, [&](int side, int row) {
-    const Vec2 point = profile[row];
+  const std::vector<ProfileRow> rows = SpinRows(profile, glm::radians(degrees) / static_cast<float>(sides));
+  const int last = static_cast<int>(rows.size()) - 1;
+  Model model;
+  model.AddPatch(sides + 1, last + 1, [&](int side, int row) {
+    const Vec2 point = rows[row].point;
     const Vec2 around = Polar(glm::radians(degrees) * Share(side, sides));
-    Vec2 normal = OutwardNormal(profile[std::max(row - 1, 0)], profile[std::min(row + 1, last)]);
-    if (point.x < 1e-4f) normal = {0, normal.y < 0 ? -1 : 1};
+    Vec2 normal = OutwardNormal(rows[std::max(row - 1, 0)].point, rows[std::min(row + 1, last)].point);
+    if (IsOnAxis(point)) normal = {0, normal.y < 0 ? -1 : 1};
     return Vertex{{around.x * point.x, point.y, around.y * point.x},
                   {around.x * normal.x, normal.y, around.y * normal.x}};
-  }));
+  });
+  for (size_t i = 0; i < model.vertices.size(); ++i) model.vertices[i].uv.y = rows[i / (sides + 1)].along;
+  return model;
 }
 
 Model Lathe(const std::vector<Vec2>& profile, float bevel, int sides, int steps) {

@@ -7,6 +7,7 @@
 #include "debug/console/binding.h"
 #include "engine/core/hash.h"
 #include "engine/core/jobs.h"
+#include "engine/core/json_text.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scene.h"
 
@@ -301,17 +302,22 @@ bool InGameConsole::IsVersionGreaterThanOrEqual(std::string_view thisVersion, st
 
 // Configuration.
 
-std::vector<std::string> InGameConsoleConfig::AllowedUsers() {
-  const std::optional<std::string> text = Resources::Find(kResource);
-  if (!text) return {};
-  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  std::vector<std::string> hashes;
-  if (!json.is_object() || !json.contains("_hashedIDFAs") || !json["_hashedIDFAs"].is_array()) return hashes;
+InGameConsoleConfigObject InGameConsoleConfigObject::Deserialize(std::string_view text) {
+  const nlohmann::json json = engine::ParseJson(text);
+  InGameConsoleConfigObject config;
+  if (!json.is_object() || !json.contains("_hashedIDFAs") || !json["_hashedIDFAs"].is_array()) return config;
   for (const nlohmann::json& hash : json["_hashedIDFAs"]) {
-    if (hash.is_string()) hashes.push_back(hash.get<std::string>());
+    if (hash.is_string()) config._hashedIDFAs.push_back(hash.get<std::string>());
   }
-  return hashes;
+  return config;
 }
+
+InGameConsoleConfigObject InGameConsoleConfig::GetFromResources() {
+  const std::optional<std::string> text = Resources::Find(kResource);
+  return text ? InGameConsoleConfigObject::Deserialize(*text) : InGameConsoleConfigObject();
+}
+
+std::vector<std::string> InGameConsoleConfig::AllowedUsers() { return GetFromResources().AllowedUserAdIds(); }
 
 bool InGameConsoleConfig::StopAfterAnyException() { return InGameConsole::StopAfterAnyException(); }
 
@@ -391,7 +397,7 @@ Routine InGameConsoleViewManager::RunOnMainRoutines() {
       factory = std::move(_mainThreadRoutines.front());
       _mainThreadRoutines.pop_front();
     }
-    _host->Get<ConsoleHost>()->StartRoutine(factory());
+    _host->Get<ConsoleHost>()->StartRoutine(StartMainThreadRoutines(std::move(factory)));
   }
 }
 
@@ -410,6 +416,8 @@ Routine InGameConsoleViewManager::RunOnMainRoutinesLooped() {
     _host->Get<ConsoleHost>()->StartRoutine(StartMainThreadRoutinesConditionallyLooped(pair.first, pair.second));
   }
 }
+
+Routine InGameConsoleViewManager::StartMainThreadRoutines(RoutineFactory factory) { co_await factory(); }
 
 Routine InGameConsoleViewManager::StartMainThreadRoutinesConditionallyLooped(std::function<bool()> condition,
                                                                              RoutineFactory factory) {

@@ -160,9 +160,24 @@ class InGameConsole {
   static inline std::unique_ptr<InGameConsole> _instance;
 };
 
+/// The parsed list of permitted devices.
+class InGameConsoleConfigObject {
+ public:
+  /// Empty when the text is not a JSON object with a list of texts.
+  static InGameConsoleConfigObject Deserialize(std::string_view text);
+
+  /// Lower-case hexadecimal SHA-256 of each advertising id.
+  const std::vector<std::string>& AllowedUserAdIds() const { return _hashedIDFAs; }
+
+ private:
+  std::vector<std::string> _hashedIDFAs;
+};
+
 /// The console's own settings, which its commands change.
 class InGameConsoleConfig {
  public:
+  /// Read afresh on every call; empty when the resource is missing.
+  static InGameConsoleConfigObject GetFromResources();
   /// The deployment's list of permitted devices: lower-case hexadecimal SHA-256 of each advertising id. Read afresh
   /// on every call; empty when the resource is missing or is not a JSON object with a list of texts.
   static std::vector<std::string> AllowedUsers();
@@ -200,13 +215,19 @@ class InGameConsoleViewManager {
   static void RemoveHost();
   /// Null until made, and once removed.
   static engine::Object* Host();
+  /// Keeps the switching square within this side, in screen units: the room that the game's own controls leave in the
+  /// top-left corner. Before the views are built.
+  static void KeepCornerWithin(float side) { _cornerRoom = side; }
 
  private:
   static engine::Routine RunOnMainRoutines();
   static engine::Routine RunOnMainRoutinesLooped();
+  /// Runs one routine of the queue to its end.
+  static engine::Routine StartMainThreadRoutines(RoutineFactory factory);
   static engine::Routine StartMainThreadRoutinesConditionallyLooped(std::function<bool()> condition,
                                                                     RoutineFactory factory);
 
+  static inline float _cornerRoom = engine::kInfinity;
   static inline std::mutex _dispatchMutex;
   static inline std::deque<RoutineFactory> _mainThreadRoutines;
   static inline std::deque<std::pair<std::function<bool()>, RoutineFactory>> _mainThreadLoopedRoutines;

@@ -29,7 +29,8 @@ void InGameConsoleViewManager::Init() {
   view.SetCommandsPanel(InGameConsoleCommandsPanel::InitializePanel(*host).GetObject());
 
   const IVec2 pixels = Screen::PixelSize();
-  const float side = kSwitchShare * static_cast<float>(std::min(pixels.x, pixels.y)) / Screen::PixelsPerUnit();
+  const float side =
+      std::min(kSwitchShare * static_cast<float>(std::min(pixels.x, pixels.y)) / Screen::PixelsPerUnit(), _cornerRoom);
   Object& corner = ui::AddRect(*host, "~_switchingButton", {ui::kTopLeft, {0, 0}, Vec2(side), {0, 1}});
   ui::Image& image = corner.Add<ui::Image>();
   image._color = InGameConsoleView::kSwitchColor;
@@ -57,7 +58,7 @@ float ConsoleUnit() {
 
 void InGameConsoleView::SwitchPanel() {
   _activePanel = static_cast<ActivePanelTypes>((static_cast<int>(_activePanel) + 1) % 3);
-  for (const auto& [type, panel] : _panels) {
+  for (const auto& [type, panel] : _panelsDict) {
     if (panel) panel->SetActive(type == _activePanel);
   }
 }

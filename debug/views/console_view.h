@@ -29,8 +29,8 @@ class InGameConsoleView : public engine::Component {
 
   void SetCanvas(engine::ui::Canvas& canvas) { _canvas = canvas; }
   void SetSwitchingButton(engine::ui::Button& button) { _switchingButton = button; }
-  void SetLogsPanel(engine::Object& panel) { _panels[ActivePanelTypes::Logs] = panel; }
-  void SetCommandsPanel(engine::Object& panel) { _panels[ActivePanelTypes::Commands] = panel; }
+  void SetLogsPanel(engine::Object& panel) { _panelsDict[ActivePanelTypes::Logs] = panel; }
+  void SetCommandsPanel(engine::Object& panel) { _panelsDict[ActivePanelTypes::Commands] = panel; }
   void SetActivePanel(ActivePanelTypes panel) { _activePanel = panel; }
 
   engine::ui::Canvas* Canvas() const { return _canvas.Get(); }
@@ -46,7 +46,7 @@ class InGameConsoleView : public engine::Component {
  private:
   engine::Ref<engine::ui::Canvas> _canvas;
   engine::Ref<engine::ui::Button> _switchingButton;
-  std::map<ActivePanelTypes, engine::Ref<engine::Object>> _panels{{ActivePanelTypes::None, {}}};
+  std::map<ActivePanelTypes, engine::Ref<engine::Object>> _panelsDict{{ActivePanelTypes::None, {}}};
   ActivePanelTypes _activePanel = ActivePanelTypes::None;
 };
 

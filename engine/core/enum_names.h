@@ -50,6 +50,24 @@ constexpr std::optional<Enum> ParseEnum(std::string_view name) {
   return std::nullopt;
 }
 
+/// The number of enumerators before the first value that has none: all of them, for an enum that runs from 0 up
+/// without a gap.
+template <class Enum>
+constexpr int EnumCount() {
+  int count = 0;
+  while (count < detail::kEnumRange && !detail::kEnumNames<Enum>[count].empty()) ++count;
+  return count;
+}
+
+/// Whether the enumerators run from 0 up without a gap, so that `EnumCount` counts them all.
+template <class Enum>
+constexpr bool IsEnumWithoutGaps() {
+  for (int value = EnumCount<Enum>(); value < detail::kEnumRange; ++value) {
+    if (!detail::kEnumNames<Enum>[value].empty()) return false;
+  }
+  return true;
+}
+
 /// Every enumerator, in rising order.
 template <class Enum>
 std::vector<Enum> EnumValues() {

@@ -17,6 +17,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen_layers.h"
 #include "engine/platform/window.h"
+#include "engine/platform/x11_connection.h"
 #include "engine/render/font.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
@@ -81,6 +82,16 @@ void SetFocus(bool hasFocus) {
 void FinishSaving() {
   Preferences::SaveIfChanged();
   Files::Flush();
+}
+
+/// Without the display server the window cannot even be closed, so the game saves as a quit does and ends.
+void LeaveWithoutDisplay(std::string_view display) {
+  fmt::print(stderr, "{} lost its display {}: it saves what it can and ends\n", state.program.title, display);
+  std::fflush(stderr);
+  state.isQuitting = true;
+  Application::SetBackground(true);
+  Scene::SendQuit();
+  FinishSaving();
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -151,6 +162,9 @@ void Application::Start(const Program& program, const LaunchOptions& options) {
     Font::Require();
     if (options.display != Display::None) {
       state.window.emplace(program.title, options.windowSize, options.display == Display::Offscreen);
+    }
+    if (options.display == Display::Window && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+      OnX11ConnectionLost(LeaveWithoutDisplay);
     }
     Screen::FitToWindow(state.window ? state.window->PixelSize() : options.windowSize);
     if (state.window) Graphics::Start();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
@@ -77,7 +78,7 @@ void Preferences::Load() {
   isChanged = isWiped = false;
   const std::optional<std::string> text = Files::Read(File());
   if (!text) return;
-  const Json document = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  const Json document = ParseJson(*text);
   if (!document.is_object()) return Files::SetAside(File(), "not a JSON object");
   for (const auto& [key, json] : document.items()) {
     if (std::optional<Value> value = ToValue(json)) {

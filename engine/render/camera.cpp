@@ -11,6 +11,13 @@ namespace {
 
 constexpr float kFramedAspect = 9.f / 16;
 
+/// The half size of a picture whose 9:16 frame is `half` high: a wider one shows more at the sides, a narrower one
+/// more above and below.
+Vec2 Framed(Vec2 picture, float half) {
+  const float aspect = picture.x / picture.y;
+  return Vec2(aspect, 1) * half * std::max(1.f, kFramedAspect / aspect);
+}
+
 }  // namespace
 
 std::vector<Camera*> Camera::All() {
@@ -36,11 +43,13 @@ Camera* Camera::Main() {
 void Camera::OnEnable() { RunningList<Camera>().push_back(this); }
 void Camera::OnDisable() { std::erase(RunningList<Camera>(), this); }
 
+Vec2 Camera::HalfSlope(float fieldOfView, Vec2 picture) {
+  return Framed(picture, std::tan(glm::radians(fieldOfView / 2)));
+}
+
 Vec2 Camera::HalfExtent(float distance) const {
   const Vec2 picture = _target ? Vec2(_target->Size()) : Screen::Size();
-  const float aspect = picture.x / picture.y;
-  const float framed = _isOrthographic ? _orthographicSize : distance * std::tan(glm::radians(_fieldOfView / 2));
-  return Vec2(aspect, 1) * framed * std::max(1.f, kFramedAspect / aspect);
+  return _isOrthographic ? Framed(picture, _orthographicSize) : HalfSlope(_fieldOfView, picture) * distance;
 }
 
 Mat4 Camera::ViewMatrix() const {

@@ -47,6 +47,10 @@ class Camera : public Component {
   /// From the near plane.
   Ray ScreenPointToRay(Vec2 point) const;
 
+  /// Half the width and height of what a perspective camera of that vertical field of view (degrees) sees at a
+  /// distance of 1, on a picture of that size: on one narrower than 9:16 the field widens to keep the frame's width.
+  static Vec2 HalfSlope(float fieldOfView, Vec2 picture);
+
   /// Draws into `_target` now, running or not. Does nothing when there is no GPU.
   void Render();
   /// The same, but only what `root` holds, as it would look were `root` active: a picture of a tree that never runs.

@@ -20,12 +20,14 @@ void Control::OnDrag(const Pointer& pointer) {
 
 void Button::OnDisable() {
   _finger.reset();
+  _clickingFinger.reset();
   SetPressed(false);
 }
 
 void Button::OnPointerDown(const Pointer& pointer) {
+  _clickingFinger.reset();
   if (!IsInteractable()) return;
-  _finger = pointer.id;
+  _finger = _clickingFinger = pointer.id;
   SetPressed(true);
 }
 
@@ -43,8 +45,9 @@ void Button::OnPointerExit(const Pointer& pointer) {
   if (_finger == pointer.id) SetPressed(false);
 }
 
-void Button::OnPointerClick(const Pointer&) {
-  if (!IsInteractable()) return;
+// A press that went down while the button was out of play is not its click, though the button is back by the lift.
+void Button::OnPointerClick(const Pointer& pointer) {
+  if (std::exchange(_clickingFinger, std::nullopt) != pointer.id || !IsInteractable()) return;
   OnClick();
   Clicked();
 }

@@ -41,6 +41,7 @@ class Button : public Control {
   void SetPressed(bool pressed);
 
   std::optional<int> _finger;
+  std::optional<int> _clickingFinger;  ///< The finger whose press it took, until that finger's click
   bool _isPressed = false;
 };
 

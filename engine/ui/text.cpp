@@ -137,10 +137,12 @@ std::optional<std::string> Text::LinkAt(Vec2 screenPoint) const {
   return std::nullopt;
 }
 
+Area Text::DrawnArea(const Area& area) const { return Moved(LayoutIn(area.Size()).bounds, area.Center()); }
+
 void Text::Draw(Brush& brush, const Area& area) const {
   if (_text.empty() || !(_style.size > 0)) return;
   const TextLayout& layout = LayoutIn(area.Size());
-  if (!brush.CanSee(Moved(layout.bounds, area.Center()))) return;
+  if (!brush.CanSee(DrawnArea(area))) return;
 
   Cache& cache = *_cache;
   cache.rasterScale = RasterScale(brush, cache.rasterScale);

@@ -50,6 +50,8 @@ class Text : public Graphic {
   std::string PlainText() const;
   /// The id of the link under a screen point.
   std::optional<std::string> LinkAt(Vec2 screenPoint) const;
+  /// Around what it draws in a rectangle of its own, outline included; in that rectangle's units.
+  Area DrawnArea(const Area& area) const;
 
   void Draw(Brush& brush, const Area& area) const override;
 

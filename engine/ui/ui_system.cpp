@@ -68,7 +68,9 @@ std::vector<System::VisibleText> System::VisibleTexts() {
     if (!text || text->_text.empty() || element.alpha * text->_color.a * text->_style.color.a < kFaintestVisible)
       continue;
     const Area area = element.VisibleArea();  // a text may well spill out of a rectangle of no size
-    if (area.min.x <= area.max.x && area.min.y <= area.max.y) texts.push_back({text->PlainText(), area});
+    if (area.min.x > area.max.x || area.min.y > area.max.y) continue;
+    const Area letters = element.placement.ScreenBox(text->DrawnArea(element.placement.area));
+    texts.push_back({text->PlainText(), area, Intersection(letters, element.clip)});
   }
   return texts;
 }

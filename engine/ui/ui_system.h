@@ -17,6 +17,7 @@ class System {
   struct VisibleText {
     std::string text;
     Area area;
+    Area letters;  ///< Around what is drawn of it, outline included.
   };
   struct VisibleControl {
     Ref<Control> control;

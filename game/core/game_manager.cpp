@@ -32,8 +32,10 @@ void GameManager::SetLevelOrderAndInitialize() {
   ZembrixSDK::RemoveListeners(kFetchingCompleted, this);
   GameConfig::LevelOrderParser(ZembrixSDK::RC_GetString("LevelOrder", {}));
   InitializeManagers();
-  OnOpenLevel.Add(this, &GameManager::OpenLevel);
+  InitializeListeners();
 }
+
+void GameManager::InitializeListeners() { OnOpenLevel.Add(this, &GameManager::OpenLevel); }
 
 // The order is also that in which they hear of a level's end.
 void GameManager::InitializeManagers() {
@@ -51,13 +53,17 @@ void GameManager::InitializeManagers() {
 }
 
 void GameManager::RegisterToGamePlayEventsBeforeInitialization() {
-  UI::Popups::LevelEndPopupUI::NextLevelClicked.Add(this, [this] { _levelManager->LoadNextLevel(); });
-  Levels::LevelSessionCompleted.Add(this, [this](const Managers::LevelResult& result) {
-    _uIManager->ChangeToPopup(UI::Popups::Enums::PopupTypes::LevelEndPopup, result);
-  });
+  UI::Popups::LevelEndPopupUI::NextLevelClicked.Add(this, &GameManager::OnNextLevelClicked);
+  Levels::LevelSessionCompleted.Add(this, &GameManager::OnLevelSessionCompleted);
   Levels::FrontMicroGameFinished.Add(this, &GameManager::OnFrontMicroGameFinished);
-  Levels::EndMicroGameStarted.Add(this, &GameManager::CloseMoneyBubbles);
-  Levels::EndMicroGameFinished.Add(this, &GameManager::CloseMoneyBubbles);
+  Levels::EndMicroGameStarted.Add(this, &GameManager::OnEndMicroGameStarted);
+  Levels::EndMicroGameFinished.Add(this, &GameManager::OnEndMicroGameFinished);
+}
+
+void GameManager::OnNextLevelClicked() { _levelManager->LoadNextLevel(); }
+
+void GameManager::OnLevelSessionCompleted(const Managers::LevelResult& result) {
+  _uIManager->ChangeToPopup(UI::Popups::Enums::PopupTypes::LevelEndPopup, result);
 }
 
 void GameManager::OnFrontMicroGameFinished() {
@@ -68,6 +74,10 @@ void GameManager::OnFrontMicroGameFinished() {
     _uIManager->OpenOverlay(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
   }
 }
+
+void GameManager::OnEndMicroGameStarted() { CloseMoneyBubbles(); }
+
+void GameManager::OnEndMicroGameFinished() { CloseMoneyBubbles(); }
 
 void GameManager::CloseMoneyBubbles() {
   _uIManager->CloseOverlay(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);

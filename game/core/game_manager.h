@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/core/level_manager.h"
 
 namespace Managers {
 
 class ConnectionCheckerManager;
 class GameDataManager;
-class LevelManager;
 class MiniGameSystemManager;
 class RateUsManager;
 class RewardedKeysManager;
@@ -60,8 +60,13 @@ class GameManager : public engine::Component {
   void OnCreate() override;
   void SetLevelOrderAndInitialize();
   void InitializeManagers();
+  void InitializeListeners();
   void RegisterToGamePlayEventsBeforeInitialization();
+  void OnNextLevelClicked();
+  void OnLevelSessionCompleted(const Managers::LevelResult& result);
   void OnFrontMicroGameFinished();
+  void OnEndMicroGameStarted();
+  void OnEndMicroGameFinished();
   void CloseMoneyBubbles();
   void OpenLevel(int newIndex);
 

@@ -12,6 +12,7 @@ enum class LevelIDs : int {};
 
 inline constexpr int kLevelGroupStride = 100;
 inline constexpr int kMaxVariants = 26;
+static_assert(kMiniGameTypeCount <= 2 * 26, "A type past AZ would have no level names");
 
 constexpr LevelIDs MakeLevelID(MiniGameTypes type, int variant) {
   return static_cast<LevelIDs>(static_cast<int>(type) * kLevelGroupStride + variant);

@@ -58,17 +58,21 @@ void AddOnce(Event<Args...>& event, Tracked& owner, Handler handler) {
 
 }  // namespace
 
-LevelManager::SessionData::SessionData(int levelIndex, LevelData level, int rewardedPopupType)
-    : _level(level),
+LevelManager::PrivateSessionData::PrivateSessionData(int levelIndex, LevelData level, int rewardedPopupType)
+    : _miniGameType(level.MiniGameType()),
+      _currentLevelId(level.LevelID()),
       _currentLevelIndex(levelIndex),
+      _miniGameLevelIndex(level.MiniGameLevel()),
       _score(GameDataManager::Score()),
       _secondaryScore(GameDataManager::SecondaryScore()),
       _rewardedPopupType(rewardedPopupType),
-      _isPrimaryMoneyBubbledLevel(GameConfig::CanGameShowPrimaryMoneyBubble(GameType())),
-      _isSecondaryMoneyBubbledLevel(GameConfig::CanGameShowSecondaryMoneyBubble(GameType())),
-      _isKeyUsingLevel(GameConfig::CanGameShowCollectableKeys(GameType())),
-      _hasPlayedThisMiniGameBefore(Preferences::GetInt(PlayedKey(GameType())) > 0),
-      _gameDescription(GameConfig::GetMiniGameDescription(GameType())) {}
+      _gameType(GroupName(_miniGameType)) {
+  _isPrimaryMoneyBubbledLevel = GameConfig::CanGameShowPrimaryMoneyBubble(_gameType);
+  _isSecondaryMoneyBubbledLevel = GameConfig::CanGameShowSecondaryMoneyBubble(_gameType);
+  _isKeyUsingLevel = GameConfig::CanGameShowCollectableKeys(_gameType);
+  _hasPlayedThisMiniGameBefore = Preferences::GetInt(PlayedKey(_gameType)) > 0;
+  _gameDescription = GameConfig::GetMiniGameDescription(_gameType);
+}
 
 void LevelManager::Initialize() {
   GameConfig::KeepLevelsThatExist([this](LevelIDs id) { return FindLevelIndex(id) >= 0; });
@@ -93,21 +97,37 @@ void LevelManager::Initialize() {
 void LevelManager::ListenToTheGame() {
   LevelSessionCompleted.Add(this, &LevelManager::OnLevelSessionCompleted);
   UI::Panels::GamePanelUI::RestartLevelClicked.Add(this, &LevelManager::OnRestartLevelClicked);
-  Host::MiniGameRestartedWithoutOwnRestartOption.Add(this, &LevelManager::OnRestartLevelClicked);
-  Host::MiniGameRestartedWithHasOwnRestartOption.Add(this, &LevelManager::AnnounceRestart);
+  Host::MiniGameScored.Add(this, &LevelManager::OnMiniGameScored);
+  Host::MiniGameSecondaryScored.Add(this, &LevelManager::OnMiniGameSecondaryScored);
+  Host::MiniGameRestartedWithoutOwnRestartOption.Add(this, &LevelManager::OnMiniGameRestartedWithoutOwnRestartOption);
+  Host::MiniGameRestartedWithHasOwnRestartOption.Add(this, &LevelManager::OnMiniGameRestartedWithHasOwnRestartOption);
+  GameDataManager::RealScoreUpdated.Add(this, &LevelManager::OnRealScoreUpdated);
+  GameDataManager::RealSecondaryScoreUpdated.Add(this, &LevelManager::OnRealSecondaryScoreUpdated);
+}
 
-  const auto relayMoney = [this](auto& from, auto& to, int SessionData::*money) {
-    from.Add(this, [&to, money](int amount, auto... rest) {
-      int& total = _currentSession.value().*money;
-      total = Data::SaturatedSum(total, amount);
-      to(amount, rest...);
-    });
-  };
-  relayMoney(Host::MiniGameScored, Scored, &SessionData::_score);
-  relayMoney(Host::MiniGameSecondaryScored, SecondaryScored, &SessionData::_secondaryScore);
-  relayMoney(GameDataManager::RealScoreUpdated, NonMiniGameRelatedScoreUpdated, &SessionData::_score);
-  relayMoney(GameDataManager::RealSecondaryScoreUpdated, NonMiniGameRelatedSecondaryScoreUpdated,
-             &SessionData::_secondaryScore);
+void LevelManager::OnMiniGameScored(int amount, FeedbackType feedback) {
+  AddToSession(&PrivateSessionData::_score, amount);
+  Scored(amount, feedback);
+}
+
+void LevelManager::OnMiniGameSecondaryScored(int amount, FeedbackType feedback) {
+  AddToSession(&PrivateSessionData::_secondaryScore, amount);
+  SecondaryScored(amount, feedback);
+}
+
+void LevelManager::OnRealScoreUpdated(int amount, bool showText, FeedbackType feedback) {
+  AddToSession(&PrivateSessionData::_score, amount);
+  NonMiniGameRelatedScoreUpdated(amount, showText, feedback);
+}
+
+void LevelManager::OnRealSecondaryScoreUpdated(int amount, bool showText, FeedbackType feedback) {
+  AddToSession(&PrivateSessionData::_secondaryScore, amount);
+  NonMiniGameRelatedSecondaryScoreUpdated(amount, showText, feedback);
+}
+
+void LevelManager::AddToSession(int PrivateSessionData::*money, int amount) {
+  int& total = _currentSession.value().*money;
+  total = Data::SaturatedSum(total, amount);
 }
 
 void LevelManager::StartLoading(int levelIndex) {
@@ -126,7 +146,7 @@ Routine LevelManager::LoadLevel(int levelIndex) {
 void LevelManager::OpenSession(int levelIndex) {
   const int place = PlaceOf(levelIndex);
   const std::vector<int> offers = GameConfig::FrontMicroGameOrder();
-  _currentSession = SessionData(levelIndex, _levels[place], place < std::ssize(offers) ? offers[place] : -1);
+  _currentSession = PrivateSessionData(levelIndex, _levels[place], place < std::ssize(offers) ? offers[place] : -1);
 }
 
 void LevelManager::HearThisLevelsRoad() {
@@ -192,6 +212,10 @@ void LevelManager::AnnounceRestart() {
   _currentSession->_secondaryScore = GameDataManager::SecondaryScore();
   LevelRestarted();
 }
+
+void LevelManager::OnMiniGameRestartedWithoutOwnRestartOption() { OnRestartLevelClicked(); }
+
+void LevelManager::OnMiniGameRestartedWithHasOwnRestartOption() { AnnounceRestart(); }
 
 void LevelManager::OnRestartLevelClicked() {
   if (!Host::IsPlaying()) return;

@@ -33,55 +33,43 @@ using LevelResult = std::array<bool, 2>;
 
 /// The endless sequence of levels: loads each, keeps its money, restarts it and chooses the next.
 class LevelManager : public engine::Component {
+  struct PrivateSessionData;
+
  public:
   using FeedbackType = UI::Panels::FeedbackType;
   using LevelData = GameMechBehaviours::Level::LevelData;
 
-  /// The running level.
+  /// A read-only view of the running level: every getter reads the newest session, so one view serves all levels.
   class SessionData {
    public:
     /// Counts on past the end of the level order.
-    int CurrentLevelIndex() const { return _currentLevelIndex; }
-    LevelIDs CurrentLevelID() const { return _level.LevelID(); }
-    MiniGameTypes MiniGameType() const { return _level.MiniGameType(); }
-    int MiniGameLevelIndex() const { return _level.MiniGameLevel(); }
+    int CurrentLevelIndex() const { return Record()._currentLevelIndex; }
+    LevelIDs CurrentLevelID() const { return Record()._currentLevelId; }
+    MiniGameTypes MiniGameType() const { return Record()._miniGameType; }
+    int MiniGameLevelIndex() const { return Record()._miniGameLevelIndex; }
     /// The letters of the mini-game's group: "F".
-    std::string GameType() const { return GroupName(MiniGameType()); }
+    const std::string& GameType() const { return Record()._gameType; }
     /// The mini-game's title; may be empty.
-    const std::string& GameDescription() const { return _gameDescription; }
+    const std::string& GameDescription() const { return Record()._gameDescription; }
     /// Saved money, with what the level has earned so far.
-    int Score() const { return _score; }
-    int SecondaryScore() const { return _secondaryScore; }
+    int Score() const { return Record()._score; }
+    int SecondaryScore() const { return Record()._secondaryScore; }
     /// The offer in front of the level: its kind + 1, or 0 or -1 for none.
-    int RewardedPopupType() const { return _rewardedPopupType; }
-    bool IsPrimaryMoneyBubbledLevel() const { return _isPrimaryMoneyBubbledLevel; }
-    bool IsSecondaryMoneyBubbledLevel() const { return _isSecondaryMoneyBubbledLevel; }
-    bool IsKeyUsingLevel() const { return _isKeyUsingLevel; }
-    bool HasPlayedThisMiniGameBefore() const { return _hasPlayedThisMiniGameBefore; }
-    /// Money placed or shredded in a level: no game of ours does either, so these stay 0.
-    int CurrentLevelSessionShreddedCount() const { return 0; }
-    int CurrentLevelSessionPlacedCount() const { return 0; }
-    int CurrentLevelSessionStartMoneyCount() const { return 0; }
+    int RewardedPopupType() const { return Record()._rewardedPopupType; }
+    bool IsPrimaryMoneyBubbledLevel() const { return Record()._isPrimaryMoneyBubbledLevel; }
+    bool IsSecondaryMoneyBubbledLevel() const { return Record()._isSecondaryMoneyBubbledLevel; }
+    bool IsKeyUsingLevel() const { return Record()._isKeyUsingLevel; }
+    bool HasPlayedThisMiniGameBefore() const { return Record()._hasPlayedThisMiniGameBefore; }
+    int CurrentLevelSessionShreddedCount() const { return Record()._thisLevelShreddedMoneyCount; }
+    int CurrentLevelSessionPlacedCount() const { return Record()._thisLevelPlacedMoneyCount; }
+    int CurrentLevelSessionStartMoneyCount() const { return Record()._moneyCount; }
     int CurrentLevelSessionMoneysLeftCount() const {
       return CurrentLevelSessionStartMoneyCount() - CurrentLevelSessionPlacedCount() -
              CurrentLevelSessionShreddedCount();
     }
 
    private:
-    friend class LevelManager;
-
-    SessionData(int levelIndex, LevelData level, int rewardedPopupType);
-
-    LevelData _level;
-    int _currentLevelIndex;
-    int _score;
-    int _secondaryScore;
-    int _rewardedPopupType;
-    bool _isPrimaryMoneyBubbledLevel;
-    bool _isSecondaryMoneyBubbledLevel;
-    bool _isKeyUsingLevel;
-    bool _hasPlayedThisMiniGameBefore;
-    std::string _gameDescription;
+    static const PrivateSessionData& Record() { return _currentSession.value(); }
   };
 
   /// Set by the scene: every level there is. `Initialize` replaces it with the levels in playing order.
@@ -112,7 +100,11 @@ class LevelManager : public engine::Component {
   /// False until the first level has been loaded.
   static bool HasSession() { return _currentSession.has_value(); }
   /// Always shows the newest level. Throws when there is none yet.
-  static const SessionData& Session() { return _currentSession.value(); }
+  static const SessionData& Session() {
+    static constexpr SessionData kView{};
+    _currentSession.value();
+    return kView;
+  }
 
   void Initialize();
   /// The level chosen on the selection page, else the one that was left for it, else the following one.
@@ -140,9 +132,39 @@ class LevelManager : public engine::Component {
   void OnLevelSessionCompleted();
   void AnnounceRestart();
   void OnRestartLevelClicked();
+  void OnMiniGameScored(int amount, FeedbackType feedback);
+  void OnMiniGameSecondaryScored(int amount, FeedbackType feedback);
+  void OnRealScoreUpdated(int amount, bool showText, FeedbackType feedback);
+  void OnRealSecondaryScoreUpdated(int amount, bool showText, FeedbackType feedback);
+  void OnMiniGameRestartedWithoutOwnRestartOption();
+  void OnMiniGameRestartedWithHasOwnRestartOption();
+  static void AddToSession(int PrivateSessionData::*money, int amount);
   int PlaceOf(int levelIndex) const { return levelIndex % static_cast<int>(_levels.size()); }
 
-  static inline std::optional<SessionData> _currentSession;
+  /// The running level's record, which only this manager changes.
+  struct PrivateSessionData {
+    PrivateSessionData(int levelIndex, LevelData level, int rewardedPopupType);
+
+    MiniGameTypes _miniGameType;
+    LevelIDs _currentLevelId;
+    int _currentLevelIndex;
+    int _miniGameLevelIndex;
+    int _score;
+    int _secondaryScore;
+    int _rewardedPopupType;
+    bool _isPrimaryMoneyBubbledLevel;
+    bool _isSecondaryMoneyBubbledLevel;
+    bool _isKeyUsingLevel;
+    bool _hasPlayedThisMiniGameBefore;
+    std::string _gameDescription;
+    std::string _gameType;
+    // No game of ours places or shreds money, so these stay 0.
+    int _thisLevelShreddedMoneyCount = 0;
+    int _thisLevelPlacedMoneyCount = 0;
+    int _moneyCount = 0;
+  };
+
+  static inline std::optional<PrivateSessionData> _currentSession;
 
   std::optional<engine::Tracked> _relays;  // owns the subscriptions that last for one load
 };

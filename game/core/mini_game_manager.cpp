@@ -19,13 +19,22 @@ void MiniGameManager::ActivateMiniGame(int miniGameLevelIndex) {
   GetObject().SetActive(true);
   Started();
 
-  const bool isOffering = ShowPopup(&Popup::CheckFrontMicroGameCanBeOpened, FrontMicroGameStarted, [this] {
-    FrontMicroGameFinished();
-    HandleRewardedObject();  // the offer may have granted a tool
-    BeginPlay();
-  });
+  const bool isOffering = ShowPopup(&Popup::CheckFrontMicroGameCanBeOpened, &MiniGameManager::OnFrontMicroGameStarted,
+                                    &MiniGameManager::OnFrontMicroGameClosed);
   if (isOffering) return;
   FrontMicroGameFinished();
+  BeginPlay();
+}
+
+void MiniGameManager::OnFrontMicroGameStarted() {
+  _rewardedPopup->PopupOpened.RemoveAll(this);
+  FrontMicroGameStarted();
+}
+
+void MiniGameManager::OnFrontMicroGameClosed() {
+  std::exchange(_rewardedPopup, {})->PopupClosed.RemoveAll(this);
+  FrontMicroGameFinished();
+  HandleRewardedObject();  // the offer may have granted a tool
   BeginPlay();
 }
 
@@ -50,9 +59,19 @@ void MiniGameManager::DeActivateMiniGame() {
   Managers::VibrationManager::StopHumming();  // no tool hums on after its game
   OnJustBeforeMiniGameDeActivated();
   if (auto* box = OfferedToolBox()) box->OnMiniGameDeActivated();
-  if (!ShowPopup(&Popup::CheckEndMicroGameCanBeOpened, EndMicroGameStarted, [this] { EndDeactivation(); })) {
-    EndDeactivation();
-  }
+  const bool isOffering = ShowPopup(&Popup::CheckEndMicroGameCanBeOpened, &MiniGameManager::OnEndMicroGameStarted,
+                                    &MiniGameManager::OnEndMicroGameClosed);
+  if (!isOffering) EndDeactivation();
+}
+
+void MiniGameManager::OnEndMicroGameStarted() {
+  _rewardedPopup->PopupOpened.RemoveAll(this);
+  EndMicroGameStarted();
+}
+
+void MiniGameManager::OnEndMicroGameClosed() {
+  std::exchange(_rewardedPopup, {})->PopupClosed.RemoveAll(this);
+  EndDeactivation();
 }
 
 void MiniGameManager::EndDeactivation() {
@@ -61,23 +80,17 @@ void MiniGameManager::EndDeactivation() {
   OnJustAfterMiniGameDeActivated();
 }
 
-bool MiniGameManager::ShowPopup(bool (Popup::*canBeOpened)(MiniGameTypes) const, const Event<>& opened,
-                                Action onClosed) {
+bool MiniGameManager::ShowPopup(bool (Popup::*canBeOpened)(MiniGameTypes) const, PopupHandler onOpened,
+                                PopupHandler onClosed) {
   const auto found =
       std::ranges::find_if(_rewardedPopups, [&](const Ref<Popup>& popup) { return (*popup.*canBeOpened)(_gameType); });
   if (found == _rewardedPopups.end()) return false;
 
-  Popup& popup = **found;
-  popup.PopupOpened.Add(this, [this, &popup, &opened] {
-    popup.PopupOpened.RemoveAll(this);
-    opened();
-  });
-  popup.PopupClosed.Add(this, [this, &popup, onClosed = std::move(onClosed)] {
-    popup.PopupClosed.RemoveAll(this);
-    onClosed();
-  });
-  popup.GetObject().MoveToLast();
-  popup.ShowPopup(_gameType);
+  _rewardedPopup = *found;
+  _rewardedPopup->PopupOpened.Add(this, onOpened);
+  _rewardedPopup->PopupClosed.Add(this, onClosed);
+  _rewardedPopup->GetObject().MoveToLast();
+  _rewardedPopup->ShowPopup(_gameType);
   return true;
 }
 

@@ -118,13 +118,20 @@ class MiniGameManager : public Interfaces::LitComponent {
  private:
   using Popup = UI::Popups::RewardedPopupBase;
 
-  /// Shows the first popup that `canBeOpened`. False when there is none.
-  bool ShowPopup(bool (Popup::*canBeOpened)(MiniGameTypes) const, const engine::Event<>& opened,
-                 engine::Action onClosed);
+  using PopupHandler = void (MiniGameManager::*)();
+
+  /// Shows the first popup that `canBeOpened` as `_rewardedPopup`, and hears it open and close once. False when there
+  /// is none.
+  bool ShowPopup(bool (Popup::*canBeOpened)(MiniGameTypes) const, PopupHandler onOpened, PopupHandler onClosed);
+  void OnFrontMicroGameStarted();
+  void OnFrontMicroGameClosed();
+  void OnEndMicroGameStarted();
+  void OnEndMicroGameClosed();
   void BeginPlay();
   void EndDeactivation();
   RewardedObject::ToolSetHandler* OfferedToolBox() const;
 
+  engine::Ref<Popup> _rewardedPopup;  // the offer open in front of or after this game, if any
   bool _isFinished = false;
   bool _isForThumbnail = false;
 };

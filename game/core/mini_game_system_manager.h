@@ -17,7 +17,6 @@ struct MiniGameTemplate {
   int variants;
   engine::Template<GameMechBehaviours::MiniGames::MiniGameManager> build;
   bool hasToolBox = false;  ///< Offers the tray of three tools; its tools are saved from the first run.
-  std::string_view title;   ///< Over its levels; may be empty.
   /// Draws one of its tool box's icons alone, for far less than building the game; unset where it has no box.
   engine::ui::SpritePtr (*toolIcon)(int tool) = nullptr;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
+
 /// A value is the group of that game's `LevelIDs`. The names are part of saved keys and ad placements: never rename
 /// one.
 enum class MiniGameTypes {
@@ -37,4 +39,8 @@ enum class MiniGameTypes {
   LitterBox,                  // AF
 };
 
-inline constexpr int kMiniGameTypeCount = static_cast<int>(MiniGameTypes::LitterBox) + 1;
+/// Counted from the enum, so that a type added at its end has its levels at once.
+inline constexpr int kMiniGameTypeCount = engine::EnumCount<MiniGameTypes>();
+static_assert(engine::IsEnumWithoutGaps<MiniGameTypes>(),
+              "MiniGameTypes skips a value: every value is a group of level IDs, and kMiniGameTypeCount counts the "
+              "types only up to the gap");

@@ -16,7 +16,6 @@
 using namespace engine;
 using namespace UI::Overlays;
 using Enums::OverlayTypes;
-using KeyBubble = Floating3DItemOverlayUIElements::Floating3DRewardedKeyBubbleUIElement;
 
 namespace Managers {
 namespace {
@@ -69,23 +68,31 @@ void RewardedKeysManager::OnStart() {
 
 void RewardedKeysManager::Initialize() {
   _instance = this;
-  KeyBubble::Popped.Add(this, [](KeyBubble& bubble) {
-    FlyKeyToNextSlot(bubble.KeyObject());
-    bubble.KeyObject().SetActive(false);
-    BubblePopped();
-  });
-  MiniGameSystemManager::MiniGameInGameKeyCollected.Add(this, [](Vec3 screenPosition, Quat rotation) {
-    FlyKeyToNextSlot(screenPosition, rotation);
-    BubblePopped();
-  });
+  KeyBubble::Popped.Add(this, &RewardedKeysManager::OnRewardedKeyBubblePopped);
+  MiniGameSystemManager::MiniGameInGameKeyCollected.Add(this, &RewardedKeysManager::OnMiniGameInGameKeyCollected);
   GameDataManager::KeyCountUpdated.Add(this, &RewardedKeysManager::OnKeyCountUpdated);
   LevelManager::LevelSessionStarted.Add(this, &RewardedKeysManager::OnLevelSessionStarted);
-  LevelManager::LevelSessionCompleted.Add(this, [] { kCollectedThisLevel.Set(0); });
+  LevelManager::LevelSessionCompleted.Add(this, &RewardedKeysManager::OnLevelSessionCompleted);
   GameMechBehaviours::MetaMiniGames::ChestOpening::BaseChestBehaviour::ChestOpened.Add(
       this, &RewardedKeysManager::OnChestOpened);
-  _heavenchestOpeningMetaMiniGameManager->ChestGameFinished.Add(this, &RewardedKeysManager::CloseChestGame);
+  _heavenchestOpeningMetaMiniGameManager->ChestGameFinished.Add(this, &RewardedKeysManager::OnChestGameFinished);
   ShowKeySlotsIfWanted();
 }
+
+void RewardedKeysManager::OnRewardedKeyBubblePopped(KeyBubble& bubble) {
+  FlyKeyToNextSlot(bubble.KeyObject());
+  bubble.KeyObject().SetActive(false);
+  BubblePopped();
+}
+
+void RewardedKeysManager::OnMiniGameInGameKeyCollected(Vec3 screenPosition, Quat rotation) {
+  FlyKeyToNextSlot(screenPosition, rotation);
+  BubblePopped();
+}
+
+void RewardedKeysManager::OnLevelSessionCompleted() { kCollectedThisLevel.Set(0); }
+
+void RewardedKeysManager::OnChestGameFinished() { CloseChestGame(); }
 
 void RewardedKeysManager::OnLevelSessionStarted() {
   if (!LevelHasKeyToGive()) {

@@ -6,6 +6,10 @@ namespace GameMechBehaviours::MetaMiniGames::ChestOpening {
 class ChestOpeningMetaMiniGameManager;
 }
 
+namespace UI::Overlays::Floating3DItemOverlayUIElements {
+class Floating3DRewardedKeyBubbleUIElement;
+}
+
 namespace Managers {
 
 /// The keys: offers a key bubble in the levels that have one, fills the three slots, and opens the chest room over
@@ -48,9 +52,15 @@ class RewardedKeysManager : public engine::Component {
 
  private:
   enum class RoomState { Closed, Opening, Open, Closing };
+  using KeyBubble = UI::Overlays::Floating3DItemOverlayUIElements::Floating3DRewardedKeyBubbleUIElement;
 
   void OnStart() override;
+  void OnRewardedKeyBubblePopped(KeyBubble& bubble);
+  /// At that point of the screen, turned so.
+  void OnMiniGameInGameKeyCollected(engine::Vec3 screenPosition, engine::Quat rotation);
   void OnLevelSessionStarted();
+  void OnLevelSessionCompleted();
+  void OnChestGameFinished();
   void OnKeyCountUpdated();
   void OnChestOpened(int amount, bool isRewarded, bool gainPrimaryScore);
   void ShowChestRoom();

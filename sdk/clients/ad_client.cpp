@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
+
 namespace com::zembrix::sdk::clients {
 namespace {
 
@@ -26,7 +28,7 @@ std::string AdInfo::ToJson() const {
 }
 
 std::optional<AdInfo> AdInfo::FromJson(std::string_view text) {
-  Json json = Json::parse(text, nullptr, false);
+  nlohmann::json json = engine::ParseJson(text);
   if (!json.is_object()) return std::nullopt;
   AdInfo info;
   for (const auto& [key, field] : kTexts) {

@@ -12,12 +12,9 @@ namespace {
 using ZembrixEvent::BackgroundHandling::kOnBackground;
 using ZembrixEvent::BackgroundHandling::kOnForeground;
 
-bool isPaused = false;
-engine::UtcTime userLeftAppAt;
-
 void CountSession() {
   constexpr std::string_view kKey = ZembrixSessionTracking::kSessionCountKey;
-  UserData::Save(kKey, engine::SaturatedSum(UserData::Load(kKey, -1), 1));
+  UserData::Save(kKey, engine::SaturatedSum(UserData::LoadCount(kKey, -1), 1));
 }
 
 }  // namespace
@@ -28,13 +25,13 @@ void ZembrixBackgroundTracking::Initialize() {
 }
 
 void ZembrixBackgroundTracking::OnPauseTrue() {
-  if (std::exchange(isPaused, true)) return;
+  if (std::exchange(_paused, true)) return;
   ZembrixSDK::SendSDKEvent(kOnBackground);
   ZembrixSDK::SendAnalyticEvent("SDK_APP_WENT_BG");
 }
 
 void ZembrixBackgroundTracking::OnPauseFalse() {
-  if (!std::exchange(isPaused, false)) return;
+  if (!std::exchange(_paused, false)) return;
   ZembrixSDK::SendSDKEvent(kOnForeground);
   ZembrixSDK::SendAnalyticEvent("SDK_APP_CAME_FG");
 }
@@ -45,10 +42,10 @@ void ZembrixSessionTracking::RegisterSessionHandling() {
   ZembrixSDK::AddListener(kOnForeground, &OnCameFG);
 }
 
-void ZembrixSessionTracking::OnWentBG() { userLeftAppAt = engine::Time::UtcNow(); }
+void ZembrixSessionTracking::OnWentBG() { _userLeftAppDT = engine::Time::UtcNow(); }
 
 void ZembrixSessionTracking::OnCameFG() {
-  if (engine::Time::UtcNow() - userLeftAppAt <= BG_TIME_FOR_A_NEW_SESSION) return;
+  if (engine::Time::UtcNow() - _userLeftAppDT <= BG_TIME_FOR_A_NEW_SESSION) return;
   CountSession();
   UserSessionData::SetUserSessionValue(kEventCountKey, 0);
   ZembrixSDK::SendAnalyticEvent("SDK_NEW_SESSION_AFTER_BG");

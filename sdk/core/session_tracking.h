@@ -14,6 +14,8 @@ class ZembrixBackgroundTracking {
  private:
   static void OnPauseTrue();
   static void OnPauseFalse();
+
+  static inline bool _paused = false;  ///< The SDK's view of whether the application is in the background.
 };
 
 /// Counts this installation's sessions from 0: one for every launch, and one for every return from a long absence.
@@ -31,6 +33,8 @@ class ZembrixSessionTracking {
  private:
   static void OnWentBG();
   static void OnCameFG();
+
+  static inline std::chrono::system_clock::time_point _userLeftAppDT;  ///< The last time it went to the background.
 };
 
 }  // namespace com::zembrix::sdk

@@ -34,6 +34,14 @@ class UserData {
   static std::string Load(std::string_view key, const char* defaultValue) {
     return Load<std::string>(key, defaultValue);
   }
+  /// A count, which only grows from 0: a stored negative one is damaged too, and reads as the default.
+  template <std::integral T>
+  static T LoadCount(std::string_view key, T defaultValue) {
+    const T count = Load(key, defaultValue);
+    if (count >= 0 || !HasKey(key)) return count;
+    Discard(key, std::to_string(count) + " is not a count");
+    return defaultValue;
+  }
   /// Throws `std::out_of_range` for a missing key.
   template <class T>
   static T Load(std::string_view key) {

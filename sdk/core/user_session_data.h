@@ -11,6 +11,9 @@ class UserSessionData {
  public:
   static Value GetUserSessionValue(std::string_view key, Value defaultValue = {});
   static void SetUserSessionValue(std::string_view key, Value value);
+
+ private:
+  static inline Dictionary _userSessionDataDictionary;
 };
 
 }  // namespace com::zembrix::sdk

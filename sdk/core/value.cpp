@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/core/color.h"
+#include "engine/core/json_text.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "sdk/core/utilities/serializing_utility.h"
@@ -180,6 +181,7 @@ Json Value::ToJson() const {
 }
 
 std::optional<Value> Value::FromJson(std::string_view text) {
+  if (!engine::MayBeJson(text)) return std::nullopt;
   JsonReader reader;
   if (!Json::sax_parse(text, &reader)) return std::nullopt;
   return reader.Result();

@@ -1,5 +1,6 @@
 #include "sdk/services/zembrix_location.h"
 
+#include "engine/core/text.h"
 #include "sdk/clients/clients.h"
 #include "sdk/core/sdk_config.h"
 #include "sdk/core/user_data.h"
@@ -13,6 +14,16 @@ namespace {
 constexpr std::string_view kCountryKey = "IPLocation_UserLocation";
 constexpr std::string_view kServiceCannotTell = "none";
 
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+/// The two letters of a country code in capitals, from a text that is one with blanks about it at most. Every reader
+/// of the country sends it on, in every analytics event among others, so nothing else is kept.
+std::optional<std::string> CountryCodeIn(std::string_view text) {
+  text = engine::Trim(text);
+  if (text.size() != 2 || !std::ranges::all_of(text, IsAsciiLetter)) return std::nullopt;
+  return engine::ToUpper(text);
+}
+
 }  // namespace
 
 std::string ZembrixLocation::_country = kNotSet;
@@ -24,18 +35,27 @@ void ZembrixLocation::EarlyBind() {
 
 void ZembrixLocation::FetchCountry() {
   _country = UserData::Load(kCountryKey, kNotSet);
-  if (_country.empty()) _country = kNotSet;
-  if (_country != kNotSet && _country != kServiceCannotTell) return;
+  if (_country != kNotSet && _country != kServiceCannotTell) {
+    if (const std::optional<std::string> code = CountryCodeIn(_country)) {
+      _country = *code;
+      return;
+    }
+    UserData::Discard(kCountryKey, fmt::format("{} bytes that are not a country code", _country.size()));
+    _country = kNotSet;
+  }
   clients::Installed().country->Lookup(SDKConfig::GetSetting("COUNTRY_SERVICE_HOST"), OnAnswered);
 }
 
 void ZembrixLocation::OnAnswered(const engine::HttpResponse& response) {
+  const std::optional<std::string> code = CountryCodeIn(response.body);
   if (!response.Succeeded()) {
     ZembrixSDK::LogError(response.error);
-  } else if (response.body.empty()) {
-    ZembrixSDK::LogError("The country service gave an empty reply");
+  } else if (code || engine::Trim(response.body) == kServiceCannotTell) {
+    _country = code.value_or(std::string(kServiceCannotTell));
   } else {
-    _country = response.body;
+    ZembrixSDK::LogError(
+        fmt::format("The country service's reply, {} bytes, is not a country code", response.body.size()));
+    _country = kNotSet;
   }
   UserData::Save(kCountryKey, _country);
   ZembrixSDK::SendSDKEvent(ZembrixEvent::IPLocation::kOnObtained);

@@ -20,6 +20,30 @@ float Volume(const Model& model) {
   return volume;
 }
 
+/// A vertex as the rasteriser would shade it at a point seen from above: blended from the corners of the top face's
+/// triangle under it. The point must lie over the top face.
+Vertex SeenFromAbove(const Model& model, Vec2 point) {
+  float top = -kInfinity;
+  Vertex seen;
+  for (size_t i = 0; i < model.indices.size(); i += 3) {
+    const Vertex &a = model.vertices[model.indices[i]], &b = model.vertices[model.indices[i + 1]],
+                 &c = model.vertices[model.indices[i + 2]];
+    const auto flat = [](const Vertex& v) { return Vec2(v.position.x, v.position.z); };
+    const Vec2 ab = flat(b) - flat(a), ac = flat(c) - flat(a), ap = point - flat(a);
+    const float area = ab.x * ac.y - ab.y * ac.x;
+    if (std::abs(area) < 1e-9f) continue;
+    const float u = (ap.x * ac.y - ap.y * ac.x) / area, v = (ab.x * ap.y - ab.y * ap.x) / area;
+    if (u < 0 || v < 0 || u + v > 1) continue;
+    const float w = 1 - u - v;
+    const float height = w * a.position.y + u * b.position.y + v * c.position.y;
+    if (height < top) continue;
+    top = height;
+    seen.normal = Normalize(w * a.normal + u * b.normal + v * c.normal);
+    seen.occlusion = w * a.occlusion + u * b.occlusion + v * c.occlusion;
+  }
+  return seen;
+}
+
 TEST(Shapes, AreClosedAndFaceOutward) {
   constexpr float kBall = 4 * kPi / 3;
   const auto ball = [](Vec3 p) { return sd::Ball(p, {}, 1); };
@@ -47,6 +71,33 @@ TEST(Shapes, OcclusionDarkensAFloorOnlyNearWhatStandsOnIt) {
     EXPECT_TRUE(distance > .3f || vertex.occlusion < .7f) << distance;
     EXPECT_TRUE(distance < 1.6f || vertex.occlusion > .98f) << distance;
   }
+}
+
+// A flat cap shades as a flat face: its normal stands straight up to its bevel, also at a sharp corner, instead of
+// leaning with the corner's all the way in to the middle.
+TEST(Shapes, AFlatCapFacesStraightUpToItsEdge) {
+  const std::tuple<const char*, Model> cases[] = {
+      {"bevelled", Puck(1, .05f, .04f, 40)},
+      {"sharp", Spin({{0, -.05f}, {1, -.05f}, {1, .05f}, {0, .05f}}, 40)},
+  };
+  for (const auto& [name, cap] : cases) {
+    for (const float radius : {.3f, .6f, .9f}) {
+      const Vec2 point = Polar(kTau / 80, radius);  // half a side round, inside a triangle
+      EXPECT_GT(SeenFromAbove(cap, point).normal.y, std::cos(glm::radians(1.f))) << name << " at " << radius;
+    }
+  }
+}
+
+// Shade baked where something touches a cap's edge stays near that edge: on a bare fan of long thin triangles it ran in
+// to the middle, and a lid showed dark blades of a pinwheel.
+TEST(Shapes, ShadeBakedOnACapsEdgeStaysNearIt) {
+  Model lid = Puck(1, .05f, .04f, 40);
+  const Model touching = Model().Add(RoundBox(Vec3(.12f), .03f), At(.95f, .17f, .04f));
+  BakeOcclusion({&lid}, {{-1.2f, -.2f, -1.2f}, {1.2f, .5f, 1.2f}}, .5f, {&touching});
+  const Vec2 toward = Polar(kTau / 80);
+  EXPECT_LT(SeenFromAbove(lid, toward * .97f).occlusion, .6f);
+  EXPECT_GT(SeenFromAbove(lid, toward * .4f).occlusion, .9f);
+  EXPECT_GT(SeenFromAbove(lid, -toward * .5f).occlusion, .97f);
 }
 
 // A dirt pattern read from its table must not be told from the pattern itself once stored in a mask's byte, inside the

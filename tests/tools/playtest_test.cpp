@@ -2,7 +2,9 @@
 #include "tools/playtest/game_under_test.h"
 #include "tools/playtest/screens.h"
 
+#include <gmock/gmock.h>
 #include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/folders.h"
@@ -34,6 +36,42 @@ TEST_F(PlaytestTest, RefusesBadArguments) {
       {"monkey", "--frames", "9", "--seeds", "0"},
   };
   for (const auto& call : kCalls) EXPECT_NE(Main(call), 0) << testing::PrintToString(call);
+}
+
+// A number out of its range is refused before the game starts, with a line that names it and what it takes.
+TEST_F(PlaytestTest, RefusesABadNumberByName) {
+  struct Case {
+    std::vector<std::string> call;
+    std::string_view line;
+  };
+  const std::string script = (std::filesystem::path(_options.dataFolder) / "steps.txt").string();
+  const Case kCases[] = {
+      {{"show", "saga-map", "abc"}, "The stage of saga-map takes a whole number from 1 to 12, not \"abc\""},
+      {{"show", "saga-map", "536870912"}, "The stage of saga-map takes a whole number from 1 to 12"},
+      {{"show", "hud", "3"}, "hud takes nothing after its name"},
+      {{"levels", "--laps", "0"}, "--laps takes a whole number from 1 to 100, not \"0\""},
+      {{"levels", "--size", "540x1e3"}, "The height of --size takes a whole number from 1 to 8192"},
+      {{"levels", "--seed", "-1"}, "--seed takes a whole number from 0 to"},
+      {{"monkey", "--frames", "2147483648"}, "--frames takes a whole number from 1 to 2147483647"},
+      {{"script", script, "wait 1e30"}, "steps.txt:1: The seconds of wait takes a number from 0 to 3600, not \"1e30\""},
+      {{"script", script, "tap 540 1921"}, "steps.txt:1: The y of tap takes a number from 0 to 1920"},
+      {{"script", script, "drag 0 0 1081 0 1"}, "steps.txt:1: The x2 of drag takes a number from 0 to 1080"},
+      {{"script", script, "move 5 5 nan"}, "steps.txt:1: The seconds of move takes a number from 0 to 3600"},
+      {{"script", script, "background inf"}, "steps.txt:1: The seconds of background takes a number from 0 to 2592000"},
+  };
+  for (const auto& [call, line] : kCases) {
+    std::vector<std::string> arguments = call;
+    if (call.front() == "script") {
+      std::ofstream(script) << call.back() << "\n";
+      arguments.pop_back();
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Main(arguments), 2) << testing::PrintToString(call);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said.substr(0, said.find('\n')),
+                testing::AllOf(testing::StartsWith("playtest: "), testing::HasSubstr(line)))
+        << testing::PrintToString(call);
+  }
 }
 
 // From launch to a won level, then closed as a window is: what it saved says so.

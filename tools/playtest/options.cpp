@@ -53,29 +53,23 @@ const std::map<std::string, Grammar> kCommands = {
 };
 constexpr std::string_view kCommonOptions[] = {"--data", "--resources", "--seed", "--size"};
 
-template <class Number>
-Number ToNumber(std::string_view text, Number least, Number most) {
-  const std::optional<Number> number = ParseNumber<Number>(text);
-  if (number && *number >= least && *number <= most) return *number;
-  throw UsageError(fmt::format("\"{}\" is not a whole number from {} to {}", text, least, most));
-}
-
 IVec2 ToSize(std::string_view text) {
   const std::vector<std::string_view> sides = Split(text, 'x');
-  if (sides.size() != 2) throw UsageError(fmt::format("\"{}\" is not a size such as 540x960", text));
-  return {ToNumber(sides[0], 1, kLargestSide), ToNumber(sides[1], 1, kLargestSide)};
+  if (sides.size() != 2) throw UsageError(fmt::format("--size takes a size such as 540x960, not \"{}\"", text));
+  return {ParseArgument("The width of --size", sides[0], 1, kLargestSide),
+          ParseArgument("The height of --size", sides[1], 1, kLargestSide)};
 }
 
 void SetValue(Options& options, std::string_view name, const std::string& value) {
   if (name == "--data") options.data = value;
   if (name == "--resources") options.resources = value;
-  if (name == "--seed") options.seed = ToNumber<uint64_t>(value, 0, UINT64_MAX);
+  if (name == "--seed") options.seed = ParseArgument<uint64_t>(name, value, 0, UINT64_MAX);
   if (name == "--size") options.size = ToSize(value);
   if (name == "--shots") options.shots = value;
   if (name == "--report") options.report = value;
-  if (name == "--laps") options.laps = ToNumber(value, 1, 100);
-  if (name == "--frames") options.frames = ToNumber(value, 1, INT32_MAX);
-  if (name == "--seeds") options.seeds = ToNumber(value, 1, kMostSeeds);
+  if (name == "--laps") options.laps = ParseArgument(name, value, 1, 100);
+  if (name == "--frames") options.frames = ParseArgument(name, value, 1, INT32_MAX);
+  if (name == "--seeds") options.seeds = ParseArgument(name, value, 1, kMostSeeds);
 }
 
 void Validate(const Options& options, const std::vector<std::string_view>& given) {

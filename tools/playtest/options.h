@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/text.h"
 
 namespace playtest {
 
@@ -34,6 +37,16 @@ struct UsageError : std::runtime_error {
 };
 
 extern const char kUsage[];
+
+/// The number that `text` gives for `argument`, such as "--laps", from `least` to `most`. Throws `UsageError` with a
+/// line that names the argument and what it takes; so are NaN and infinities refused.
+template <class Number>
+Number ParseArgument(std::string_view argument, std::string_view text, Number least, Number most) {
+  const std::optional<Number> number = engine::ParseNumber<Number>(text);
+  if (number && *number >= least && *number <= most) return *number;
+  constexpr std::string_view kKind = std::is_integral_v<Number> ? "a whole number" : "a number";
+  throw UsageError(fmt::format("{} takes {} from {} to {}, not \"{}\"", argument, kKind, least, most, text));
+}
 
 /// Takes the arguments after the program's name. Throws `UsageError`.
 Options ParseOptions(const std::vector<std::string>& arguments);

@@ -10,6 +10,7 @@
 #include "game/core/rewarded_keys_manager.h"
 #include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
 #include "game/meta/saga_map/saga_map_manager.h"
+#include "game/meta/saga_map/saga_map_models.h"
 #include "game/meta/scratch_card/scratch_card_scene.h"
 #include "game/meta/shop/shop_meta_camera.h"
 #include "game/meta/shop/shop_meta_manager.h"
@@ -174,9 +175,15 @@ void OpenChestRoomWithChestsOpened(Driver& driver) {
   driver.Wait(kSettleSeconds);
 }
 
+int SagaMapStage(std::string_view setting) {
+  return ParseArgument("The stage of saga-map", setting, 1, SagaMap::kStageCount);
+}
+
+void CheckSagaMapStage(std::string_view setting) { SagaMapStage(setting); }
+
 /// At the stage given after the name, counted from 1; the third if none is.
 void OpenSagaMap(Driver& driver) {
-  const int stage = ScreenSettings().empty() ? 3 : std::stoi(ScreenSettings().front());
+  const int stage = ScreenSettings().empty() ? 3 : SagaMapStage(ScreenSettings().front());
   Over(
       driver,
       [stage] { SagaMapManager::Instance()->CheckAndOpenSagaMap(stage * SagaMapManager::STAGE_COUNT_ON_SAGAMAP, {}); },
@@ -224,6 +231,9 @@ void OpenCottonCandyMachine(Driver& driver) {
   driver.Lift();
   driver.Wait(2 * kSettleSeconds);
 }
+
+/// Any text: the label of a price.
+void CheckPrice(std::string_view) {}
 
 /// Taps the open room's chest, and watches its video through.
 void OpenShopChest(Driver& driver) {
@@ -284,14 +294,14 @@ constexpr NamedScreen kScreens[] = {
     {"no-connection", OpenNoConnection},
     {"chest-room", OpenChestRoom},
     {"chest-room-opened", OpenChestRoomWithChestsOpened},
-    {"saga-map", OpenSagaMap},
+    {"saga-map", OpenSagaMap, CheckSagaMapStage},
     {"scratch-card", OpenScratchCard},
     {"cotton-candy", OpenCottonCandy},
     {"cotton-candy-machine", OpenCottonCandyMachine},
     {"wheel", OpenWheel},
     {"wheel-offer", OpenWheelOffer},
-    {"shop-heaven", OpenShop<true>},
-    {"shop-hell", OpenShop<false>},
+    {"shop-heaven", OpenShop<true>, CheckPrice},
+    {"shop-hell", OpenShop<false>, CheckPrice},
     {"level-selection", OpenLevelSelection},
     {"rate-us", OpenRateUs},
     {"tutorial-hand", OpenTutorialHand},

@@ -16,6 +16,9 @@ struct NamedScreen {
   /// Starts just after launch, before any frame, and returns when the screen looks its best. Unlike a player, it may
   /// call into the game.
   void (*open)(Driver& driver);
+  /// Throws `UsageError` unless the text after the name is a setting that the screen takes. Null for a screen that
+  /// takes none.
+  void (*checkSetting)(std::string_view setting) = nullptr;
 };
 
 std::span<const NamedScreen> AllScreens();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/device.h"
+#include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/prompts.h"
@@ -17,10 +18,21 @@ namespace {
 using Numbers = std::vector<float>;
 using Step = std::function<void(Driver&)>;
 
-/// A step that takes only numbers. Where their count is odd, the last is a time.
+/// Longer waits would run for hours of real time; a stay away may last a month.
+constexpr float kMostSeconds = 3600;
+constexpr float kMostSecondsAway = 30 * 24 * 3600;
+
+enum class Quantity { X, Y, Seconds, SecondsAway };
+
+struct Argument {
+  std::string_view name;
+  Quantity quantity;
+};
+
+/// A step that takes only numbers.
 struct NumericVerb {
   std::string_view name;
-  size_t count;
+  std::vector<Argument> arguments;
   void (*run)(Driver&, const Numbers&);
 };
 
@@ -36,47 +48,78 @@ void Win(Driver& driver, const Numbers&) {
   if (!PlayToFinish(driver)) throw std::runtime_error("The level was not finished");
 }
 
-constexpr NumericVerb kNumericVerbs[] = {
-    {"wait", 1, [](Driver& driver, const Numbers& n) { driver.Wait(n[0]); }},
-    {"tap", 2,
+using enum Quantity;
+
+const NumericVerb kNumericVerbs[] = {
+    {"wait", {{"seconds", Seconds}}, [](Driver& driver, const Numbers& n) { driver.Wait(n[0]); }},
+    {"tap",
+     {{"x", X}, {"y", Y}},
      [](Driver& driver, const Numbers& n) {
        driver.Tap({n[0], n[1]});
      }},
-    {"drag", 5, Drag},
-    {"down", 2,
+    {"drag", {{"x1", X}, {"y1", Y}, {"x2", X}, {"y2", Y}, {"seconds", Seconds}}, Drag},
+    {"down",
+     {{"x", X}, {"y", Y}},
      [](Driver& driver, const Numbers& n) {
        driver.Press({n[0], n[1]});
      }},
-    {"move", 3,
+    {"move",
+     {{"x", X}, {"y", Y}, {"seconds", Seconds}},
      [](Driver& driver, const Numbers& n) {
        driver.MoveTo({n[0], n[1]}, n[2]);
      }},
-    {"up", 0, [](Driver& driver, const Numbers&) { driver.Lift(); }},
-    {"win", 0, Win},
-    {"background", 1, [](Driver& driver, const Numbers& n) { driver.StayInBackground(n[0]); }},
-    {"offline", 0, [](Driver&, const Numbers&) { Device::OverrideOnline(false); }},
-    {"online", 0, [](Driver&, const Numbers&) { Device::OverrideOnline(true); }},
-    {"texts", 0, [](Driver&, const Numbers&) { fmt::print("{}", DescribeScreen()); }},
+    {"up", {}, [](Driver& driver, const Numbers&) { driver.Lift(); }},
+    {"win", {}, Win},
+    {"background", {{"seconds", SecondsAway}}, [](Driver& driver, const Numbers& n) { driver.StayInBackground(n[0]); }},
+    {"offline", {}, [](Driver&, const Numbers&) { Device::OverrideOnline(false); }},
+    {"online", {}, [](Driver&, const Numbers&) { Device::OverrideOnline(true); }},
+    {"texts", {}, [](Driver&, const Numbers&) { fmt::print("{}", DescribeScreen()); }},
 };
 
-std::optional<Numbers> ParseNumbers(std::string_view text) {
-  Numbers numbers;
-  for (const std::string_view word : Split(text, ' ')) {
-    if (word.empty()) continue;
-    const std::optional<float> number = ParseNumber<float>(word);
-    if (!number || !std::isfinite(*number)) return std::nullopt;
-    numbers.push_back(*number);
+/// Points lie on the screen that the game will have.
+float Most(Quantity quantity) {
+  switch (quantity) {
+    case X:
+      return Screen::Width();
+    case Y:
+      return Screen::Height();
+    case Seconds:
+      return kMostSeconds;
+    case SecondsAway:
+      return kMostSecondsAway;
   }
-  if (numbers.size() % 2 == 1 && numbers.back() < 0) return std::nullopt;
-  return numbers;
+  return 0;
 }
 
-/// Empty when the line makes no sense.
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words = Split(text, ' ');
+  std::erase(words, std::string_view());
+  return words;
+}
+
+bool AreNumbers(const std::vector<std::string_view>& words) {
+  return std::ranges::all_of(words, [](std::string_view word) { return ParseNumber<float>(word).has_value(); });
+}
+
+/// Throws `UsageError` for a number out of its range.
+Step NumericStep(const NumericVerb& verb, const std::vector<std::string_view>& words) {
+  Numbers numbers;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const Argument& argument = verb.arguments[i];
+    const std::string name = fmt::format("The {} of {}", argument.name, verb.name);
+    numbers.push_back(ParseArgument(name, words[i], 0.f, Most(argument.quantity)));
+  }
+  return [run = verb.run, numbers = std::move(numbers)](Driver& driver) { run(driver, numbers); };
+}
+
+/// Empty when the line makes no sense; throws `UsageError` for a number out of its range. Words that are not two
+/// numbers after "tap" are a control's label, such as a price.
 Step ParseStep(std::string_view verb, std::string_view rest) {
-  const std::optional<Numbers> numbers = ParseNumbers(rest);
-  for (const NumericVerb& known : kNumericVerbs) {
-    if (known.name != verb || !numbers || numbers->size() != known.count) continue;
-    return [run = known.run, numbers = *numbers](Driver& driver) { run(driver, numbers); };
+  const std::vector<std::string_view> words = Words(rest);
+  const auto known = std::ranges::find(kNumericVerbs, verb, &NumericVerb::name);
+  if (known != std::end(kNumericVerbs) && words.size() == known->arguments.size() &&
+      (verb != "tap" || AreNumbers(words))) {
+    return NumericStep(*known, words);
   }
   if (rest.empty()) return {};
   if (verb == "tap") return [text = std::string(rest)](Driver& driver) { TapControl(driver, text); };
@@ -104,7 +147,12 @@ Script ReadScript(const std::string& file) {
     const std::string_view line = Trim(text);
     if (line.empty() || line.starts_with('#')) continue;
     const std::string_view verb = line.substr(0, line.find(' '));
-    Step step = ParseStep(verb, Trim(line.substr(verb.size())));
+    Step step;
+    try {
+      step = ParseStep(verb, Trim(line.substr(verb.size())));
+    } catch (const UsageError& error) {
+      throw UsageError(fmt::format("{}: {}", place, error.what()));
+    }
     if (!step) throw UsageError(fmt::format("{}: \"{}\" is not a step", place, line));
     script.lines.push_back({place, std::move(step)});
     script.takesShots |= verb == "shot";
@@ -115,6 +163,7 @@ Script ReadScript(const std::string& file) {
 }  // namespace
 
 bool RunScript(const Options& options) {
+  Screen::FitToWindow(options.size);  // as the game will, so that points are checked against its screen
   const Script script = ReadScript(options.operands.front());
   Driver driver(options, script.takesShots ? Display::Offscreen : Display::None);
   for (const Script::Line& line : script.lines) {

@@ -70,6 +70,10 @@ bool ShowScreen(const Options& options) {
   const auto screen = std::ranges::find(screens, name, &NamedScreen::name);
   if (screen == screens.end()) throw UsageError(fmt::format("There is no screen \"{}\"", name));
 
+  if (options.operands.size() > 1) {
+    if (!screen->checkSetting) throw UsageError(fmt::format("{} takes nothing after its name", name));
+    screen->checkSetting(options.operands[1]);
+  }
   ScreenSettings().assign(options.operands.begin() + 1, options.operands.end());
   const bool isInWindow = options.shots.empty() && options.report.empty();
   Driver driver(options, isInWindow ? Display::Window : Display::Offscreen);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "sdk/core/zembrix_sdk.h"
@@ -20,6 +21,27 @@ constexpr std::string_view kBuiltInOrder =
 constexpr std::pair<int, int> kBuiltInOffers[] = {{6, 1},  {10, 2}, {17, 1}, {21, 2}, {28, 1}, {32, 2},
                                                   {38, 2}, {43, 1}, {47, 2}, {57, 1}, {61, 2}};
 
+// clang-format off
+constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
+    {"A", "Clean The Car"},                      {"Q", "Peel Stickers And Clean It!"},
+    {"B", "Roll And Clean"},                     {"R", "Brush The Dishes!"},
+    {"C", "Clean The Garbages"},                 {"S", "Wash Your Car!"},
+    {"D", "Blow the Keyboard"},                  {"T", ""},
+    {"E", "Clean It!"},                          {"U", "Erase The Writings!"},
+    {"F", "Wash the Car"},                       {"V", "Clean the Phone"},
+    {"G", "Polish The Steer!"},                  {"W", "Place The Dishes"},
+    {"H", "Clean the Vase"},                     {"X", "Wash Your Tshirt!"},
+    {"I", "Peel Stickers & Clean The Laptop!"},  {"Y", "Pump the Sink"},
+    {"J", "Clean The Mall"},                     {"Z", ""},
+    {"K", "Clean the Keyboard"},                 {"AA", "Clean The Pool!"},
+    {"L", "Refresh The Air"},                    {"AB", "Clean The Refrigerator!"},
+    {"M", "Clean The Toilet!"},                  {"AC", "Clean The Carpet"},
+    {"N", "Clean the Window"},                   {"AD", "Clean The Cheese Puffs!"},
+    {"O", "Wash The Dishes!"},                   {"AE", "Mop The Floor"},
+    {"P", "Clean The Dust"},                     {"AF", "Shake The Excess!"},
+};
+// clang-format on
+
 using Character = GameConfig::CharacterData;
 
 constexpr std::array<Character::Item, 7> kItemUnlockOrder{
@@ -28,12 +50,6 @@ constexpr std::array<Character::Item, 7> kItemUnlockOrder{
     Character::NeckSlotTypes::PearlNecklace};
 constexpr std::array kCompanionUnlockOrder{Character::CompanionTypes::Corgi, Character::CompanionTypes::Akita};
 constexpr std::array kCompanionCosts{500, 1500};
-
-std::vector<LevelIDs> BuiltInOrder() {
-  std::vector<LevelIDs> order;
-  for (const std::string_view name : Split(kBuiltInOrder, ' ')) order.push_back(ParseLevelID(name).value());
-  return order;
-}
 
 std::vector<int> BuiltInOffers() {
   std::vector<int> offers(Split(kBuiltInOrder, ' ').size());
@@ -67,9 +83,16 @@ std::optional<int> TakeNumber(std::string_view& text) {
 
 }  // namespace
 
-std::vector<LevelIDs> GameConfig::_levelOrder = BuiltInOrder();
+std::vector<LevelIDs> GameConfig::BuiltInLevelOrder() {
+  std::vector<LevelIDs> order;
+  for (const std::string_view name : Split(kBuiltInOrder, ' ')) order.push_back(ParseLevelID(name).value());
+  return order;
+}
+
+std::vector<LevelIDs> GameConfig::_levelOrder = BuiltInLevelOrder();
 std::vector<int> GameConfig::_frontMicroGameOrder = BuiltInOffers();
 GameConfig::Games GameConfig::_gamesHavingToolset;
+const GameConfig::MiniGameSettings GameConfig::_levelDescriptions(std::begin(kTitles), std::end(kTitles));
 
 std::vector<std::string> GameConfig::CSVToStringArray(std::string_view text) {
   return sdk::ZembrixSDK::CsvToStringArray(text);
@@ -115,9 +138,9 @@ void GameConfig::KeepLevelsThatExist(const std::function<bool(LevelIDs)>& exists
     if (place < _frontMicroGameOrder.size()) fronts.push_back(_frontMicroGameOrder[place]);
     if (place < _endMicroGameOrder.size()) ends.push_back(_endMicroGameOrder[place]);
   }
-  if (levels.empty() && _levelOrder != BuiltInOrder()) {
+  if (levels.empty() && _levelOrder != BuiltInLevelOrder()) {
     Log::Error("No level of the level order is in this game; the built-in order is played");
-    SetLevelOrder(BuiltInOrder());
+    SetLevelOrder(BuiltInLevelOrder());
     SetFrontMicroGameOrder(BuiltInOffers());
     SetEndMicroGameOrder({});
     return KeepLevelsThatExist(exists);
@@ -131,7 +154,7 @@ void GameConfig::LoadLevelCompletedOrder() {
   _levelCompletedOrder.clear();
   const std::string stored = Preferences::GetString(kCompletedOrderKey);
   if (stored.empty()) return;
-  const auto list = nlohmann::json::parse(stored, nullptr, false);
+  const auto list = engine::ParseJson(stored);
   const auto isInt = [](const nlohmann::json& item) { return item.is_number_integer() && item == item.get<int>(); };
   if (list.is_array() && std::all_of(list.begin(), list.end(), isInt)) {
     list.get_to(_levelCompletedOrder);

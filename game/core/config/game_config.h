@@ -21,6 +21,8 @@ class GameConfig {
   // The order of play.
 
   static std::vector<LevelIDs> LevelOrder() { return _levelOrder; }
+  /// Played where remote configuration brings no order, or none of whose levels this game has.
+  static std::vector<LevelIDs> BuiltInLevelOrder();
   /// For each place in the order, the offer in front of the level: its kind + 1, or 0 or -1 for none.
   static std::vector<int> FrontMicroGameOrder() { return _frontMicroGameOrder; }
   static std::vector<int> EndMicroGameOrder() { return _endMicroGameOrder; }
@@ -45,10 +47,8 @@ class GameConfig {
 
   // What each mini-game has.
 
-  /// The title over a game's levels; empty for a group without one.
+  /// The title over a game's levels; every group has one, a few of them empty.
   static std::string GetMiniGameDescription(std::string_view gameType);
-  /// By group; the catalogue gives them.
-  static void SetMiniGameDescriptions(MiniGameSettings titles) { _levelDescriptions = std::move(titles); }
   static Games GamesHavingPrimaryMoneyBubble() { return _gamesHavingPrimaryMoneyBubble; }
   static Games GamesHavingSecondaryMoneyBubble() { return _gamesHavingSecondaryMoneyBubble; }
   static Games GamesHavingKeyBubble() { return _gamesHavingKeyBubble; }
@@ -128,8 +128,8 @@ class GameConfig {
   static inline Games _gamesHavingPrimaryMoneyBubble;
   static inline Games _gamesHavingSecondaryMoneyBubble;
   static inline Games _gamesHavingKeyBubble;
-  static Games _gamesHavingToolset;  ///< By default, the catalogue's games that have a tool box.
-  static inline MiniGameSettings _levelDescriptions;
+  static Games _gamesHavingToolset;                  ///< By default, the catalogue's games that have a tool box.
+  static const MiniGameSettings _levelDescriptions;  ///< By group, also for a group with no game built.
   static inline Games _gamesHavingTutorialHand;
   static inline std::map<MiniGameTypes, MiniGameSettings> _miniGameConfigs;
 

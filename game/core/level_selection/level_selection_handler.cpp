@@ -23,9 +23,13 @@ bool LevelSelectionHandler::CanSelect(int levelID) {
 
 void LevelSelectionHandler::OnCreate() {
   LevelSelectionManager::LevelSelected.Add(this, &LevelSelectionHandler::OnLevelSelected);
-  _levelSelectionPageHandler->LevelSelectionPageOpened.Add(this, [] { Report("LS_Opened"); });
-  _levelSelectionPageHandler->LevelSelectionBackClicked.Add(this, [] { Report("LS_Back"); });
+  _levelSelectionPageHandler->LevelSelectionPageOpened.Add(this, &LevelSelectionHandler::PageOpened);
+  _levelSelectionPageHandler->LevelSelectionBackClicked.Add(this, &LevelSelectionHandler::BackClicked);
 }
+
+void LevelSelectionHandler::PageOpened() { Report("LS_Opened"); }
+
+void LevelSelectionHandler::BackClicked() { Report("LS_Back"); }
 
 void LevelSelectionHandler::OnLevelSelected(int levelID) {
   if (!CanSelect(levelID)) return;

@@ -14,4 +14,6 @@ class LevelSelectionHandler : public engine::Component {
  private:
   void OnCreate() override;
   void OnLevelSelected(int levelID);
+  void PageOpened();
+  void BackClicked();
 };

@@ -30,7 +30,7 @@ void LevelSelectionManager::Initialize(const std::vector<int>& levelOrder, std::
 
   LevelSelectionPageHandler& page = *self._levelSelectionPageHandler;
   page.LevelSelectionPageOpened.Add(&self, &LevelSelectionManager::OnLevelSelectionPageOpened);
-  page.LevelSelectionPageClosed.Add(&self, [&self] { self.PlayOnThumbnails(kThumbnailExit); });
+  page.LevelSelectionPageClosed.Add(&self, &LevelSelectionManager::OnLevelSelectionPageClosed);
 }
 
 void LevelSelectionManager::UpdateLevelSelection(int levelID) {
@@ -77,6 +77,8 @@ void LevelSelectionManager::OnLevelSelectionPageOpened() {
   _indicatorTransform->SetLocalScale(0);
   PlayOnThumbnails(kThumbnailEnter);
 }
+
+void LevelSelectionManager::OnLevelSelectionPageClosed() { PlayOnThumbnails(kThumbnailExit); }
 
 void LevelSelectionManager::OnLevelSelectionButtonClicked(int levelID) {
   if (!_canSelect || _canSelect(levelID)) {

@@ -59,6 +59,7 @@ class LevelSelectionManager : public engine::Component {
   void Unlock(LevelSelectionButton& thumbnail);
   void PlayOnThumbnails(std::string_view state);
   void OnLevelSelectionPageOpened();
+  void OnLevelSelectionPageClosed();
   void OnLevelSelectionButtonClicked(int levelID);
 
   static inline engine::Ref<LevelSelectionManager> Instance;

@@ -17,19 +17,31 @@ void GameDataManager::Initialize() {
   _shopItemData.LoadFromStorage();
   _characterData.LoadFromStorage();
 
-  WheelEvents::OnRewardedWheelSpinned.Add(this, [] { _gameData.RewardedSpinCount.Add(1); });
+  WheelEvents::OnRewardedWheelSpinned.Add(this, &RewardedWheelSpinned);
   LevelManager::LevelSessionCompleted.Add(this, &GameDataManager::OnLevelSessionCompleted);
   LevelManager::LevelRestarted.Add(this, &GameDataManager::OnLevelRestarted);
-  LevelManager::Scored.Add(this, [this](int score, FeedbackType) { _currentSessionScore += score; });
-  LevelManager::SecondaryScored.Add(this, [this](int score, FeedbackType) { _currentSessionSecondaryScore += score; });
-  RewardedKeysManager::BubblePopped.Add(this, [] { SetKeyCount(Data::SaturatedSum(KeyCount(), 1)); });
-  RewardedKeysManager::RewardedGameOpening.Add(this, [] { SetKeyCount(0); });
+  LevelManager::Scored.Add(this, &GameDataManager::OnLevelSessionScored);
+  LevelManager::SecondaryScored.Add(this, &GameDataManager::OnLevelSessionSecondaryScored);
+  RewardedKeysManager::BubblePopped.Add(this, &OnRewardedKeyBubblePopped);
+  RewardedKeysManager::RewardedGameOpening.Add(this, &OnRewardedGameOpening);
   ChestOpening::BaseChestBehaviour::ChestOpened.Add(this, &OnChestOpened);
   ShopEvents::ChestOpened.Add(this, &OnChestOpened);
-  UI::Panels::GamePanelUI::VibrationButtonClicked.Add(this, [] { SetVibration(!Vibration()); });
+  UI::Panels::GamePanelUI::VibrationButtonClicked.Add(this, &OnVibrationButtonClicked);
   MoneyBubble::RewardedWatched.Add(this, &OnMoneyBubbleRewardedWatched);
   ShopEvents::ShopBoughtItem.Add(this, &OnBoughtShopItem);
 }
+
+void GameDataManager::RewardedWheelSpinned() { _gameData.RewardedSpinCount.Add(1); }
+
+void GameDataManager::OnLevelSessionScored(int score, FeedbackType) { _currentSessionScore += score; }
+
+void GameDataManager::OnLevelSessionSecondaryScored(int score, FeedbackType) { _currentSessionSecondaryScore += score; }
+
+void GameDataManager::OnRewardedKeyBubblePopped() { SetKeyCount(Data::SaturatedSum(KeyCount(), 1)); }
+
+void GameDataManager::OnRewardedGameOpening() { SetKeyCount(0); }
+
+void GameDataManager::OnVibrationButtonClicked() { SetVibration(!Vibration()); }
 
 void GameDataManager::OnLevelSessionCompleted() {
   _gameData.Score.Add(std::exchange(_currentSessionScore, 0));

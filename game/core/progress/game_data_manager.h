@@ -24,13 +24,13 @@ class GameDataManager : public engine::Component {
   void Initialize();
 
   /// The index of the next level to play; never negative.
-  static int CurrentLevel() { return std::max(_gameData.CurrentLevel.Get(), 0); }
+  static int CurrentLevel() { return _gameData.CurrentLevel.Get(); }
   static int Score() { return _gameData.Score.Get(); }
   static int SecondaryScore() { return _gameData.SecondaryScore.Get(); }
   static bool HavePrimaryMoney(int x) { return Score() >= x; }
   static bool HaveSecondaryMoney(int x) { return SecondaryScore() >= x; }
   /// Never negative.
-  static int KeyCount() { return std::max(_gameData.CurrentKeyCount.Get(), 0); }
+  static int KeyCount() { return _gameData.CurrentKeyCount.Get(); }
   static int RewardedSpinCount() { return _gameData.RewardedSpinCount.Get(); }
   static void SetRewardedSpinCount(int count) { _gameData.RewardedSpinCount.Set(count); }
   static float RewardFillPercentage() { return _characterData.GainedPercentage.Get(); }
@@ -59,6 +59,12 @@ class GameDataManager : public engine::Component {
   static void OnBoughtShopItem(bool primary, int price);
   static void OnChestOpened(int gainedMoneyAmount, bool isRewarded, bool gainedPrimaryScore);
   static void OnMoneyBubbleRewardedWatched(int gainedMoneyAmount, bool gainedSecondaryScore, FeedbackType feedbackList);
+  static void RewardedWheelSpinned();
+  void OnLevelSessionScored(int score, FeedbackType feedback);
+  void OnLevelSessionSecondaryScored(int score, FeedbackType feedback);
+  static void OnRewardedKeyBubblePopped();
+  static void OnRewardedGameOpening();
+  static void OnVibrationButtonClicked();
   void OnLevelSessionCompleted();
   void OnLevelRestarted();
 

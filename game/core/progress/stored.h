@@ -3,6 +3,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/platform/preferences.h"
 
@@ -11,6 +12,8 @@ namespace Managers::Data {
 using engine::SaturatedSum;
 
 /// A number, flag or enumerator in the engine's key-value store, which is its only copy. Flags are stored as 1 or 0.
+/// An `int` is an amount, a count or an index: no play makes one negative, so a stored negative one is damaged. It is
+/// logged, reads as the fallback, and leaves the file at the next write.
 template <class T>
 class Stored {
  public:
@@ -21,7 +24,11 @@ class Stored {
     if constexpr (std::is_floating_point_v<T>) {
       return engine::Preferences::GetFloat(_key, _fallback);
     } else {
-      return static_cast<T>(engine::Preferences::GetInt(_key, static_cast<int>(_fallback)));
+      const int stored = engine::Preferences::GetInt(_key, static_cast<int>(_fallback));
+      if constexpr (std::is_same_v<T, int>) {
+        if (stored < 0) return Discard(stored);
+      }
+      return static_cast<T>(stored);
     }
   }
 
@@ -36,6 +43,13 @@ class Stored {
   void Add(int amount) const requires std::is_same_v<T, int> { Set(SaturatedSum(Get(), amount)); }
 
  private:
+  T Discard(int stored) const requires std::is_same_v<T, int> {
+    engine::Log::Error("The saved {} is damaged ({} is not an amount or a count); it reads as {}", _key, stored,
+                       _fallback);
+    engine::Preferences::Delete(_key);
+    return _fallback;
+  }
+
   std::string_view _key;
   T _fallback;
 };

@@ -110,6 +110,7 @@ ToolSetUi& BuildToolSetUi(Object& parent, ToolSetHandler& handler) {
   Object& tray = AddTray(parent, "Tray", {ui::kBottom, {0, 0}, kTray});
   tray.Add<TrayFitter>().Fit();
   view._mainFrame = tray.SetActive(false);
+  view._mainFrameGroup = tray.Add<ui::Group>();
   for (int tool = 0; tool < kToolCount; ++tool) AddTile(tray, tool, view);
   AddPriceTags(view);
   AddVideoTag(view);

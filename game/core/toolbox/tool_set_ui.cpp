@@ -1,9 +1,19 @@
 #include "game/core/toolbox/tool_set_ui.h"
 
+#include "engine/core/time.h"
+#include "game/screens/ui_manager.h"
+
 using namespace engine;
 using Managers::ItemStatus;
 
 namespace GameMechBehaviours::RewardedObject {
+namespace {
+
+constexpr float kFadeSeconds = .25f;
+/// How long a person takes to see that the tray has come, and that a finger already on its way would land on it.
+constexpr float kSeenSeconds = .5f;
+
+}  // namespace
 
 void ToolSetUi::OnCreate() {
   for (int tool = 0; tool < kToolCount; ++tool) {
@@ -17,6 +27,24 @@ void ToolSetUi::Initialize(const std::array<ui::SpritePtr, kToolCount>& objectSp
   for (int tool = 0; tool < kToolCount; ++tool) _iconImages[tool]->_sprite = objectSprites[tool];
   _isListening = true;
   _mainFrame->SetActive(true);
+  _comingIntoView.Stop();
+  _comingIntoView = StartRoutine(ComeIntoView());
+}
+
+// The level-end popup's "Next" sits where the tray does, and a tap meant for it may come just after it has gone: no
+// press that began before the tray had been in view for a moment buys a tool or starts a video.
+Routine ToolSetUi::ComeIntoView() {
+  ui::Group& group = *_mainFrameGroup;
+  group._isInteractable = false;
+  group._alpha = 0;
+  co_await wait::Until([] { return !Managers::UIManager::ActivePopupType(); });
+  for (float shown = 0; shown < kFadeSeconds; shown += Time::UnscaledDelta()) {
+    group._alpha = shown / kFadeSeconds;
+    co_await wait::NextFrame();
+  }
+  group._alpha = 1;
+  co_await wait::RealSeconds(kSeenSeconds);
+  group._isInteractable = true;
 }
 
 void ToolSetUi::OnBeforeClose() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/motion/animator.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,7 @@ class ToolSetUi : public engine::Component {
   // Set by the scene.
   engine::Ref<ToolSetHandler> _toolSetHandler;
   engine::Ref<engine::Object> _mainFrame;
+  engine::Ref<engine::ui::Group> _mainFrameGroup;  ///< Fades the tray in, and keeps fingers off it meanwhile.
   PerTool<engine::ui::Button> _selectionButtons;
   PerTool<engine::ui::Image> _iconImages;
   PerTool<engine::ui::Image> _selectedFrameRenderers;
@@ -53,10 +55,12 @@ class ToolSetUi : public engine::Component {
   void OnCreate() override;
   void Show(int index, Managers::ItemStatus status);
   void OnClicked(int index);
+  engine::Routine ComeIntoView();
 
   std::array<Managers::ItemStatus, kToolCount> _shown{};
   int _lastSelectedIndex = kFreeTool;
   bool _isListening = false;
+  engine::RoutineHandle _comingIntoView;
 };
 
 }  // namespace GameMechBehaviours::RewardedObject

@@ -15,7 +15,11 @@ void FinishPositionChecker::FinishCheck() {
 void FinishPositionChecker::CheckAfter(float seconds) {
   _timer = After(seconds, [this] {
     CheckAfter(CheckPeriod);
-    if (FollowTranform) CheckRoutineTransform();
+    if (FollowTranform) {
+      CheckRoutineTransform();
+    } else {
+      CheckRoutineFollower();
+    }
   });
 }
 

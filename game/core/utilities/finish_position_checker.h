@@ -24,6 +24,8 @@ class FinishPositionChecker : public engine::Component {
   void OnDisable() override { _timer.Cancel(); }
   void CheckAfter(float seconds);
   void CheckRoutineTransform();
+  /// The check without an object to follow: there is nothing to test, so the checker never finishes.
+  void CheckRoutineFollower() {}
 
   engine::Tween _timer;
   bool _alreadyFinished = false;

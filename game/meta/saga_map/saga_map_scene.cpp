@@ -37,7 +37,6 @@ constexpr float kTravelSeconds = 1.3f;
 constexpr float kHops = 3;
 constexpr float kArriveTime = kTravelSeconds + .05f;
 constexpr float kOfferTime = kArriveTime + .9f;
-constexpr float kTitleTime = .15f;
 
 struct Meshes {
   MeshPtr pad = MakeMesh(StagePad());
@@ -126,6 +125,17 @@ Clip ArrivalAt(int stage, const Road& road, Object& rig, Object& pawn, Object& c
       .Active(shine, {{0, false}, {kArriveTime, true}});
 }
 
+/// Names its stage on the ribbon as the stage comes into view, before that frame is drawn.
+class StageTitle : public Component {
+ public:
+  // Set by the scene.
+  Ref<ui::Text> _title;
+  std::string _text;
+
+ private:
+  void OnEnable() override { _title->_text = _text; }
+};
+
 void AddStage(SagaMapManager& map, Object& container, int stage) {
   Object& root = container.AddInactiveChild(fmt::format("Stage{}", stage + 1));
   auto& state = root.Add<SagaMapStates>();
@@ -150,9 +160,12 @@ void FurnishStage(SagaMapStates& state, Object& rig, const Road& road, const Mes
   AddConfetti(shine, .7f, true).SetActive(true);
   for (Particles* particles : shine.GetAllInChildren<Particles>()) particles->_isUnscaled = true;
 
+  auto& name = root.Add<StageTitle>();
+  name._title = title;
+  name._text = fmt::format("Stage {}", stage + 1);
+
   Clip arrival = ArrivalAt(stage, road, rig, pawn, cap, flag, shine);
-  arrival.Event(kTitleTime, [&title, stage] { title._text = fmt::format("Stage {}", stage + 1); })
-      .Event(kOfferTime, [&detector = *state._event] { detector.OnAnimEventNonParam(); });
+  arrival.Event(kOfferTime, [&detector = *state._event] { detector.OnAnimEventNonParam(); });
   AddUnscaledAnimator(root).AddStartState("Arrive", std::move(arrival));
 }
 
@@ -201,7 +214,7 @@ ui::Text& AddInterface(SagaMapManager& map, Object& container) {
   Object& canvas = AddScreen(container, "Interface", UI::canvas_order::kMetaGame).SetActive(true);
   // The level beneath must not feel the taps and drags meant for the map.
   ui::AddColor(canvas, "Blocker", Rgb(0, 0))._takesTouches = true;
-  Object& ribbon = *AddRibbon(canvas, "Title", {ui::kTop, {0, -210}}, "Stage 1").GetObject().Parent();
+  Object& ribbon = *AddRibbon(canvas, "Title", {ui::kTop, {0, -210}}, "").GetObject().Parent();
   AddUnscaledAnimator(ribbon).AddStartState("Appear", Clip(.5f).Scale(ribbon, PopIn(.1f)));
   ui::Text& title = *ribbon.GetInChildren<ui::Text>();
   auto& button =

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/image.h"
+#include "game/core/light_and_shadow_settings.h"
 #include "game/meta/scratch_card/scratcher_items.h"
 
 namespace Scratcher_Meta {
@@ -48,8 +49,10 @@ class Scratcher_GamePlay : public engine::Component {
   Item _nextItemToBeAdded;
 };
 
-/// Deals its card as it starts: the prototype's only entry.
-class Scratcher_Manager : public engine::Component {
+/// Deals its card as it starts: the prototype's only entry. Its lighting settings (from `LitComponent`, with their
+/// defaults and getters) are announced with `ScratchCardEvents`, for the host to light the card by them while it is
+/// open, as it does for the other meta-games.
+class Scratcher_Manager : public GameMechBehaviours::Interfaces::LitComponent {
  public:
   // Set by the scene.
   engine::Ref<Scratcher_GamePlay> _gamePlay;
@@ -57,7 +60,10 @@ class Scratcher_Manager : public engine::Component {
   void Initialize() { _gamePlay->InitializeGamePlay(); }
 
  private:
-  void OnStart() override { Initialize(); }
+  void OnStart() override;
+  void OnDestroy() override;
+
+  bool _isOpen = false;
 };
 
 }  // namespace Scratcher_Meta

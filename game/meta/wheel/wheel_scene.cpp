@@ -29,8 +29,11 @@ namespace {
 
 constexpr Vec3 kHub{0, 2.75f, 0};
 constexpr Viewpoint kView{.target = {0, 2.1f, -.4f}, .pitch = 7, .range = 11};
+// From the pointer's tip down to the "No thanks" button with room round them, and across the wheel's frame and
+// bulbs.
 constexpr Vec3 kHeroCentre{0, 2.35f, -.6f};
-constexpr float kHeroRadius = 2.25f;
+constexpr float kHeroHalfWidth = 1.75f;
+constexpr float kHeroHalfHeight = 2.3f;
 /// Where a won face is shown: in front of the hub, towards the viewer.
 constexpr Vec3 kRevealSpot{0, 3.45f, -4.4f};
 constexpr Vec3 kSpinButtonSpot{0, .95f, -1.5f};
@@ -247,6 +250,7 @@ struct ButtonLook {
   Paint top;
   Paint lip;
   Color outline;
+  float labelSize = 1.05f;  ///< Of the pill's half height
 };
 
 /// A pill in the scene that pops in, squashes when pressed and springs back.
@@ -254,7 +258,7 @@ Wheel3DButton& AddButton(Object& level, const ButtonLook& look, Vec3 at) {
   Object& root = level.AddChild(look.name, at);
   Object& body = root.AddChild("Body");
   AddModel(body, "Pill", ButtonPill(look.halfSize, look.top, look.lip));
-  AddLabel(body, look.label, look.halfSize.y * 1.05f, {0, .02f, -.13f}, look.outline);
+  AddLabel(body, look.label, look.halfSize.y * look.labelSize, {0, .02f, -.13f}, look.outline);
   root.Add<BoxCollider>(Vec3(2 * look.halfSize.x + .1f, 2 * look.halfSize.y + .2f, .4f));
   auto& button = root.Add<Wheel3DButton>();
   button.EnableName = "Enable";
@@ -290,13 +294,15 @@ void AddButtons(WheelOfFortuneLevelManager& level) {
   Pulse(badge, .08f, .8f);
   level.rewardedButton = mega;
   mega.OnTurnClicked.Add(&mega, &Wheel3DButton::ButtonClicked);  // the spin button's bounce is the manager's to play
+  // Quieter than the offer, but read at a glance: white letters outlined in navy, as on the other buttons.
   level.noThanksButton = AddButton(root,
                                    {"NoThanksButton",
                                     "No thanks",
-                                    {.62f, .16f},
-                                    Paint(candy::kCream.bottom, .6f),
-                                    Paint(candy::kCream.lip, .6f),
-                                    candy::kCream.outline},
+                                    {.8f, .18f},
+                                    Paint(candy::kBlue.bottom, .9f),
+                                    Paint(candy::kBlue.lip, .9f),
+                                    candy::kBlue.outline,
+                                    1.4f},
                                    kNoThanksSpot);
   level.noThanksButton->OnTurnClicked.Add(level.noThanksButton.Get(), &Wheel3DButton::ButtonClicked);
 }
@@ -359,15 +365,20 @@ GameMechBehaviours::MiniGames::MiniGameManager& BuildWheelOfFortuneGame(Object& 
   const auto tools = StartToolPicturesOf(comingGame);  // drawn while the rest is built
   auto& game = root.Add<WheelOfFortuneManager>();
   game._customSun = AddSun(root, {0, 2, 0}, 6);
-  auto& framing = AddFramedCamera(root, kView, kHeroCentre, kHeroRadius);
-  framing._clearBottom = kBannerHeight + 40;
-  framing._widthShare = .98f;  // a round wheel leaves the ball's sides empty
+  // A tall screen gives the wheel the whole width, and the height it leaves is shared above and below.
+  auto& framing = AddFramedCamera(root, kView, kHeroCentre, kHeroHalfWidth);
+  framing._heroHalfHeight = kHeroHalfHeight;
+  framing._clearBottom = kBannerHeight + 70;
+  framing._widthShare = .9f;
   framing._heightInBand = .5f;
   game._camera = framing.GetObject().Get<Camera>();
   AddSet(root);
   game.currentLevel = BuildLevel(root, comingGame, tools);
   Object& canvas = CanvasOf(game);
-  ui::AddText(canvas, "Title", "Spin to Win!", Headline(92), {.anchor = ui::kTop, .position = {0, -246}});
+  // Narrow enough to keep clear of the key slots beside it.
+  ui::TextStyle title = Headline(92);
+  title.shrinksToFit = true;
+  ui::AddText(canvas, "Title", "Spin to Win!", title, {.anchor = ui::kTop, .position = {0, -246}, .size = {410, 130}});
   return game;
 }
 

@@ -4,11 +4,13 @@
 #include "art/noise.h"
 #include "art/props/props.h"
 #include "art/sets/coat_fit.h"
+#include "art/sets/hero_framing.h"
 #include "art/sets/patterns.h"
 #include "art/sets/stage.h"
 #include "art/shapes/occlusion.h"
 #include "art/shapes/placement.h"
 #include "art/shapes/primitives.h"
+#include "art/ui/skin.h"
 #include "art/ui/tool_icon.h"
 #include "engine/core/screen.h"
 #include "engine/paint/painter.h"
@@ -29,8 +31,11 @@ namespace {
 constexpr int kToolPrice = 300;
 /// Scribbles at the start, so that the eraser's bias leaves about a tenth of them.
 constexpr float kCoatedAtStart = 650000;
-constexpr float kDeskHeight = 1.75f;  ///< Of the desk's top above the floor.
-constexpr float kBoardMiddle = 2.5f;  ///< Height of the board's middle.
+constexpr float kDeskHeight = 1.75f;                      ///< Of the desk's top above the floor.
+constexpr float kBoardMiddle = 2.5f;                      ///< Height of the board's middle.
+constexpr float kTrayTop = 430;                           ///< Of the tool tray, in screen units from the bottom.
+constexpr float kRestHeight = 1920, kSquatHeight = 1440;  ///< Of a 9:16 screen and a 3:4 one, in screen units.
+constexpr float kSquatPitchDrop = 14;  ///< Degrees that the desk's close view looks lower at 3:4 than at 9:16.
 
 /// The shot that opens a level, and the close one that the camera flies in to.
 struct Shots {
@@ -38,16 +43,32 @@ struct Shots {
   Viewpoint close;
 };
 
-/// The close view drawn back on screens narrower than 9:16, so the hero keeps its width.
-Viewpoint Fitted(Viewpoint view) {
-  const float aspect = Screen::Width() / Screen::Height();
-  view.range *= std::max(1.f, 9.f / 16 / aspect);
-  return view;
+/// Where the camera flies in to.
+struct CloseShot {
+  Vec3 eye;
+  Quat rotation;
+  float worldPerScreenUnit;  ///< At the hero.
+};
+
+/// Looking as `view` does, from where the hero's face, of that half width and half height on the screen, fills the
+/// band between the HUD and the tray, or the banner when the level has no tray.
+CloseShot FrameClose(const Viewpoint& view, Vec3 hero, Vec2 halfSize, bool hasTray) {
+  const Framing framing{._view = view,
+                        ._hero = hero,
+                        ._heroRadius = halfSize.x,
+                        ._heroHalfHeight = halfSize.y,
+                        ._clearBottom = hasTray ? kTrayTop : kBannerHeight + 50,
+                        ._widthShare = .94f,
+                        ._heightInBand = .5f};
+  const Vec3 eye = framing.EyeFor(Screen::Height());
+  const float depth = glm::dot(hero - eye, view.Rotation() * kForward);
+  const float slope = Camera::HalfSlope(view.fieldOfView, Screen::Size()).y;
+  return {eye, view.Rotation(), 2 * depth * slope / Screen::Height()};
 }
 
-/// World units per screen unit at the close view's range.
-float WorldPerScreenUnit(const Viewpoint& view) {
-  return 2 * view.range * std::tan(glm::radians(view.fieldOfView / 2)) / Screen::Height();
+void AddCloseView(EraseDeskLevelManager& manager, const CloseShot& close) {
+  manager._targetCameraTransform = manager.GetObject().AddChild("CloseView", close.eye);
+  manager._targetCameraTransform->SetLocalRotation(close.rotation);
 }
 
 /// A haze of rubbed-in marks, with clear patches where the noise opens holes.
@@ -134,7 +155,7 @@ void AddClassroomFloor(Object& level) {
 }
 
 EraseDeskEraserBehaviour& AddDeskEraser(Object& level, const std::array<MeshPtr, 3>& skins,
-                                        const std::vector<Ref<Paintable>>& coats, const Viewpoint& close) {
+                                        const std::vector<Ref<Paintable>>& coats, const CloseShot& close) {
   // Low on the desk; the key bubble keeps above it.
   Object& root = level.AddChild("Eraser", {3.2f, kDeskHeight + .005f, -kDeskTop.y * .66f});
   auto& eraser = root.Add<EraseDeskEraserBehaviour>();
@@ -142,7 +163,7 @@ EraseDeskEraserBehaviour& AddDeskEraser(Object& level, const std::array<MeshPtr,
   eraser.PositionSet = PositionSet::AxisZ;
   // About as far as the finger: half the gap is closed each frame.
   eraser._smooth = 30;
-  eraser._stepSize = WorldPerScreenUnit(close) * 2.1f;
+  eraser._stepSize = close.worldPerScreenUnit * 2.1f;
   eraser.MinX = -kDeskTop.x + .2f, eraser.MaxX = kDeskTop.x - .2f;
   eraser.MinYZ = -kDeskTop.y + .12f, eraser.MaxYZ = kDeskTop.y - .12f;
 
@@ -169,7 +190,12 @@ EraseDeskEraserBehaviour& AddDeskEraser(Object& level, const std::array<MeshPtr,
 
 EraseDeskLevelManager& BuildDesk(Object& level, const std::array<MeshPtr, 3>& skins) {
   auto& manager = level.Add<EraseDeskLevelManager>();
-  const Viewpoint close = Fitted(kDeskShots.close);
+  // On a squat screen the band is short: a lower look flattens the top, so that it can be drawn wider. Its near edge
+  // looks wider than its far one, and its depth is foreshortened.
+  Viewpoint view = kDeskShots.close;
+  view.pitch -= kSquatPitchDrop * Clamp01((kRestHeight - Screen::Height()) / (kRestHeight - kSquatHeight));
+  const Vec2 topOnScreen(kDeskTop.x + .2f, kDeskTop.y * std::sin(glm::radians(view.pitch)) * 1.1f);
+  const CloseShot close = FrameClose(view, {0, kDeskHeight, 0}, topOnScreen, true);
   AddClassroomFloor(level);
   Object& desk = level.AddChild("Desk", {0, kDeskHeight, 0});
   Model body = SchoolDesk({0xF1C08A, .3f, 0, .04f}, {0x1F9BFF, .9f, .5f});
@@ -199,8 +225,7 @@ EraseDeskLevelManager& BuildDesk(Object& level, const std::array<MeshPtr, 3>& sk
   counter._surfaces = manager._paintables;
   eraser._changeCounter = counter;
 
-  manager._targetCameraTransform = level.AddChild("CloseView", close.Eye());
-  manager._targetCameraTransform->SetLocalRotation(close.Rotation());
+  AddCloseView(manager, close);
   manager._cleanParticle = AddCleanSweep(level, {0, kDeskHeight + .1f, -kDeskTop.y}, kUp, 1.1f);
   manager._endPositionForParticle = kDeskTop.y;
   return manager;
@@ -233,7 +258,7 @@ std::shared_ptr<const Strokes> BoardDoodles() {
 
 void AddClassroomWall(Object& level) {
   Model floor = Floor({{-7, -7}, {7, 1}}, 1.6f);
-  Model wall = Wall({{-7, 0}, {7, 6}}, .25f, 1.6f);
+  Model wall = Wall({{-7, 0}, {7, 9}}, .25f, 1.6f);  // up past a tall screen's top
   Model props;
   props.Add(PottedPlant(paint::kTangerine), At(-1.9f, 0, -.9f) * Size(1.3f));
   // A clock above the board.
@@ -250,7 +275,9 @@ void AddClassroomWall(Object& level) {
 
 EraseDeskLevelManager& BuildBoard(Object& level, const MeshPtr& boardEraser) {
   auto& manager = level.Add<EraseDeskLevelManager>();
-  const Viewpoint close = Fitted(kBoardShots.close);
+  // The board in its frame, from the clock's foot down to the chalk on its ledge.
+  const CloseShot close =
+      FrameClose(kBoardShots.close, {0, kBoardMiddle, .12f}, {kBoardFace.x + .25f, kBoardFace.y + .3f}, false);
   AddClassroomWall(level);
   Object& board = level.AddChild("Board", {0, kBoardMiddle, .12f});
   Model body = Blackboard({0x2F7A5E, .25f}, paint::kWood);
@@ -277,7 +304,7 @@ EraseDeskLevelManager& BuildBoard(Object& level, const MeshPtr& boardEraser) {
   eraser.EraserType = EraserType::BoardEraser;
   eraser.PositionSet = PositionSet::AxisY;
   eraser._smooth = 30;
-  eraser._stepSize = WorldPerScreenUnit(close) * 2.1f;
+  eraser._stepSize = close.worldPerScreenUnit * 2.1f;
   eraser.MinX = -kBoardFace.x + .25f, eraser.MaxX = kBoardFace.x - .25f;
   eraser.MinYZ = kBoardMiddle - kBoardFace.y + .12f, eraser.MaxYZ = kBoardMiddle + kBoardFace.y - .12f;
   eraser._targetBoardEraserLocation = level.AddChild("EraserPlace", {.3f, kBoardMiddle - .5f, .1f});
@@ -304,8 +331,7 @@ EraseDeskLevelManager& BuildBoard(Object& level, const MeshPtr& boardEraser) {
   auto& counter = level.Add<ChangeCounter>();
   counter._surfaces = manager._paintables;
   eraser._changeCounter = counter;
-  manager._targetCameraTransform = level.AddChild("CloseView", close.Eye());
-  manager._targetCameraTransform->SetLocalRotation(close.Rotation());
+  AddCloseView(manager, close);
   manager._cleanParticle = AddCleanSweep(level, {0, kBoardMiddle - kBoardFace.y, -.15f}, -kForward, 1.1f);
   manager._endPositionForParticle = kBoardMiddle + kBoardFace.y;
   return manager;

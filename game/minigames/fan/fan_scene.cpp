@@ -9,6 +9,7 @@
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/fan/fan_game.h"
 #include "game/minigames/fan/fan_models.h"
+#include "game/screens/tutorial/easy_tutorial_handler.h"
 
 namespace Minigame::FanCleaning {
 
@@ -17,6 +18,8 @@ using namespace art;
 using namespace GameMechBehaviours::MiniGames;
 using MiniGame::KeyboardCleaning::FC_Gameplay;
 using CloudSize = FC_SmellParticleBehaviour::Size;
+using GameMechBehaviours::Tutorial::EasyTutorialHandler;
+using Managers::TutorialManager;
 
 namespace {
 
@@ -141,6 +144,25 @@ class SwitchLight : public Component {
   bool _wasPressed = false;
 };
 
+/// Taps and swipes only shove the blades: a hand presses and stays down over the fan until a hold has run it up far
+/// enough to clear the room, however many tries that takes.
+class HoldHint : public Component {
+ public:
+  Ref<FC_FanBehaviour> _fan;
+  Ref<EasyTutorialHandler> _hand;
+
+ private:
+  static constexpr float kDelay = .6f;       ///< Seconds: the room is seen first.
+  static constexpr float kRunUpShare = .6f;  ///< Of the top speed: the largest clouds are leaving.
+
+  void OnStart() override { _hand->ShowTutorial(0, kDelay); }
+  void OnFrame() override {
+    if (_fan->CurrentSpeed() < kRunUpShare * kTopSpeed) return;
+    _hand->Finish();
+    SetEnabled(false);
+  }
+};
+
 void AddRoom(Object& level, Mat4 basket) {
   const Area wall{{-4.5f, 0}, {4.5f, kCeiling}};
   const Vec2 lo = Vec2(kWindowAt) - kWindowSize / 2.f, hi = Vec2(kWindowAt) + kWindowSize / 2.f;
@@ -250,7 +272,20 @@ Draught& AddDraught(Object& level, FC_FanBehaviour& fan) {
   return draught;
 }
 
-FC_Gameplay& BuildRoom(Object& level, FC_InputManager& input) {
+void AddHoldHint(Object& level, FC_FanBehaviour& fan, Camera& camera) {
+  auto& hint = level.Add<HoldHint>();
+  hint._fan = fan;
+  hint._hand = level.Add<EasyTutorialHandler>();
+  // Over the lamp, which is the fan's switch.
+  Object& lamp = fan.GetObject().AddChild("HandAt", {0, -.45f, 0});
+  hint._hand->_tutorialPhases.push_back({.RenderingCamera = camera,
+                                         .HandActionType = TutorialManager::HandActionTypes::Hold,
+                                         .FromObject = lamp,
+                                         .ToObject = lamp,
+                                         .LoopType = TutorialManager::LoopTypes::None});
+}
+
+FC_Gameplay& BuildRoom(Object& level, FC_InputManager& input, Camera& camera) {
   auto& play = level.Add<FC_Gameplay>();
   AddRoom(level, At(kBasketAt) * TurnY(20));
   play._fan = AddFan(level, input);
@@ -262,6 +297,7 @@ FC_Gameplay& BuildRoom(Object& level, FC_InputManager& input) {
   draught._stink->_acceleration = {0, .6f, 0};
   draught._stink->_rate = 8;
   draught._stink->_isEmissionOn = true;
+  AddHoldHint(level, *play._fan, camera);
   AddCleanShine(*play._cleanParticle, {0, 2.4f, .2f}, 1.6f).SetActive(true);
   AddConfetti(play._cleanParticle->AddChild("Party", {0, 3.2f, .2f}), 1.4f).SetActive(true);
   return play;
@@ -275,7 +311,7 @@ MiniGameManager& BuildFanGame(Object& root) {
   game._customSkyBox = WarmSky();
   auto& input = AddTouchSurface(game).Add<FC_InputManager>();
   game._camera = AddCamera(root, kView);
-  game._gamePlay = BuildRoom(root.AddChild("Room"), input);
+  game._gamePlay = BuildRoom(root.AddChild("Room"), input, *game._camera);
   return game;
 }
 

@@ -8,6 +8,7 @@
 #include "art/shapes/occlusion.h"
 #include "art/shapes/primitives.h"
 #include "art/shapes/sculpt.h"
+#include "art/ui/skin.h"
 #include "engine/core/jobs.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particles.h"
@@ -22,10 +23,11 @@ using GameMechBehaviours::MiniGames::MiniGameManager;
 
 namespace {
 
-constexpr Viewpoint kView{.target = {.3f, 2.2f, -.6f}, .yaw = -4, .pitch = 9, .range = 13};
-// Left of the fridge's middle, and wide, so that the open door stays in the frame.
-constexpr Vec3 kHeroCentre{-.45f, 2.35f, -.4f};
-constexpr float kHeroRadius = 2.6f;
+// From the open door's edge on the left to the bin on the right, and from the floor to the bread on top.
+constexpr Vec3 kHeroCentre{-.3f, 2.4f, -.8f};
+constexpr float kHeroHalfWidth = 2.6f;
+constexpr float kHeroHalfHeight = 2.7f;
+constexpr Viewpoint kView{.target = kHeroCentre, .yaw = -4, .pitch = 9, .range = 13};
 constexpr float kFoodScale = 1.35f;
 constexpr float kFoodDepth = .6f;  ///< Of the food on the shelves, inside the fridge.
 constexpr Vec3 kBinAt{1.62f, 0, RefrigatorFoodBehaviour::kPullOutZ};
@@ -93,8 +95,8 @@ const Theme kThemes[] = {
 using Meshes = std::array<MeshPtr, static_cast<size_t>(Dish::Cupcake) + 1>;
 
 void AddRoom(Object& level, const Theme& theme) {
-  Model floor = Floor({{-7, -12}, {7, 4}}, 1.6f);  // deep enough to reach a tall screen's bottom
-  Model wall = Wall({{-7, 0}, {7, 9}}, kFridgeDepth + .15f, 1.1f);
+  Model floor = Floor({{-7, -12}, {7, 4}}, 1.6f);                    // deep enough to reach a tall screen's bottom
+  Model wall = Wall({{-7, 0}, {7, 12}}, kFridgeDepth + .15f, 1.1f);  // up past a tall screen's top
   Model props;
   // A worktop to the left, with a plant, and a magnet-covered look to the room.
   props.Add(RoundBox({1.1f, .06f, .8f}, .04f), paint::kWood, At(-2.9f, 2.1f, .9f));
@@ -241,8 +243,10 @@ MiniGameManager& BuildFridgeGame(Object& root) {
   }
   auto& game = root.Add<RefrigatorMinigameManager>();
   game._customSun = AddSun(root, kHeroCentre, 5.5f);
-  auto& framing = AddFramedCamera(root, kView, kHeroCentre, kHeroRadius);
+  auto& framing = AddFramedCamera(root, kView, kHeroCentre, kHeroHalfWidth);
   game._camera = framing.GetObject().Get<Camera>();
+  framing._heroHalfHeight = kHeroHalfHeight;
+  framing._clearBottom = kBannerHeight + 50;  // the game has no tool tray
   framing._heightInBand = .5f;
   framing._widthShare = .95f;
   for (const Theme& theme : kThemes) {

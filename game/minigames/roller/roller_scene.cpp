@@ -313,8 +313,8 @@ ui::Joystick& AddStick(MiniGameManager& game) {
   stick._isDragged = true;
   stick._base = ui::AddRect(area, "Base", {ui::kBottom, {0, 560}, {250, 250}}).Get<ui::Rect>();
   ui::AddImage(stick._base->GetObject(), "Ring", StickBase(250));
-  stick._handle = ui::AddRect(stick._base->GetObject(), "Handle", {ui::kCenter, {0, 0}, {118, 118}}).Get<ui::Rect>();
-  ui::AddImage(stick._handle->GetObject(), "Knob", CandySprite(candy::kBlue, {118, 118}))._color = Color(1, 1, 1, .9f);
+  stick._handle = ui::AddRect(stick._base->GetObject(), "Handle", {ui::kCenter, {0, 0}, {100, 100}}).Get<ui::Rect>();
+  ui::AddImage(stick._handle->GetObject(), "Knob", StickKnob(100));
   return stick;
 }
 

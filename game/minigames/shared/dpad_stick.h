@@ -9,8 +9,10 @@ namespace GameMechBehaviours::MiniGames {
 
 class MiniGameManager;
 
-/// A pale disc with a white rim and an arrow to each side: where the thumb steers.
+/// A white rim, nearly clear inside, with an arrow to each side: where the thumb steers.
 engine::ui::SpritePtr StickBase(float size);
+/// The knob that leans in it: a blue ring that what lies under it shows through.
+engine::ui::SpritePtr StickKnob(float size);
 
 /// Shows a small stick under the finger while it drives the dpad, its knob leaning by the dpad's ratio; so that a
 /// player sees that the tool is steered like a stick, and how far it leans, without the ring hiding the tool.

@@ -51,19 +51,19 @@ void LaggedToolController::MoveTargetWithLerp() {
                                                               : position + (target - position) * Clamp01(s));
 }
 
-void LaggedToolController::OnFrame() {
-  EachFrame();
-  if (_rules.follow != Follow::Damped || !IsFollowing()) return;
+void LaggedToolController::FollowStep() {
   BeforeFollow();
   MoveTargetWithLerp();
   AfterFollow();
 }
 
+void LaggedToolController::OnFrame() {
+  EachFrame();
+  if (_rules.follow == Follow::Damped && IsFollowing()) FollowStep();
+}
+
 void LaggedToolController::OnPhysicsStep() {
-  if (_rules.follow != Follow::Linear || !IsFollowing()) return;
-  BeforeFollow();
-  MoveTargetWithLerp();
-  AfterFollow();
+  if (_rules.follow == Follow::Linear && IsFollowing()) FollowStep();
 }
 
 void AirNozzleController::AttachNozzle() {
@@ -95,4 +95,10 @@ void AirNozzleController::OnReleased(const Pointer*) {
 void AirNozzleController::ControlCharacter(const Pointer& pointer) {
   if (!_isPressed) OnPressed(&pointer);
   Move(pointer);
+}
+
+void AirNozzleController::ControlCharacterWithLerp() { FollowStep(); }
+
+void AirNozzleController::OnPhysicsStep() {
+  if (IsFollowing()) ControlCharacterWithLerp();
 }

@@ -64,6 +64,8 @@ class LaggedToolController : public engine::Component {
   virtual void AfterFollow() {}
   /// Members that wait for a switch before following say so here.
   virtual bool IsFollowing() const { return true; }
+  /// The hooks around one step of `MoveTargetWithLerp`.
+  void FollowStep();
 
   engine::Vec3 _charModelPos{0};
   engine::Vec3 vel{0};
@@ -97,6 +99,8 @@ class AirNozzleController : public LaggedToolController {
   void OnReleased(const engine::Pointer* pointer = nullptr);
   /// The drag step.
   void ControlCharacter(const engine::Pointer& pointer);
+  /// The follow step, every physics step while attached.
+  void ControlCharacterWithLerp();
 
  protected:
   AirNozzleController()
@@ -109,6 +113,7 @@ class AirNozzleController : public LaggedToolController {
   virtual void OnRelease() {}
 
  private:
+  void OnPhysicsStep() override;
   bool IsFollowing() const override { return _attachedInput.Get() != nullptr; }
 
   bool _isPressed = false;

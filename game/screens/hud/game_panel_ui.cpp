@@ -44,10 +44,14 @@ void GamePanelUI::OnBeforeClose() {
 
 void GamePanelUI::BindButtons() {
   Tracked* owner = _whileOpen.get();
-  _refreshLevelButton->Clicked.Add(owner, [] { RestartLevelClicked(); });
+  _refreshLevelButton->Clicked.Add(owner, [this] { OnRefreshButtonClicked(); });
   _vibrateButton->Clicked.Add(owner, [this] { OnVibrateButtonPressed(); });
-  if (_settingsPopUp) _settingsButton->Clicked.Add(owner, [this] { _settingsPopUp->OpenSettingsPanel(); });
+  if (_settingsPopUp) _settingsButton->Clicked.Add(owner, [this] { OnSettingsButtonClicked(); });
 }
+
+void GamePanelUI::OnRefreshButtonClicked() { RestartLevelClicked(); }
+
+void GamePanelUI::OnSettingsButtonClicked() { _settingsPopUp->OpenSettingsPanel(); }
 
 void GamePanelUI::ListenToTheGame() {
   Tracked* owner = _whileOpen.get();

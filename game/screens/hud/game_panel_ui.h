@@ -74,7 +74,9 @@ class GamePanelUI : public PanelUI {
   void ListenToTheGame();
   void ListenToAnimations();
   void OnLevelSessionStarted();
+  void OnRefreshButtonClicked();
   void OnVibrateButtonPressed();
+  void OnSettingsButtonClicked();
   void OnRewardedGameOpened();
   void OnRewardedGameClosed();
   void ShowVibrationSwitch();

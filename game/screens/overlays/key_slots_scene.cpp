@@ -20,8 +20,9 @@ constexpr Vec3 kKeyTilt{0, 0, 35};
 
 /// Flat colours, to match the HUD whatever the level's light. In screen units.
 Model Tray() {
-  const Vec2 half(kSlotPitch * 1.5f + 14, 42);
-  Model tray = Painted(Slab(RoundedRectangle(half + 6.f, half.y + 6, 8), 1, .5f, 1), kWhite, At(0, 0, 70));
+  constexpr float kRim = 6;
+  const Vec2 half = hud_layout::kKeySlotsTray / 2.f - kRim;
+  Model tray = Painted(Slab(RoundedRectangle(half + kRim, half.y + kRim, 8), 1, .5f, 1), kWhite, At(0, 0, 70));
   tray.Add(Slab(RoundedRectangle(half, half.y, 8), 1, .5f, 1), kTrayBlue, At(0, 0, 60));
   const Model hollow = GoldenKey(true).Simplify(260);
   for (const float slot : {-1.f, 0.f, 1.f}) {

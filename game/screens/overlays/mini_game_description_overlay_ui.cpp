@@ -1,6 +1,7 @@
 #include "game/screens/overlays/mini_game_description_overlay_ui.h"
 
 #include "engine/ui/alert.h"
+#include "engine/ui/rect.h"
 #include "game/core/config/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
@@ -13,6 +14,20 @@
 namespace UI::Overlays {
 
 using Managers::LevelManager;
+
+namespace {
+
+/// Below this share of its full size a one-line title is hard to read at a glance, and it takes two lines instead.
+constexpr float kLeastOneLineShare = .8f;
+
+/// One line, in smaller type if need be, where that still reads at a glance; else two lines.
+void WrapIfLong(engine::ui::Text& title) {
+  title._style.wraps = false;
+  const float room = title.GetObject().Get<engine::ui::Rect>()->Size().x;
+  title._style.wraps = title.PreferredSize().x * kLeastOneLineShare > room;
+}
+
+}  // namespace
 
 void MiniGameDescriptionOverlayUI::OnInitialize() {
   _instance = this;
@@ -32,6 +47,7 @@ void MiniGameDescriptionOverlayUI::ShowDescription(const std::string& text) {
   _isAlreadyFinished = false;
   GameManager::UIManager().OpenOverlay(_type);
   _descriptionText->_text = text;
+  WrapIfLong(*_descriptionText);
   _showing.Stop();
   _showing = StartRoutine(ShowWhenUncovered());
 }

@@ -68,6 +68,18 @@ Animator& Animate(Object& hand, ui::Image& glove, ui::Image& ripple) {
       .Position(body, {{0, kLiftedOffset * 3.f}, {.6f, Vec3(0), Ease::InOutQuad}});
   fade(grab, {{0, gone}, {.2f, kWhite}});
 
+  // Stays down while a ring swells under the finger, as if charging, so that it reads as held and not as a tap.
+  Clip hold(3.4f);
+  hold.Loop()
+      .Scale(body, {{.3f, kLifted}, {.6f, kPressed, Ease::InQuad}, {2.6f, kPressed}, {2.9f, kLifted, Ease::OutQuad}})
+      .Position(body, {{0, kLiftedOffset * 3.f},
+                       {.6f, Vec3(0), Ease::InOutQuad},
+                       {2.6f, Vec3(0)},
+                       {3.2f, kLiftedOffset * 3.f, Ease::OutQuad}})
+      .Scale(ripple.GetObject(), {{.6f, 0}, {2.6f, 1.2f, Ease::OutSine}, {2.61f, 0}})
+      .Field(ripple, &ui::Image::_color, {{.6f, kWhite}, {2.3f, kWhite}, {2.6f, kWhite.WithAlpha(0)}});
+  fade(hold, {{0, gone}, {.2f, kWhite}, {3, kWhite}, {3.3f, gone}});
+
   Clip release(1);
   release.Scale(ripple.GetObject(), {{0, 0}})
       .Scale(body, {{.15f, kPressed}, {.5f, kLifted, Ease::OutQuad}})
@@ -77,6 +89,7 @@ Animator& Animate(Object& hand, ui::Image& glove, ui::Image& ripple) {
   return hand.Add<Animator>()
       .AddTriggeredState("Free", hover)
       .AddTriggeredState("Click", click)
+      .AddTriggeredState("Hold", hold)
       .AddTriggeredState("Drag", grab)
       .AddTriggeredState("DragEnd", release);
 }

@@ -13,8 +13,9 @@ namespace Managers {
 /// Shows a hand that acts out what to do, in those mini-games for which the configuration asks for one.
 class TutorialManager : public engine::Component {
  public:
-  /// Each name is a trigger of the hand's animator.
-  enum class HandActionTypes { Free, Drag, Click };
+  /// Each name is a trigger of the hand's animator. `Hold` presses and stays down a while, for a game played by
+  /// holding.
+  enum class HandActionTypes { Free, Drag, Click, Hold };
   enum class LoopTypes { None, Normal, PingPong };
 
   struct HandMovementData {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
@@ -19,7 +20,7 @@ std::filesystem::path CacheFile() { return Application::DataFolder() / "remote-c
 
 /// Throws when the text is not one flat object.
 RemoteValues Parse(std::string_view text) {
-  const auto json = nlohmann::json::parse(text);
+  const auto json = ParseJson(text);
   if (!json.is_object()) throw std::runtime_error("it is not a JSON object");
   RemoteValues values;
   for (const auto& [key, value] : json.items()) {

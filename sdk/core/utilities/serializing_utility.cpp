@@ -13,11 +13,7 @@ std::string SerializingUtility::ToJson(const Value& object) {
   return object.ToJson().dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<Value> SerializingUtility::FromJson(std::string_view text) {
-  // The parser would take a zero byte for the end, and so a file of zeros after "{}" for a sound one.
-  if (text.find('\0') != text.npos) return std::nullopt;
-  return Value::FromJson(text);
-}
+std::optional<Value> SerializingUtility::FromJson(std::string_view text) { return Value::FromJson(text); }
 
 void ReflectionUtilities::LogFields(const Dictionary& fields, std::string_view typeName) {
   if (!kDebugLog) return;

@@ -27,7 +27,7 @@ void AddReserved(Dictionary& parameters, std::string_view name, int value) {
 
 void AddCounters(Dictionary& parameters) {
   const int count = UserSessionData::GetUserSessionValue(ZembrixSessionTracking::kEventCountKey, 0).As<int>();
-  AddReserved(parameters, "session_num", UserData::Load(ZembrixSessionTracking::kSessionCountKey, 0));
+  AddReserved(parameters, "session_num", UserData::LoadCount(ZembrixSessionTracking::kSessionCountKey, 0));
   AddReserved(parameters, "sequence_id", count);
   UserSessionData::SetUserSessionValue(ZembrixSessionTracking::kEventCountKey, count + 1);
 }

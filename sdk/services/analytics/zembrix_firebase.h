@@ -25,6 +25,8 @@ class ZembrixFirebase {
   using Activation = clients::RemoteConfigClient::Activation;
 
   static void OnDependenciesChecked(clients::DependencyStatus status);
+  /// No sign-in service: nothing to start.
+  static void InitializeAuth() {}
 
   // Analytics. Events and properties wait in queues until the client has passed its check.
 
@@ -44,6 +46,14 @@ class ZembrixFirebase {
   static void RemoteConfigFetchingAndActivationComplete(Activation activation);
   static void CompleteWithoutClient();
   static void BindRemoteConfigFunctionsToSDK();
+  // The getters bound at completion: the key's value in `_activeConfig` converted, else `fallback`.
+  static Value GetStringValue(const std::string& key, const Value& fallback);
+  static Value GetDoubleValue(const std::string& key, const Value& fallback);
+  static Value GetLongValue(const std::string& key, const Value& fallback);
+  static Value GetBooleanValue(const std::string& key, const Value& fallback);
+  static Value GetIntValue(const std::string& key, const Value& fallback);
+  static Value GetFloatValue(const std::string& key, const Value& fallback);
+  static void GetFirestoreDocument(const Value& pathParts, const Value& onCompleted, const Value& forceServer);
 
   static inline std::vector<UserProperty> _propertyUpdateQueue;
   static inline std::vector<AnalyticsEvent> _eventQueue;

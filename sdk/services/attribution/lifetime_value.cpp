@@ -73,7 +73,7 @@ template <class Number>
 void AddToProperty(std::string_view property, Number amount) {
   static OrderedMap<std::string, Number> latest;
   if constexpr (std::integral<Number>) {
-    if (!latest.contains(property)) latest[property] = UserData::Load(property, Number());
+    if (!latest.contains(property)) latest[property] = UserData::LoadCount(property, Number());
     latest[property] = engine::SaturatedSum(latest[property], amount);
   } else {
     if (!latest.contains(property)) latest[property] = StoredAmount(property);

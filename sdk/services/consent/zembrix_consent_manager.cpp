@@ -22,6 +22,26 @@ constexpr char kMakersPrivacyPolicy[] = "https://example.com/privacy";
 
 void Ask() { ZembrixNativeConsentPopup(); }
 
+/// A bool, or a text that the store reads as one.
+bool IsBool(const Value& stored) {
+  if (!stored.Is<std::string>()) return stored.Is<bool>();
+  try {
+    static_cast<void>(stored.ToBool());  // throws for any text but "true" or "false"
+    return true;
+  } catch (const InvalidCastError&) {
+    return false;
+  }
+}
+
+/// A stored false counts as an answer too: attribution writes it when it starts. Anything but a bool is damaged, and
+/// the player is asked again.
+bool HasStoredAnswer() {
+  if (!UserData::HasKey(StoredKey::kConsent)) return false;
+  if (IsBool(UserData::Load(StoredKey::kConsent, Value()))) return true;
+  UserData::Discard(StoredKey::kConsent, "not a boolean");
+  return false;
+}
+
 void Announce(Name event) {
   ZembrixSDK::SendAnalyticEvent(event);
   ZembrixSDK::SendSDKEvent(event);
@@ -33,7 +53,7 @@ void ZembrixConsentManager::Initialize() { ZembrixSDK::AddListener(Engine::kOnSt
 
 void ZembrixConsentManager::RequestConsent() {
   ZembrixSDK::RemoveListener(Engine::kOnStart, RequestConsent);
-  if (UserData::HasKey(StoredKey::kConsent)) {
+  if (HasStoredAnswer()) {
     ZembrixSDK::SendSDKEvent(Consent::kAccepted);
   } else {
     Ask();

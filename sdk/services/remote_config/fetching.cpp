@@ -32,15 +32,14 @@ std::optional<float> ToFloat(const RemoteValue& value) {
   return fits ? std::optional(static_cast<float>(*number)) : std::nullopt;
 }
 
-/// `values` must outlive the run.
-void BindGetter(SDKQuery::Key query, const clients::RemoteValues& values, auto convert) {
-  FunctionBinder::Bind(query, [query, &values, convert](const std::string& key, const Value& fallback) -> Value {
-    const auto found = values.find(key);
-    if (found == values.end()) return fallback;
-    if (const auto converted = std::invoke(convert, found->second)) return *converted;
-    ZembrixSDK::LogErrorFormat("{} cannot read the remote value of \"{}\"", query, key);
-    return fallback;
-  });
+/// The key's value converted, or `fallback` when it is absent or does not convert.
+Value ReadValue(const clients::RemoteValues& values, SDKQuery::Key query, const std::string& key, const Value& fallback,
+                auto convert) {
+  const auto found = values.find(key);
+  if (found == values.end()) return fallback;
+  if (const auto converted = std::invoke(convert, found->second)) return *converted;
+  ZembrixSDK::LogErrorFormat("{} cannot read the remote value of \"{}\"", query, key);
+  return fallback;
 }
 
 void BindTestGroup(std::string_view complaint) {
@@ -64,18 +63,44 @@ void ZembrixFirebase::BindRemoteConfigEarly() {
 }
 
 void ZembrixFirebase::BindFireStoreEarly() {
-  // No service holds remote documents.
-  FunctionBinder::Bind(SDKQuery::RemoteDocument::kGetDoc, [](const Value&, const Value&, const Value&) {});
+  FunctionBinder::Bind(SDKQuery::RemoteDocument::kGetDoc, GetFirestoreDocument);
 }
 
+// No service holds remote documents.
+void ZembrixFirebase::GetFirestoreDocument(const Value&, const Value&, const Value&) {}
+
 void ZembrixFirebase::BindRemoteConfigFunctionsToSDK() {
-  BindGetter(Query::kGetString, _activeConfig, ToText);
-  BindGetter(Query::kGetDouble, _activeConfig, &RemoteValue::ToDouble);
-  BindGetter(Query::kGetLong, _activeConfig, &RemoteValue::ToLong);
-  BindGetter(Query::kGetBool, _activeConfig, &RemoteValue::ToBool);
-  BindGetter(Query::kGetInt, _activeConfig, ToInt);
-  BindGetter(Query::kGetFloat, _activeConfig, ToFloat);
+  FunctionBinder::Bind(Query::kGetString, GetStringValue);
+  FunctionBinder::Bind(Query::kGetDouble, GetDoubleValue);
+  FunctionBinder::Bind(Query::kGetLong, GetLongValue);
+  FunctionBinder::Bind(Query::kGetBool, GetBooleanValue);
+  FunctionBinder::Bind(Query::kGetInt, GetIntValue);
+  FunctionBinder::Bind(Query::kGetFloat, GetFloatValue);
   BindTestGroup("NOT AVAILABLE IN FIREBASE");
+}
+
+Value ZembrixFirebase::GetStringValue(const std::string& key, const Value& fallback) {
+  return ReadValue(_activeConfig, Query::kGetString, key, fallback, ToText);
+}
+
+Value ZembrixFirebase::GetDoubleValue(const std::string& key, const Value& fallback) {
+  return ReadValue(_activeConfig, Query::kGetDouble, key, fallback, &RemoteValue::ToDouble);
+}
+
+Value ZembrixFirebase::GetLongValue(const std::string& key, const Value& fallback) {
+  return ReadValue(_activeConfig, Query::kGetLong, key, fallback, &RemoteValue::ToLong);
+}
+
+Value ZembrixFirebase::GetBooleanValue(const std::string& key, const Value& fallback) {
+  return ReadValue(_activeConfig, Query::kGetBool, key, fallback, &RemoteValue::ToBool);
+}
+
+Value ZembrixFirebase::GetIntValue(const std::string& key, const Value& fallback) {
+  return ReadValue(_activeConfig, Query::kGetInt, key, fallback, ToInt);
+}
+
+Value ZembrixFirebase::GetFloatValue(const std::string& key, const Value& fallback) {
+  return ReadValue(_activeConfig, Query::kGetFloat, key, fallback, ToFloat);
 }
 
 void ZembrixFirebase::InitializeApp() {
@@ -87,6 +112,7 @@ void ZembrixFirebase::OnDependenciesChecked(clients::DependencyStatus status) {
   _answerTimeOutTimer.PauseTimer();
   if (status == clients::DependencyStatus::Available) {
     ZembrixSDK::SendSDKEvent(Firebase::kInitialized);
+    InitializeAuth();
     InitializeAnalytics();
     InitializeRemoteConfig();
   } else {

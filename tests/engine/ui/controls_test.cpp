@@ -35,6 +35,21 @@ TEST_F(UiControls, AScrollViewTakesADragFromAButtonAndGlidesWhileTimeStands) {
   EXPECT_THAT(heard, ElementsAre("down", "up", "click", "down", "up"));
 }
 
+// A finger that went down while the button was out of play, as one aimed at what was there before, does not click it
+// when it lifts, though the button has come into play meanwhile.
+TEST_F(UiControls, AButtonClicksOnlyForAPressThatItTook) {
+  Button& button = AddPlainButton(AddCanvas(), "Buy", "Buy", kFill);
+  int clicks = 0;
+  button.Clicked.Add(&button, [&] { ++clicks; });
+  button._isInteractable = false;
+  Press(kMiddle);
+  button._isInteractable = true;
+  Lift();
+  EXPECT_EQ(clicks, 0);
+  Tap(kMiddle);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiControls, AnInputFieldFiltersEditsAndReportsTheEndOnce) {
   InputField& field = AddInputField(AddCanvas(), "Field", "Number");
   field._content = InputField::Content::Decimal;

@@ -32,6 +32,19 @@ TEST(GameConfigTest, OneBadItemLeavesAllThreeOrdersAsTheyWere) {
   }
 }
 
+TEST(GameConfigTest, EveryGroupHasItsTitleAlsoWithoutAGameBuilt) {
+  for (int group = 0; group < kMiniGameTypeCount; ++group) {
+    const std::string name = GroupName(static_cast<MiniGameTypes>(group));
+    const bool untitled = name == "T" || name == "Z";
+    EXPECT_EQ(GameConfig::GetMiniGameDescription(name).empty(), untitled) << name;
+  }
+  EXPECT_EQ(GameConfig::GetMiniGameDescription("A"), "Clean The Car");
+  EXPECT_EQ(GameConfig::GetMiniGameDescription("I"), "Peel Stickers & Clean The Laptop!");
+  EXPECT_EQ(GameConfig::GetMiniGameDescription("Q"), "Peel Stickers And Clean It!");
+  EXPECT_EQ(GameConfig::GetMiniGameDescription("AF"), "Shake The Excess!");
+  EXPECT_EQ(GameConfig::GetMiniGameDescription("AG"), "");
+}
+
 TEST(GameConfigTest, RewardThresholdsAndShopLevelsFollowTheirFormulas) {
   EXPECT_EQ(GameConfig::GetCurrentRequiredLevelCompleteAmountForReward(0), 4);
   EXPECT_EQ(GameConfig::GetCurrentRequiredLevelCompleteAmountForReward(3), 8);

@@ -3,24 +3,33 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 
+#include "engine/core/enum_names.h"
+#include "engine/platform/haptics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "game/core/config/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
+#include "game/core/level_selection/level_selection_button.h"
 #include "game/core/level_selection/level_selection_manager.h"
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/core/rewarded_keys_manager.h"
 #include "game/meta/chest_room/chest_opening_meta_mini_game_manager.h"
+#include "game/minigames/mall/mall_game.h"
 #include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/ui_manager.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/prompts.h"
+#include "tools/playtest/winning.h"
 
 namespace {
 
 using namespace engine;
+using com::zembrix::levelselection::LevelSelectionButton;
 using com::zembrix::levelselection::LevelSelectionManager;
 using Managers::GameDataManager;
 using Managers::LevelManager;
@@ -126,6 +135,55 @@ TEST_F(LevelFlowTest, AChosenLevelIsPlayedNextAndTheSequenceThenReturns) {
 
   Game().FinishMiniGame(true);
   ASSERT_TRUE(ReachLevel(3)) << "the return to the sequence is forgotten once made";
+}
+
+// The page unlocks in memory what this run reaches; after a relaunch only what each level's start saved unlocks it.
+// The level that runs after the relaunch unlocks itself, so the one to look at is the level before it.
+TEST_F(LevelFlowTest, ALevelReachedBeforeARelaunchCanBeChosenOnTheLevelPage) {
+  Write("remote-config.json", R"({"LevelOrder": "\"Fb\",\"Va\",\"Ia\""})");
+  Start();
+  playtest::ReachPlay(*_driver);
+  ASSERT_TRUE(playtest::PlayToFinish(*_driver));
+  ASSERT_TRUE(ReachLevel(1));
+  playtest::ReachPlay(*_driver);
+  _driver.reset();  // closed as a window is
+
+  Start();
+  playtest::ReachPlay(*_driver);
+  ASSERT_EQ(LevelManager::Session().CurrentLevelID(), Id("Va"));
+  playtest::TapControl(*_driver, "LevelsButton");
+  std::map<std::string, bool> unlocked;
+  for (const LevelSelectionButton* thumbnail : Scene::Root().GetAllInChildren<LevelSelectionButton>()) {
+    unlocked[LevelName(static_cast<LevelIDs>(thumbnail->LevelID()))] = thumbnail->IsUnlocked();
+  }
+  EXPECT_EQ(unlocked, (std::map<std::string, bool>{{"Fb", true}, {"Va", true}, {"Ia", false}}));
+
+  playtest::TapControl(*_driver, "Thumbnail1Button");
+  EXPECT_TRUE(playtest::AnswerPromptsUntil(
+      *_driver, [] { return playtest::IsLevelInPlay() && LevelManager::Session().CurrentLevelID() == Id("Fb"); }));
+}
+
+// A restart takes the game away under a finger that still holds its humming tool, so the release that would end the hum
+// never comes: the hum must end with the game.
+TEST_F(LevelFlowTest, AToolThatHumsAtARestartFallsSilentWithItsGame) {
+  using MiniGame::MallCleaning_Minigame::MallCleaning_Scripts::MallCleanerController;
+  Write("remote-config.json", R"({"LevelOrder": "\"Ja\",\"Fb\""})");
+  Start();
+  playtest::ReachPlay(*_driver);
+  ASSERT_TRUE(GameDataManager::IsVibrateEnabled());
+  std::vector<std::string_view> asked;  // the kind of each request
+  Haptics::Requested.Add(&_listener, [&](const HapticRequest& request) { asked.push_back(EnumName(request.kind)); });
+  const Vec2 cleaner(Camera::Main()->WorldToScreen(Scene::Find<MallCleanerController>()->GetObject().Position()));
+  _driver->Press(cleaner);
+  _driver->MoveTo(cleaner + Vec2(300, 200), .5);
+  ASSERT_THAT(asked, Contains("UpdateContinuous")) << "the cleaner hums while it moves";
+
+  const Ref<Object> humming = Game().GetObject();
+  UI::Panels::GamePanelUI::RestartLevelClicked();
+  ASSERT_TRUE(_driver->WaitUntil([&] { return !humming; }, 2));
+  const auto lastHum = std::find(asked.rbegin(), asked.rend(), "UpdateContinuous");
+  EXPECT_THAT(std::vector(asked.rbegin(), lastHum), Contains("StopAll")) << "nothing stopped the last hum";
+  _driver->Lift();
 }
 
 TEST_F(LevelFlowTest, TheMoneyBubblesComeAfterTheOfferAndGoAtTheLevelsEnd) {

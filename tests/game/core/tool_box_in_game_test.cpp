@@ -1,9 +1,12 @@
-// Every game with a tool box, in the whole game: the tool the tray shows as chosen is the tool in the hand.
+// Every game with a tool box, in the whole game: the tool the tray shows as chosen, or an offer grants, is the tool in
+// the hand.
 #include <gmock/gmock.h>
 
 #include <fstream>
 
 #include "engine/core/enum_names.h"
+#include "game/core/game_manager.h"
+#include "game/core/mini_game_scene.h"
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/toolbox/rewarded_object_manager.h"
 #include "game/core/toolbox/tool_set_ui.h"
@@ -11,6 +14,7 @@
 #include "tests/support/engine_test.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/prompts.h"
+#include "tools/playtest/winning.h"
 
 namespace {
 
@@ -119,5 +123,46 @@ INSTANTIATE_TEST_SUITE_P(
                     TrayCase{"ACa", MiniGameTypes::CarpetGame}, TrayCase{"Ja", MiniGameTypes::MallCleaning},
                     TrayCase{"Ya", MiniGameTypes::PumpTheSink}, TrayCase{"Ta", MiniGameTypes::CollectGarbage}),
     [](const auto& info) { return std::string(info.param.level); });
+
+/// A game that takes its tool in `HandleRewardedObject` alone, as the base class lets a game do. The shipped games take
+/// theirs again as play begins, through the box or their own hooks, so they would not show whether the base calls it.
+class ToolHookOnlyGame : public GameMechBehaviours::MiniGames::MiniGameManager {
+ public:
+  int _toolInHand = -1;
+
+ private:
+  void HandleRewardedObject() override { _toolInHand = Managers::RewardedObjectManager::GetSelectedItem(GameType()); }
+};
+
+class OfferInFrontTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {}  // the driver starts the game
+};
+
+// The offer in front of a level grants its tool after the game has taken the tool it had: the base must have the game
+// take it again before play begins, whatever the game's other hooks do.
+TEST_F(OfferInFrontTest, TheToolThatItGrantsIsTakenAgainBeforePlayBegins) {
+  std::ofstream(_options.dataFolder / "remote-config.json")
+      << R"({"LevelOrder": "\"Fb\",\"1Fc\"", "InterstitialShowGap": 600})";
+  playtest::Driver driver(playtest::Options{.data = _options.dataFolder}, Display::None);
+  playtest::ReachPlay(driver);
+  Managers::Catalogue& catalogue = GameManager::MiniGameSystemManager()._miniGameTemplates;
+  Managers::MiniGameTemplate& record =
+      *std::ranges::find(catalogue, MiniGameTypes::TyreCleaning, &Managers::MiniGameTemplate::type);
+  record.build = [icon = record.toolIcon](Object& root) -> ToolHookOnlyGame& {
+    auto& game = root.Add<ToolHookOnlyGame>();
+    game._camera = root.AddChild("Camera").Add<Camera>();
+    GameMechBehaviours::MiniGames::AddToolBox(game, 100, {icon(0), icon(1), icon(2)});
+    return game;
+  };
+  ASSERT_TRUE(playtest::PlayToFinish(driver));
+
+  const auto isOffered = [] { return playtest::FindControl("Get it").has_value(); };
+  ASSERT_TRUE(playtest::AnswerPromptsUntil(driver, isOffered, 30)) << playtest::DescribeScreen();
+  EXPECT_EQ(dynamic_cast<ToolHookOnlyGame&>(*MiniGameSystemManager::CurrentMiniGameManager())._toolInHand, 0);
+  playtest::TapControl(driver, "Get it");
+  playtest::ReachPlay(driver);
+  EXPECT_EQ(dynamic_cast<ToolHookOnlyGame&>(*MiniGameSystemManager::CurrentMiniGameManager())._toolInHand, 2);
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/ui/ui_system.h"
 #include "game/core/level_manager.h"
 #include "game/core/mini_game_system_manager.h"
 #include "game/meta/meta_game_events.h"
@@ -130,6 +131,25 @@ TEST_F(SagaMapTest, ATapClosesOnceAfterTheStageHasArrivedAndTheFinishRunsLast) {
   EXPECT_TRUE(levelCamera.IsActive());
   EXPECT_EQ(_closings, 1);
   EXPECT_FALSE(Map()._states[1]->GetObject().IsActive());
+}
+
+// From its first frame on, the ribbon names the stage shown, on the first visit and on a later one.
+TEST_F(SagaMapTest, EveryFrameOfAStageShowsItsOwnTitle) {
+  Start();
+  for (const int level : {10, 15}) {
+    Map().CheckAndOpenSagaMap(level, {});
+    std::set<std::string> titles;
+    for (double shown = 0; shown < 1; shown += _driver->kFrame) {
+      _driver->Step();
+      for (const auto& text : ui::System::VisibleTexts()) {
+        if (text.text.starts_with("Stage")) titles.insert(text.text);
+      }
+    }
+    EXPECT_THAT(titles, testing::ElementsAre(fmt::format("Stage {}", level / 5))) << "level " << level;
+    ASSERT_TRUE(_driver->WaitUntil([&] { return playtest::FindControl("Tap to continue").has_value(); }, 5));
+    Map()._tapToContinue->Clicked();
+    ASSERT_TRUE(_driver->WaitUntil([&] { return !IsShown(); }, 2));
+  }
 }
 
 TEST_F(SagaMapTest, SwitchedOffItNeverShowsAndFinishesAtOnce) {

@@ -3,12 +3,16 @@
 
 #include <fstream>
 
+#include "art/ui/skin.h"
+#include "engine/core/screen.h"
+#include "engine/ui/world_text.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/meta/wheel/wheel_of_fortune_manager.h"
 #include "sdk/clients/local/local_clients.h"
 #include "sdk/core/zembrix_sdk.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/seen_on_screen.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/players/sight.h"
 #include "tools/playtest/prompts.h"
@@ -52,7 +56,8 @@ class WheelTest : public testing_support::EngineTest {
         isCoinToolOwned ? R"(, "TyreCleaning_0": 0, "TyreCleaning_1": 1, "TyreCleaning_2": 2)" : "";
     std::ofstream(_options.dataFolder / "preferences.json")
         << fmt::format(R"({{"__REWARDEDSPINKEY": {}{}}})", savedMegaSpins, tools);
-    _driver = std::make_unique<playtest::Driver>(playtest::Options{.data = _options.dataFolder}, Display::None);
+    _driver = std::make_unique<playtest::Driver>(playtest::Options{.data = _options.dataFolder, .size = _size},
+                                                 Display::None);
     playtest::ReachPlay(*_driver);
     _manager = WheelOfFortuneManager::Instance;
     ASSERT_TRUE(_manager);
@@ -70,6 +75,7 @@ class WheelTest : public testing_support::EngineTest {
     ASSERT_TRUE(_driver->WaitUntil([&] { return _manager->IsMegaWheelCurrent(); }, 8));
   }
 
+  IVec2 _size{540, 960};
   std::unique_ptr<playtest::Driver> _driver;
   Ref<WheelOfFortuneManager> _manager;
   int _finishes = 0;
@@ -155,6 +161,25 @@ TEST_F(WheelTest, OneSwipeOverTheMegaWheelAsksForOneVideoAndANewPressAsksAgain) 
 }
 
 /// Every way out of the offer that leaves without a mega spin.
+/// The height of a 3D button's letters on the screen, in screen units.
+float LetterHeight(const Wheel3DButton& button) {
+  const auto& text = *button.GetObject().GetInChildren<ui::WorldText>();
+  const Object& label = text.GetObject();
+  const float size = text._style.size;  // in the label's own units
+  const Camera& camera = *playtest::LevelCamera();
+  return std::abs(camera.WorldToScreen(label.ToWorld({0, size, 0})).y - camera.WorldToScreen(label.Position()).y);
+}
+
+// On the smallest screen, the way out of the offer reads as a button with words of the offer's own weight.
+TEST_F(WheelTest, NoThanksIsReadAtAGlanceBesideTheOffer) {
+  Start();
+  SpinTheFreeWheel();
+  _driver->Wait(.5);  // grown
+  const float offer = LetterHeight(*Level().rewardedButton);
+  EXPECT_GT(LetterHeight(*Level().noThanksButton), .6f * offer);
+  EXPECT_GT(offer, 40) << "screen units";
+}
+
 class WayOutTest : public WheelTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(WayOutTest, FinishesAsAWinAndThenNothingAsksForAVideo) {
@@ -182,6 +207,58 @@ TEST_P(WayOutTest, FinishesAsAWinAndThenNothingAsksForAVideo) {
 
 INSTANTIATE_TEST_SUITE_P(Wheel, WayOutTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "VideoFailed" : "NoThanks"; });
+
+/// A shape of screen, and the least share of its width that a wheel takes there.
+struct Shape {
+  IVec2 window;
+  float wheelShare;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.window.x << "x" << shape.window.y; }
+
+class WheelFramingTest : public WheelTest, public testing::WithParamInterface<Shape> {
+ protected:
+  /// Where these parts of the level lie on the screen together: a wheel's frame, a button's body.
+  Area Seen(std::initializer_list<const char*> parts) const {
+    Area seen{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const char* part : parts) {
+      const Object& object = *Level().GetObject().FindChild(part);
+      const Object* shown = object.FindChild("Frame");
+      const Area area = testing_support::SeenOnScreen(shown ? *shown : *object.FindChild("Body"));
+      seen.min = glm::min(seen.min, area.min), seen.max = glm::max(seen.max, area.max);
+    }
+    return seen;
+  }
+
+  /// Clear of the banner below and of the title above, and inside the sides.
+  static void ExpectInBand(const Area& seen) {
+    constexpr float kTitleBottom = 292;  // from the top: the title is 92 high at 246
+    EXPECT_GE(seen.min.x, 0);
+    EXPECT_LE(seen.max.x, Screen::kWidth);
+    EXPECT_GE(seen.min.y, art::kBannerHeight);
+    EXPECT_LE(seen.max.y, Screen::Height() - kTitleBottom);
+  }
+};
+
+// On a tall screen a wheel framed by its width alone stood small between an empty wall and an empty floor.
+TEST_P(WheelFramingTest, EachWheelAndItsButtonsFillTheScreenBetweenTheTitleAndTheBanner) {
+  _size = GetParam().window;
+  Start();
+  const float least = GetParam().wheelShare * Screen::kWidth;
+  EXPECT_GT(Seen({"FreeWheel"}).Size().x, least);
+  ExpectInBand(Seen({"FreeWheel", "SpinButton"}));
+  SpinTheFreeWheel();
+  _driver->Wait(1);  // the buttons pop in
+  EXPECT_GT(Seen({"MegaWheel"}).Size().x, least);
+  ExpectInBand(Seen({"MegaWheel", "MegaSpinButton", "NoThanksButton"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, WheelFramingTest,
+                         testing::Values(Shape{{540, 960}, .8f}, Shape{{540, 1200}, .8f}, Shape{{540, 1260}, .8f},
+                                         Shape{{720, 960}, .5f}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}", info.param.window.x, info.param.window.y);
+                         });
 
 struct SteeredSpin {
   int savedBefore;

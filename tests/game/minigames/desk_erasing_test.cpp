@@ -1,8 +1,11 @@
 #include "game/minigames/desk_erasing/desk_erasing_game.h"
 
+#include "art/ui/skin.h"
+#include "engine/core/screen.h"
 #include "engine/paint/counters.h"
 #include "game/core/toolbox/rewarded_object_manager.h"
 #include "tests/game/minigames/mini_game_test.h"
+#include "tests/support/seen_on_screen.h"
 
 namespace {
 
@@ -179,5 +182,50 @@ TEST_F(DeskErasingTest, ACleanSurfaceSendsTheEraserOffSweepsTheShineAndScoresOnc
   EXPECT_NEAR(Eraser().GetObject().Position().x, 15, 1e-3f) << "the eraser has left";
   EXPECT_EQ(_scores, std::vector<int>{150});
 }
+
+/// A shape of screen, and the least share of its width that the desk's top or the board takes there, close up.
+struct Shape {
+  IVec2 window;
+  float share;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.window.x << "x" << shape.window.y; }
+
+class ShippedDeskErasingTest : public testing_support::EngineTest, public testing::WithParamInterface<Shape> {};
+
+// The close view kept its height's share of the screen, and so on a squat one the desk's top ran under the title and
+// the tray, and on a tall one it was drawn back twice over.
+TEST_P(ShippedDeskErasingTest, CloseUpTheSurfaceFillsTheWidthBetweenTheTitleAndTheTrayOrTheBanner) {
+  constexpr float kTitleBottom = 300;  // from the top
+  constexpr float kTrayTop = 430;
+  Screen::FitToWindow(GetParam().window);
+  for (int variant = 0; variant < 2; ++variant) {
+    Object& root = Scene::Root().AddInactiveChild("Desk");
+    auto& game = BuildDeskErasingGame(root);
+    game._rewardedPopups.clear();  // the offers in front need the whole game
+    root.SetActive(true);
+    game.ActivateMiniGame(variant);
+    RunSeconds(kReadySeconds);
+    const Paintable& surface = *root.GetInChildren<EraseDeskLevelManager>()->_paintables[0];
+    const IVec2 last = surface.Size() - 1;
+    const Area seen = testing_support::SeenOnScreen({surface.TexelToWorld({0, 0}), surface.TexelToWorld({last.x, 0}),
+                                                     surface.TexelToWorld({0, last.y}), surface.TexelToWorld(last)});
+    SCOPED_TRACE(variant == 0 ? "desk" : "board");
+    EXPECT_GE(seen.min.x, 0);
+    EXPECT_LE(seen.max.x, Screen::kWidth);
+    EXPECT_GE(seen.min.y, variant == 0 ? kTrayTop - 2 : art::kBannerHeight);
+    EXPECT_LE(seen.max.y, Screen::Height() - kTitleBottom);
+    EXPECT_GT(seen.Size().x, GetParam().share * Screen::kWidth);
+    game.DeActivateMiniGame();
+    root.Destroy();
+    RunFrames(1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DeskErasing, ShippedDeskErasingTest,
+                         testing::Values(Shape{{540, 960}, .75f}, Shape{{540, 1200}, .75f}, Shape{{720, 960}, .6f}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.window.x) + "x" + std::to_string(info.param.window.y);
+                         });
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/core/mini_game_scene.h"
-#include "game/core/progress/game_data_manager.h"
-#include "tests/support/engine_test.h"
+#include "tests/game/minigames/mini_game_test.h"
 
 namespace {
 
@@ -13,13 +12,11 @@ using Minigame::FanCleaning::FC_MiniGameManager;
 using Size = FC_SmellParticleBehaviour::Size;
 
 /// A room with one cloud of each size, a fan of acceleration 2 and top speed 10, and nothing drawn.
-class FanTest : public testing_support::EngineTest {
+class FanTest : public testing_support::MiniGameTest<FC_MiniGameManager> {
  protected:
   void SetUp() override {
-    Launch();
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game
-    Object& root = Scene::Root().AddInactiveChild("Fan");
-    _game = root.Add<FC_MiniGameManager>();
+    MiniGameTest::SetUp();
+    Object& root = *_root;
     auto& play = root.AddChild("Play").Add<MiniGame::KeyboardCleaning::FC_Gameplay>();
     _game->_gamePlay = play;
     play._cleanParticle = root.AddChild("Shine");
@@ -48,7 +45,6 @@ class FanTest : public testing_support::EngineTest {
   /// The speed share, in the units of the cloud sizes.
   float Share() const { return _fan->CurrentSpeed() * 10; }
 
-  Ref<FC_MiniGameManager> _game;
   Ref<FC_FanBehaviour> _fan;
   std::vector<int> _points;
   double _finishedAt = -1;

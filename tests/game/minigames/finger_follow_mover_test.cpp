@@ -4,8 +4,8 @@
 
 #include "engine/core/screen.h"
 #include "game/core/mini_game_scene.h"
-#include "game/core/progress/game_data_manager.h"
 #include "game/minigames/mall/mall_game.h"
+#include "tests/game/minigames/haptics_owner.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -21,7 +21,7 @@ class FingerFollowMoverTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     Launch();
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game
+    testing_support::AddHapticsOwner();
     Object& root = Scene::Root().AddInactiveChild("Mall");
     _game = root.Add<MallCleaningMinigameManager>();
     _game->_finishAnimation = root.AddChild("Finish").Add<Animator>();

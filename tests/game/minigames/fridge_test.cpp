@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "art/ui/skin.h"
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
 #include "tests/game/minigames/mini_game_test.h"
+#include "tests/support/seen_on_screen.h"
 
 namespace {
 
@@ -12,6 +15,7 @@ using namespace MiniGame::RefrigeratorCleaning_Minigame::RefrigeratorCleaning_Sc
 using testing::ElementsAre;
 
 constexpr Vec3 kBin{3, -2, 0};
+constexpr float kHudHeight = 400;  ///< The buttons, pills and title at the top of the screen.
 
 /// Two spoiled items that count, one switched off and one among the fresh food that don't, and a fresh one.
 RefrigatorBehaviour& BuildLevel(Object& root) {
@@ -167,6 +171,36 @@ TEST_F(FridgeTest, ADragAlongTheDragPlaneLeavesTheItemWhereItIs) {
   _game->_camera->GetObject().SetPosition({0, -20, 0}).SetEulerAngles({-90, 0, 0});
   food.SnapAndDrag({540, 960});
   EXPECT_EQ(food.GetObject().Position(), held);
+}
+
+// The open fridge, both its doors, its food and the bin, whole on every shape of screen and clear of the banner.
+TEST_F(FridgeTest, TheShippedOpeningShowsTheWholeOpenFridgeAndItsBinOnEveryShape) {
+  _root->SetActive(false);
+  Object& shipped = Scene::Root().AddInactiveChild("Shipped");
+  auto& game = static_cast<RefrigatorMinigameManager&>(BuildFridgeGame(shipped));
+  shipped.SetActive(true);
+  for (int variant = 0; variant < 2; ++variant) {
+    game.ActivateMiniGame(variant);
+    const Object& level = game.CurrentLevel()->GetObject();
+    for (const IVec2& window : {IVec2(540, 960), IVec2(540, 1200), IVec2(540, 1260), IVec2(720, 960)}) {
+      Screen::FitToWindow(window);
+      RunFrames(1);
+      Area seen{Vec2(kInfinity), Vec2(-kInfinity)};
+      for (const char* part : {"Body", "LowerDoor", "UpperDoor", "Bin", "SpoiledFood", "FreshFood"}) {
+        const Area area = testing_support::SeenOnScreen(*level.FindChild(part));
+        seen.min = glm::min(seen.min, area.min), seen.max = glm::max(seen.max, area.max);
+      }
+      SCOPED_TRACE(testing::Message() << "variant " << variant << " at " << window.x << "x" << window.y);
+      EXPECT_GE(seen.min.x, 0);
+      EXPECT_LE(seen.max.x, Screen::kWidth);
+      EXPECT_GE(seen.min.y, art::kBannerHeight);
+      EXPECT_LE(seen.max.y, Screen::Height());
+      const float band = Screen::Height() - art::kBannerHeight - kHudHeight;
+      EXPECT_TRUE(seen.Size().x > .8f * Screen::kWidth || seen.Size().y > .8f * band)
+          << "and large: " << seen.Size().x << " by " << seen.Size().y;
+    }
+    game.DeActivateMiniGame();
+  }
 }
 
 }  // namespace

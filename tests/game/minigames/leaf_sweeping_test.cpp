@@ -5,6 +5,7 @@
 #include "engine/core/screen.h"
 #include "game/core/progress/game_data_manager.h"
 #include "tests/game/minigames/mini_game_test.h"
+#include "tests/game/minigames/shipped_game_test.h"
 
 namespace {
 
@@ -105,20 +106,13 @@ TEST_F(LeafSweepingTest, AllTheLeavesInScoreOnceAndFinishASecondLater) {
 }
 
 /// The yard as the scene builds it, its second level in play.
-class LeafYardTest : public testing_support::EngineTest {
+class LeafYardTest : public testing_support::ShippedGameTest<CollectLeavesMiniGameManager> {
  protected:
   void SetUp() override {
-    Launch();
-    Managers::GameDataManager::SetVibration(false);
-    Object& root = Scene::Root().AddInactiveChild("Game");
-    _game = static_cast<CollectLeavesMiniGameManager&>(BuildLeafSweepingGame(root));
-    _game->_rewardedPopups.clear();  // the tool box's offers need the whole game's screens
-    _game->ActivateMiniGame(1);
-    RunFrames(2);
+    ShippedGameTest::SetUp();
+    Start(BuildLeafSweepingGame, 1);
     Tap(Screen::Size() / 2.f);  // the bin pulls once the broom has been touched
   }
-
-  Ref<CollectLeavesMiniGameManager> _game;
 };
 
 // The bin's pull throws leaves high, some against the back edge three units up: such a leaf comes down in the yard and

@@ -117,6 +117,7 @@ TEST_F(LitterBoxTest, TheSandPatternHonoursTheVibrationSwitch) {
   int patterns = 0;
   Haptics::Requested.Add(
       _game.Get(), [&](const HapticRequest& request) { patterns += request.kind == HapticRequest::Kind::Pattern; });
+  Managers::GameDataManager::SetVibration(false);
   _scoop->Vibrator->VibrateAHAP();
   EXPECT_EQ(patterns, 0);
   Managers::GameDataManager::SetVibration(true);

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "game/core/progress/game_data_manager.h"
+#include "tests/game/minigames/haptics_owner.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -23,7 +23,7 @@ class MagnetTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     Launch();
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game
+    testing_support::AddHapticsOwner();
   }
 
   template <class M>

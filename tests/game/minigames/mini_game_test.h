@@ -3,18 +3,19 @@
 #include <vector>
 
 #include "game/core/mini_game_scene.h"
-#include "game/core/progress/game_data_manager.h"
+#include "tests/game/minigames/haptics_owner.h"
 #include "tests/support/engine_test.h"
 
 namespace testing_support {
 
-/// A mini-game built by hand under an inactive root, with what it scores and how often it finishes.
+/// A mini-game built by hand under an inactive root, with what it scores and how often it finishes. The haptics are on,
+/// as a player's are.
 template <class Game>
 class MiniGameTest : public EngineTest {
  protected:
   void SetUp() override {
     Launch();
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game's managers
+    AddHapticsOwner();
     _root = engine::Scene::Root().AddInactiveChild("Game");
     _game = _root->template Add<Game>();
     _game->Scored.Add(_game.Get(), [this](int score, auto) { _scores.push_back(score); });

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
-#include "game/core/progress/game_data_manager.h"
 #include "game/minigames/phone_port/phone_port_game.h"
-#include "tests/support/engine_test.h"
+#include "tests/game/minigames/mini_game_test.h"
 
 namespace {
 
@@ -16,18 +15,14 @@ constexpr int kPointsPerStage = 3;
 constexpr Vec3 kTip{0, 0, 0};  // where each stick's tip rests, in the world
 
 /// Two templates of two stages, each stick's tip a trigger with three collect points. Dirt is put in its way by hand.
-class PhonePortTest : public testing_support::EngineTest {
+class PhonePortTest : public testing_support::MiniGameTest<CP_MinigameManager> {
  protected:
   void SetUp() override {
-    Launch();
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game
-    _root = Scene::Root().AddInactiveChild("Game");
-    _game = _root->Add<CP_MinigameManager>();
+    MiniGameTest::SetUp();
     _game->InputManager = _root->AddChild("Input").Add<CP_InputManager>();
     for (int variant = 0; variant < 2; ++variant) {
       _game->_gamePlays.push_back([this, variant](Object& level) -> CP_Gameplay& { return Build(level, variant); });
     }
-    _game->Scored.Add(_game.Get(), [this](int amount, auto) { _scores.push_back(amount); });
     _game->OnBeginningFinished.Add(_game.Get(), [this] { _finishedAt = Time::Now(); });
   }
 
@@ -71,11 +66,8 @@ class PhonePortTest : public testing_support::EngineTest {
     return dirt;
   }
 
-  Ref<Object> _root;
-  Ref<CP_MinigameManager> _game;
   Ref<CP_Gameplay> _play;
   int _variant = -1;
-  std::vector<int> _scores;
   double _finishedAt = -1;
 };
 

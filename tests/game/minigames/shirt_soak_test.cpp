@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
-#include "game/core/progress/game_data_manager.h"
 #include "game/minigames/shirt_soak/shirt_soak_game.h"
+#include "tests/game/minigames/haptics_owner.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr Vec3 kOverShirt{0, 0, 0};
 class ShirtSoakTest : public testing_support::EngineTest {
  protected:
   void Build(float shirtY) {
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game
+    testing_support::AddHapticsOwner();
     _root = Scene::Root().AddInactiveChild("Game");
     _game = _root->Add<TirvoSpotlumeMinigameManager>();
     _game->_finishAnimation = _root->AddChild("Finish").Add<Animator>();

@@ -2,10 +2,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/platform/haptics.h"
-#include "game/core/progress/game_data_manager.h"
 #include "game/core/toolbox/rewarded_object_manager.h"
 #include "game/minigames/steering_wheel/steering_wheel_game.h"
-#include "tests/support/engine_test.h"
+#include "tests/game/minigames/mini_game_test.h"
 
 namespace {
 
@@ -15,13 +14,11 @@ using namespace MiniGame::SteeringWheelClean_Minigame::SteeringWheelClean_Script
 constexpr int kWheelLayer = 8;
 
 /// A camera as high as it stands back from a wheel-sized box, and a cloth in front of the box.
-class SteeringWheelTest : public testing_support::EngineTest {
+class SteeringWheelTest : public testing_support::MiniGameTest<SteeringWheelMinigameManager> {
  protected:
   void SetUp() override {
-    Launch();
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game
-    Object& root = Scene::Root().AddInactiveChild("SteeringWheel");
-    _game = root.Add<SteeringWheelMinigameManager>();
+    MiniGameTest::SetUp();
+    Object& root = *_root;
     _game->_gameType = MiniGameTypes::SteerWheelClean;
     _game->ToolSetHandler = root.AddChild("ToolBox").Add<GameMechBehaviours::RewardedObject::ToolSetHandler>();
     _game->_toolBox = _game->ToolSetHandler;  // as the tool box's scene gives it
@@ -43,7 +40,6 @@ class SteeringWheelTest : public testing_support::EngineTest {
       _game->ToolSetHandler->RegisterItemManually(*_game->_tools[tool], tool);  // as the scene does
     }
 
-    _game->Scored.Add(_game.Get(), [this](int amount, auto) { _scores.push_back(amount); });
     _game->OnBeginningFinished.Add(_game.Get(), [this] { _finishedAt = Time::Now(); });
     Haptics::Requested.Add(_game.Get(), [this](const HapticRequest& request) {
       if (request.kind == HapticRequest::Kind::UpdateContinuous) _updates.push_back(request.intensity);
@@ -58,10 +54,8 @@ class SteeringWheelTest : public testing_support::EngineTest {
   Vec2 ScreenOf(Vec3 world) const { return Vec2(_game->Camera->WorldToScreen(world)); }
   Vec3 ClothAt() const { return _cloth->GetObject().Position(); }
 
-  Ref<SteeringWheelMinigameManager> _game;
   Ref<ClothInputManager> _input;
   Ref<ClothController> _cloth;
-  std::vector<int> _scores;
   std::vector<float> _updates;
   double _finishedAt = -1;
 };

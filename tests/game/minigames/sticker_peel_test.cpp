@@ -2,9 +2,8 @@
 
 #include "engine/paint/painter.h"
 #include "engine/physics/collider.h"
-#include "game/core/progress/game_data_manager.h"
 #include "game/minigames/sticker_peel/sticker_peel_game.h"
-#include "tests/support/engine_test.h"
+#include "tests/game/minigames/mini_game_test.h"
 
 namespace {
 
@@ -23,16 +22,12 @@ MeshPtr StickerMesh() {
 }
 
 /// Stickers in a row before a camera, a dirty square and a cloth, in as many levels as asked.
-class StickerPeelTest : public testing_support::EngineTest {
+class StickerPeelTest : public testing_support::MiniGameTest<PeelAndCleanMinigameManager> {
  protected:
   void SetUp() override {
-    Launch();
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game
-    _root = Scene::Root().AddInactiveChild("Game");
-    _game = _root->Add<PeelAndCleanMinigameManager>();
+    MiniGameTest::SetUp();
     _game->_camera = _root->AddChild("Camera", {0, 0, -5}).Add<Camera>();
     _game->_clothInput = _root->AddInactiveChild("ClothInput").Add<PeelAndCleanClothInput>();
-    _game->Scored.Add(_game.Get(), [this](int score, auto) { _scores.push_back(score); });
   }
 
   void Build(int levels, int stickers) {
@@ -86,10 +81,6 @@ class StickerPeelTest : public testing_support::EngineTest {
   Vec2 ScreenOf(const PeelAndCleanStickerBehaviour& sticker) const {
     return Vec2(_game->_camera->WorldToScreen(sticker.GetObject().Position()));
   }
-
-  Ref<Object> _root;
-  Ref<PeelAndCleanMinigameManager> _game;
-  std::vector<int> _scores;
 };
 
 TEST_F(StickerPeelTest, TheLevelIndexWrapsAroundTheTemplates) {

@@ -5,7 +5,8 @@
 #include "engine/core/screen.h"
 #include "engine/paint/paintable.h"
 #include "engine/physics/collider.h"
-#include "game/core/progress/game_data_manager.h"
+#include "tests/game/minigames/haptics_owner.h"
+#include "tests/game/minigames/shipped_game_test.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -18,7 +19,7 @@ class TunnelWashTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     Launch();
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game
+    testing_support::AddHapticsOwner();
     _root = Scene::Root().AddInactiveChild("Tunnel");
     _input = _root->AddChild("Input").Add<TunnelWashingInputManager>();
     _brush = _root->AddChild("Brush", {-1.9f, 2, 0});
@@ -173,17 +174,13 @@ TEST_F(TunnelWashTest, TheGameScoresAndFinishesOnceHoweverOftenTheCarArrives) {
 }
 
 /// The level as the scene builds it, played by a stick held down and kept still, or left alone.
-class TunnelRideTest : public testing_support::EngineTest {
+class TunnelRideTest : public testing_support::ShippedGameTest<> {
  protected:
   void SetUp() override {
-    Launch();
-    Managers::GameDataManager::SetVibration(false);
-    Object& root = Scene::Root().AddInactiveChild("Game");
-    _game = BuildTunnelWashGame(root);
+    ShippedGameTest::SetUp();
+    Start(BuildTunnelWashGame, 0);
     _game->Finished.Add(&*_game, [this](bool, const auto&) { _isFinished = true; });
-    _game->ActivateMiniGame(0);
-    RunFrames(2);
-    for (Paintable* coat : root.GetAllInChildren<Paintable>()) {
+    for (Paintable* coat : _root->GetAllInChildren<Paintable>()) {
       if (coat->GetObject().Name() == "Mud") _mud = coat;
     }
     _untouched = _mud->CoatedTexels();
@@ -200,7 +197,6 @@ class TunnelRideTest : public testing_support::EngineTest {
     return _mud->CoatedTexels();
   }
 
-  Ref<GameMechBehaviours::MiniGames::MiniGameManager> _game;
   Ref<Paintable> _mud;
   int _untouched = 0;
   bool _isFinished = false;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/paint/stroke.h"
-#include "game/core/progress/game_data_manager.h"
 #include "game/minigames/tyre/tyre_game.h"
+#include "tests/game/minigames/mini_game_test.h"
+#include "tests/game/minigames/shipped_game_test.h"
 #include "tests/game/minigames/two_coats.h"
-#include "tests/support/engine_test.h"
 
 namespace {
 
@@ -16,20 +16,17 @@ constexpr int kBroad = testing_support::TwoCoats::kBroad;  // the rinse waits fo
 
 /// Three templates of the two stages, with nothing drawn. Both counters count the same two coats, one of 1000 texels
 /// and one of a single texel, so that a test can set any count near the thresholds.
-class TyreTest : public testing_support::EngineTest {
+class TyreTest : public testing_support::MiniGameTest<TierCleaningMiniGameManager> {
  protected:
   void SetUp() override {
-    Launch();
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game
-    Object& root = Scene::Root().AddInactiveChild("Tyre");
-    _game = root.Add<TierCleaningMiniGameManager>();
+    MiniGameTest::SetUp();
+    Object& root = *_root;
     _game->_inputManager = root.AddChild("Input").Add<TierCleaningInputManager>();
     _game->_toolSetHandler = root.AddChild("ToolBox").Add<GameMechBehaviours::RewardedObject::ToolSetHandler>();
     for (int variant = 0; variant < kTemplates; ++variant) {
       _game->_levels.push_back(
           [this, variant](Object& level) -> TierCleaningGamePlay& { return Build(level, variant); });
     }
-    _game->Scored.Add(_game.Get(), [this](int amount, auto) { _scores.push_back(amount); });
     _game->OnBeginningFinished.Add(_game.Get(), [this] { _finishedAt = Time::Now(); });
   }
 
@@ -83,11 +80,9 @@ class TyreTest : public testing_support::EngineTest {
     return Hose(stage)._flowParticle->_isEmissionOn && Hose(stage)._painter->IsActive();
   }
 
-  Ref<TierCleaningMiniGameManager> _game;
   Ref<TierCleaningGamePlay> _play;
   testing_support::TwoCoats _coats;
   int _variant = -1;
-  std::vector<int> _scores;
   double _finishedAt = -1;
 };
 
@@ -175,17 +170,12 @@ TEST_F(TyreTest, AFingerHeldThroughTheSwitchRinsesFromTheStartAndALiftSendsTheHo
 }
 
 /// The shipped set: the foam stage ends only once nearly all of the wheel is foamed, whatever the player does first.
-class ShippedTyreTest : public testing_support::EngineTest {
+class ShippedTyreTest : public testing_support::ShippedGameTest<> {
  protected:
   void SetUp() override {
-    Launch();
-    Managers::GameDataManager::SetVibration(false);
-    Object& root = Scene::Root().AddInactiveChild("Tyre");
-    _game = BuildTyreGame(root);
-    _game->_rewardedPopups.clear();  // the offers in front need the whole game
-    _game->ActivateMiniGame(0);
-    _play = root.GetInChildren<TierCleaningGamePlay>();
-    RunFrames();
+    ShippedGameTest::SetUp();
+    Start(BuildTyreGame, 0);
+    _play = _root->GetInChildren<TierCleaningGamePlay>();
   }
 
   /// Coats the foam's texels, from one side of the wheel across, until that share of them is on.
@@ -206,7 +196,6 @@ class ShippedTyreTest : public testing_support::EngineTest {
     foam.Apply(stroke);
   }
 
-  Ref<GameMechBehaviours::MiniGames::MiniGameManager> _game;
   Ref<TierCleaningGamePlay> _play;
   std::vector<Vec3> _texels;
   size_t _foamed = 0;

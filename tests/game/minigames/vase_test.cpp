@@ -4,7 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/progress/game_data_manager.h"
+#include "tests/game/minigames/haptics_owner.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -20,7 +20,7 @@ class VaseTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     Launch();
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game
+    testing_support::AddHapticsOwner();
     Build();
   }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/core/progress/game_data_manager.h"
 #include "game/minigames/window/window_game.h"
+#include "tests/game/minigames/mini_game_test.h"
+#include "tests/game/minigames/shipped_game_test.h"
 #include "tests/game/minigames/two_coats.h"
-#include "tests/support/engine_test.h"
 
 namespace {
 
@@ -16,13 +16,11 @@ constexpr int kBroad = testing_support::TwoCoats::kBroad;  // the wipe waits for
 
 /// The window's two stages with nothing drawn. Both counters count the same two coats, one of 1000 texels and one of a
 /// single texel, so that a test can set any count near the thresholds.
-class WindowTest : public testing_support::EngineTest {
+class WindowTest : public testing_support::MiniGameTest<GlassCleaningMiniGameManager> {
  protected:
   void SetUp() override {
-    Launch();
-    Managers::GameDataManager::SetVibration(false);  // haptics need the whole game
-    Object& root = Scene::Root().AddInactiveChild("Window");
-    _game = root.Add<GlassCleaningMiniGameManager>();
+    MiniGameTest::SetUp();
+    Object& root = *_root;
     _game->ToolSetHandler = root.AddChild("ToolBox").Add<GameMechBehaviours::RewardedObject::ToolSetHandler>();
     _input = root.AddChild("Input").Add<GlassCleaningInputManager>();
 
@@ -53,7 +51,6 @@ class WindowTest : public testing_support::EngineTest {
     _squeegee = AddTool<GlassCleaning_CekcekController>("Squeegee");
     _squeegee->_rotateElement = _squeegee->_content->AddChild("Blade");
 
-    _game->Scored.Add(_game.Get(), [this](int amount, auto) { _scores.push_back(amount); });
     _game->OnBeginningFinished.Add(_game.Get(), [this] { _finishedAt = Time::Now(); });
   }
 
@@ -77,7 +74,6 @@ class WindowTest : public testing_support::EngineTest {
   void Coat(bool broad, bool speck) const { _coats.Set(broad, speck); }
 
   bool IsOn(int stage) const { return _play->_stages[stage]->GetObject().IsActive(); }
-  bool IsBursting() const { return _bottle->_painter->IsActive() && _bottle->_fisfisParticles->_isEmissionOn; }
 
   /// Drives the stage in which the bottle sprays up to the wipe.
   void SprayUntilWipe() {
@@ -87,14 +83,12 @@ class WindowTest : public testing_support::EngineTest {
     ASSERT_TRUE(RunUntil([&] { return IsOn(1); }, 3));
   }
 
-  Ref<GlassCleaningMiniGameManager> _game;
   Ref<GlassCleaningInputManager> _input;
   Ref<GlassCleaningGamePlay> _play;
   Ref<GlassCleaningInstrumentController> _instrument;
   Ref<GlassCleaning_FisfisController> _bottle;
   Ref<GlassCleaning_CekcekController> _squeegee;
   testing_support::TwoCoats _coats;
-  std::vector<int> _scores;
   double _finishedAt = -1;
 };
 
@@ -157,8 +151,44 @@ TEST_F(WindowTest, TheSprayAddsEveryChangeFromItsFirstReadingAndTheWipeEndsOnceB
   EXPECT_FALSE(_squeegee->_painter->IsActive());
 }
 
-TEST_F(WindowTest, TheBottleBurstsForAShortWhileEvery0_4SecondsAndNotAtAQuickTap) {
+TEST_F(WindowTest, TheSqueegeeWipesWithoutAPressAndTurnsAcrossItsWay) {
   Start();
+  SprayUntilWipe();
+  RunSeconds(.6);
+  EXPECT_TRUE(_squeegee->_painter->IsActive()) << "no press needed";
+  EXPECT_FALSE(_bottle->_painter->IsActive());
+
+  _input->OnSelected({});
+  _input->OnDrag({0, 1, 0});
+  RunSeconds(1);
+  const Vec3 forward = _squeegee->_rotateElement->Rotation() * kForward;
+  EXPECT_GT(forward.y, .95f) << "heading up the glass";
+  EXPECT_NEAR(_instrument->GetObject().LocalPosition().y, 2, .05);
+  EXPECT_FALSE(_instrument->_camContainer->LocalRotation() == Quat(1, 0, 0, 0)) << "the camera leans";
+
+  _input->OnRelease();
+  RunSeconds(1.5);
+  EXPECT_TRUE(_squeegee->_painter->IsActive());
+  EXPECT_NEAR(glm::length(_instrument->GetObject().LocalPosition()), 0, .02) << "home again";
+}
+
+/// The window as its scene builds it, the bottle in hand.
+class ShippedWindowTest : public testing_support::ShippedGameTest<GlassCleaningMiniGameManager> {
+ protected:
+  void SetUp() override {
+    ShippedGameTest::SetUp();
+    Start(GlassCleaning::BuildWindowGame, 0);
+    _input = _root->GetInChildren<GlassCleaningInputManager>();
+    _bottle = _root->GetInChildren<GlassCleaning_FisfisController>();
+  }
+
+  bool IsBursting() const { return _bottle->_painter->IsActive() && _bottle->_fisfisParticles->_isEmissionOn; }
+
+  Ref<GlassCleaningInputManager> _input;
+  Ref<GlassCleaning_FisfisController> _bottle;
+};
+
+TEST_F(ShippedWindowTest, TheBottleBurstsForAShortWhileEvery0_4SecondsAndNotAtAQuickTap) {
   _input->OnSelected({});
   RunSeconds(.2);
   _input->OnRelease();
@@ -183,27 +213,6 @@ TEST_F(WindowTest, TheBottleBurstsForAShortWhileEvery0_4SecondsAndNotAtAQuickTap
   _input->OnRelease();
   RunSeconds(1);
   EXPECT_FALSE(IsBursting());
-}
-
-TEST_F(WindowTest, TheSqueegeeWipesWithoutAPressAndTurnsAcrossItsWay) {
-  Start();
-  SprayUntilWipe();
-  RunSeconds(.6);
-  EXPECT_TRUE(_squeegee->_painter->IsActive()) << "no press needed";
-  EXPECT_FALSE(_bottle->_painter->IsActive());
-
-  _input->OnSelected({});
-  _input->OnDrag({0, 1, 0});
-  RunSeconds(1);
-  const Vec3 forward = _squeegee->_rotateElement->Rotation() * kForward;
-  EXPECT_GT(forward.y, .95f) << "heading up the glass";
-  EXPECT_NEAR(_instrument->GetObject().LocalPosition().y, 2, .05);
-  EXPECT_FALSE(_instrument->_camContainer->LocalRotation() == Quat(1, 0, 0, 0)) << "the camera leans";
-
-  _input->OnRelease();
-  RunSeconds(1.5);
-  EXPECT_TRUE(_squeegee->_painter->IsActive());
-  EXPECT_NEAR(glm::length(_instrument->GetObject().LocalPosition()), 0, .02) << "home again";
 }
 
 }  // namespace

@@ -39,7 +39,26 @@ TEST_F(Country, IsAskedAgainWhenTheServiceCouldNotTell) {
   EXPECT_EQ(LookUp({.body = "FR"}), "FR");
 }
 
-TEST_F(Country, AnEmptyReplyIsAFailure) { EXPECT_EQ(LookUp({.body = ""}), "NOT-SET"); }
+// Every analytics event carries the country: a reply is kept only when it is a code, or says that none is known.
+struct Reply {
+  const char* name;
+  std::string body;
+  std::string kept;
+};
+
+void PrintTo(const Reply& reply, std::ostream* out) { *out << reply.name; }
+
+class CountryReply : public Country, public testing::WithParamInterface<Reply> {};
+
+TEST_P(CountryReply, IsKeptOnlyWhenItIsACode) { EXPECT_EQ(LookUp({.body = GetParam().body}), GetParam().kept); }
+
+INSTANTIATE_TEST_SUITE_P(Country, CountryReply,
+                         testing::Values(Reply{"Code", "FR", "FR"}, Reply{"OnALine", "fr\r\n", "FR"},
+                                         Reply{"CannotTell", "none", "none"}, Reply{"Empty", "", "NOT-SET"},
+                                         Reply{"ThreeLetters", "FRA", "NOT-SET"}, Reply{"Digit", "F1", "NOT-SET"},
+                                         Reply{"Page", "<p>FR</p>", "NOT-SET"},
+                                         Reply{"AMegabyte", std::string(1 << 20, 'F'), "NOT-SET"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Country, AnUnknownCertificateIsAFailure) { EXPECT_EQ(LookUp({.body = "FR"}, false), "NOT-SET"); }
 
@@ -48,12 +67,34 @@ TEST_F(Country, ASilentServerTimesOut) {
   EXPECT_EQ(LookUp({.isSilent = true}), "NOT-SET");
 }
 
-TEST_F(Country, AStoredOneIsNotAskedFor) {
-  _stored = {{"IPLocation_UserLocation", "DE"}};
+// A stored code is served without a request; anything else stored is damaged, and asked for again.
+struct Stored {
+  const char* name;
+  Value stored;
+  std::string served;
+};
+
+void PrintTo(const Stored& stored, std::ostream* out) { *out << stored.name; }
+
+class StoredCountry : public Country, public testing::WithParamInterface<Stored> {};
+
+TEST_P(StoredCountry, IsServedOnlyWhenItIsACode) {
+  _stored = {{"IPLocation_UserLocation", GetParam().stored}};
   Start();
-  EXPECT_EQ(ZembrixSDK::GetCountry(), "DE");
-  EXPECT_FALSE(ZembrixSDK::IsEventEmitted("IPLocation_OnObtained"));
+  EXPECT_EQ(ZembrixSDK::GetCountry(), GetParam().served);
+  const bool isCode = GetParam().served != "NOT-SET";
+  EXPECT_EQ(ZembrixSDK::IsEventEmitted("IPLocation_OnObtained"), !isCode);
+  EXPECT_EQ(UserData::Load("IPLocation_UserLocation", ""), GetParam().served);
+  if (!isCode) {
+    EXPECT_THAT(TakeLogged(LogType::Error), Contains(HasSubstr("IPLocation_UserLocation is damaged")));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Country, StoredCountry,
+                         testing::Values(Stored{"Code", "DE", "DE"}, Stored{"Empty", "", "NOT-SET"},
+                                         Stored{"Number", 49, "NOT-SET"},
+                                         Stored{"AMegabyte", std::string(1 << 20, 'D'), "NOT-SET"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Country, AsShippedItFailsWithoutTheNetwork) {
   Start();

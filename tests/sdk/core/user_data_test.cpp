@@ -119,6 +119,25 @@ TEST_F(UserDataThread, WhatCannotBeReadIsSetAsideAndTheRunStartsAfresh) {
   EXPECT_FALSE(exists(_options.dataFolder / "playerData.bin.damaged.4"));
 }
 
+// Blanks may follow the object in either store's file; anything else makes it damaged, zero bytes too, which the parser
+// would take for the end of the text.
+TEST_F(UserDataThread, BothStoresTakeWhatFollowsTheObjectAlike) {
+  struct Tail {
+    std::string bytes;
+    bool isSound;
+  };
+  const Tail kTails[] = {
+      {" \r\n\t", true}, {std::string(4, '\0'), false}, {std::string("\0x", 2), false}, {" x", false}};
+  for (const auto& [tail, isSound] : kTails) {
+    WriteFile("preferences.json", R"({"level":3})" + tail);
+    WriteFile("playerData.bin", Utf16(R"({"level":3})" + tail));
+    RunAndKill([] {});
+    for (const char* file : {"preferences.json.damaged", "playerData.bin.damaged"}) {
+      EXPECT_EQ(remove(_options.dataFolder / file), !isSound) << file << " after " << PrintToString(tail);
+    }
+  }
+}
+
 TEST_F(UserDataThread, AValueOfTheWrongTypeReadsAsItsDefaultIsLoggedOnceAndLeavesTheFile) {
   WriteFile("playerData.bin",
             Utf16(uR"({"SDK_USER_SESSION_COUNT":[3],"USER_CONSENT":"","TL_estLTV_INT":{"a":1},"name":"é"})"));

@@ -79,6 +79,14 @@ TEST_F(Tracking, RevenueBeforeClientAStartsIsKeptAndRepeatsNoMilestone) {
   EXPECT_EQ(Last(kFileA, "AD_INT_START")["adjust_ad_id"], "NOT-SET");
 }
 
+TEST_F(Tracking, ANegativeAdCountIsDamagedAndCountsOnFromZero) {
+  _stored = {{"USER_CONSENT", true}, {"TL_count_INT", -1}};
+  Start();
+  Earn(.002);
+  EXPECT_EQ(UserData::Load("TL_count_INT", 0), 1);
+  EXPECT_THAT(TakeLogged(LogType::Error), Contains(HasSubstr("TL_count_INT is damaged")));
+}
+
 TEST_F(Tracking, OneLargeRevenuePassesEveryMilestoneAndGoalOnItsWay) {
   Start();
   Earn(.734);
