@@ -25,7 +25,7 @@ constexpr int kButtonsCanvasOrder = UI::canvas_order::kHud + 10;
 constexpr float kEntryColumn = -96;
 constexpr float kEntrySize = 132;
 /// A hint sits beside its entry and this much lower, under the level's title.
-constexpr float kHintDrop = 95;
+constexpr float kHintDrop = 160;
 
 /// An object whose animator shows and hides its child "Body" by the triggers of `shows` and "Close" or "Disable".
 Object& AddAnimatedSlot(Object& parent, std::string name, const ui::Place& place, bool isEntry, bool heaven) {
