@@ -37,7 +37,15 @@ std::string FPSDisplay::FrameLine(float smoothedSeconds) {
   return fmt::format("{:.1f} ms ({:.0f} fps)", smoothedSeconds * 1000, 1 / smoothedSeconds);
 }
 
-void FPSDisplay::OnStart() { _testName = Application::GetProgram().version + "  " + _buildNote; }
+void FPSDisplay::OnStart() {
+  _testName = Application::GetProgram().version + "  " + _buildNote;
+  StartRoutine(Android_AutoChooseQualityLevel());
+}
+
+Routine FPSDisplay::Android_AutoChooseQualityLevel() {
+  co_await wait::Seconds(kQualityCheckSeconds);
+  if (_fps < kLeastFrameRate) ResolutionOptimizer::SetLowestQualityLevel();
+}
 
 // Real frame time, so that the read-out goes on while the game is paused.
 void FPSDisplay::OnFrame() { _deltaTime += (Time::UnscaledDelta() - _deltaTime) * kSmoothing; }

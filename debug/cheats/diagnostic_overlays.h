@@ -8,9 +8,13 @@
 
 namespace Utilities {
 
-/// Frame time, rate, 3D resolution, resolution ratio and build, in red lines at the top left.
+/// Frame time, rate, 3D resolution, resolution ratio and build, in red lines at the top left. A device that runs it
+/// slowly at first takes the lowest quality.
 class FPSDisplay : public engine::ui::ImmediateGui {
  public:
+  static constexpr float kQualityCheckSeconds = 8;  ///< Of game time, from the first frame.
+  static constexpr float kLeastFrameRate = 23;      ///< Below it then, the lowest quality.
+
   std::string _buildNote = "T1_32_2";
 
   /// "20.0 ms (50 fps)".
@@ -21,6 +25,8 @@ class FPSDisplay : public engine::ui::ImmediateGui {
   void OnStart() override;
   void OnFrame() override;
   void OnGui() override;
+  /// Once, from the first frame: the rate last shown after the check's seconds decides.
+  engine::Routine Android_AutoChooseQualityLevel();
 
   float _deltaTime = 0;
   float _fps = 0;

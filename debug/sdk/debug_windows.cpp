@@ -191,7 +191,7 @@ void Debugging::TimeScale() {
 
 void Debugging::ToggleFPSCounter() {
   if (_fpsToggle) {
-    ZembrixSDK::RemoveListeners(ZembrixEvent::Engine::kOnUpdate, &_fpsSampler->owner);
+    ZembrixSDK::RemoveListeners(ZembrixEvent::Engine::kOnUpdate, &_fpsToggleOnUpdate->owner);
     _fpsDrawer->Destroy();
     _fpsDrawer.reset();
     _fpsToggle = false;
@@ -199,12 +199,12 @@ void Debugging::ToggleFPSCounter() {
   }
   _fpsToggle = true;
   _fpsDrawer = std::make_unique<ScreenDrawer>("FPS Counter");
-  _fpsSampler = std::make_shared<FpsSampler>();
-  FpsSampler* sampler = _fpsSampler.get();
+  _fpsToggleOnUpdate = std::make_shared<FpsSampler>();
+  FpsSampler* sampler = _fpsToggleOnUpdate.get();
   // Frames at time scale 0 still count, by their real duration.
   ZembrixSDK::AddListener(ZembrixEvent::Engine::kOnUpdate, &sampler->owner,
                           [sampler] { sampler->Sample(Time::UnscaledDelta()); });
-  _fpsDrawer->SetDrawAction([sampler = _fpsSampler] {
+  _fpsDrawer->SetDrawAction([sampler = _fpsToggleOnUpdate] {
     const float W = Screen::Width();
     DrawBox("FPS Counter", {.625f * W, 0}, {W / 3, kBoxHeight}, fmt::format("{:.1f}", sampler->average));
   });

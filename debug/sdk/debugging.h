@@ -49,7 +49,7 @@ class Debugging {
   static bool IsTimeScaleShown() { return _timeScaleToggle; }
   static bool IsFpsShown() { return _fpsToggle; }
   /// What the frame-rate box shows; 0 while it is hidden.
-  static float ShownFrameRate() { return _fpsToggle ? _fpsSampler->average : 0; }
+  static float ShownFrameRate() { return _fpsToggle ? _fpsToggleOnUpdate->average : 0; }
 
  private:
   static void ShowConfigPage(std::vector<std::string> pages, int page);
@@ -62,7 +62,8 @@ class Debugging {
   static inline std::unique_ptr<ScreenDrawer> _timeScaleDrawer;
   static inline bool _fpsToggle = false;
   static inline std::unique_ptr<ScreenDrawer> _fpsDrawer;
-  static inline std::shared_ptr<FpsSampler> _fpsSampler;
+  /// The per-frame sampler, on "Engine_OnUpdate" while the frame rate is shown; shared with the drawer's closure.
+  static inline std::shared_ptr<FpsSampler> _fpsToggleOnUpdate;
   static inline std::unique_ptr<AnalyticEventsWindow> _eventsWindow;
   static inline std::unique_ptr<ScreenDrawer> _restartNotice;
 };

@@ -13,6 +13,9 @@ namespace com::zembrix::sdk {
 class GlobalData {
  public:
   enum class GlobalDataState { Empty, Created, Updated, Deleted };
+  /// In the enumeration's order, which is also that of an entry's lists of listeners.
+  static constexpr std::array _allStates{GlobalDataState::Empty, GlobalDataState::Created, GlobalDataState::Updated,
+                                         GlobalDataState::Deleted};
 
   class GlobalDataObject {
    public:
@@ -37,7 +40,7 @@ class GlobalData {
     }
     template <class Target, class... Handler>
     void SetListener(Target* target, Handler... handler) {
-      for (auto& listeners : _stateListeners) listeners.Add(target, handler...);
+      for (const GlobalDataState state : _allStates) ListenersOf(state).Add(target, handler...);
     }
     template <class... Listener>
     void RemoveListener(GlobalDataState state, Listener... listener) {
@@ -45,7 +48,7 @@ class GlobalData {
     }
     template <class Target, class... Handler>
     void RemoveListener(Target* target, Handler... handler) {
-      for (auto& listeners : _stateListeners) listeners.Remove(target, handler...);
+      for (const GlobalDataState state : _allStates) ListenersOf(state).Remove(target, handler...);
     }
 
    private:
@@ -56,7 +59,7 @@ class GlobalData {
 
     Value _data;
     GlobalDataState _dataState = GlobalDataState::Empty;
-    std::array<Listeners, 4> _stateListeners;
+    std::array<Listeners, _allStates.size()> _stateListeners;
   };
 
   /// Shared, so that whoever holds an entry still sees it once it has been deleted.

@@ -9,9 +9,15 @@
 #include "debug/views/commands_panel.h"
 #include "debug/views/console_view.h"
 #include "debug/views/logs_panel.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/image.h"
 #include "game/core/game_manager.h"
+#include "game/core/level_manager.h"
+#include "game/core/screen_fitting/resolution_optimizer.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -232,6 +238,52 @@ TEST_F(ReadOutsTest, FrameRatesCountRealFramesWhileTheGameIsPaused) {
   RunSeconds(.6);
   EXPECT_EQ(text._text, "60.00 FPS (16.7 ms)");
   EXPECT_NEAR(display.CurrentFPS(), 60, .01);
+}
+
+class QualityLevelTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    Scene::Root().AddChild("Optimizer").Add<Utilities::ResolutionOptimizer>();
+    Scene::Root().AddChild("ReadOut").Add<Utilities::FPSDisplay>();
+  }
+
+  void Play(double framesPerSecond, double seconds) {
+    for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
+      _clock.Advance(1 / framesPerSecond);
+      Application::RunFrame(false);
+    }
+  }
+
+  static float Share() {
+    return static_cast<float>(Graphics::Resolution().x) / static_cast<float>(Screen::PixelSize().x);
+  }
+};
+
+TEST_F(QualityLevelTest, ASlowStartTakesTheLowestQualityAfterEightSeconds) {
+  Play(20, 7.9);
+  EXPECT_EQ(Share(), 1);
+  Play(20, .2);
+  EXPECT_NEAR(Share(), .5f, .01f) << "the least share that the optimiser takes";
+  Managers::LevelManager::LevelSessionStarted();
+  Play(60, 3);
+  Managers::LevelManager::LevelSessionCompleted({true, false});
+  Managers::LevelManager::LevelSessionStarted();
+  EXPECT_NEAR(Share(), .5f, .01f) << "a fast level after it raises nothing";
+}
+
+TEST_F(QualityLevelTest, TheRateAtEightSecondsDecidesOnceAndForAll) {
+  Play(30, 8.1);
+  Play(10, 10);
+  EXPECT_EQ(Share(), 1);
+  Time::SetScale(0);
+  auto& late = Scene::Root().AddChild("LateReadOut").Add<Utilities::FPSDisplay>();
+  Play(10, 10);
+  EXPECT_EQ(Share(), 1) << "the wait is on game time";
+  Time::SetScale(1);
+  Play(10, 8.1);
+  EXPECT_NEAR(Share(), .5f, .01f) << "each read-out checks once, from its own first frame";
+  late.GetObject().Destroy();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "game/core/screen_fitting/resolution_optimizer.h"
 
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
 #include "game/core/level_manager.h"
 #include "game/screens/base_ui.h"
 #include "game/screens/bubbles/floating_3d_item_overlay_uis_handler.h"
@@ -49,9 +51,22 @@ void ResolutionOptimizer::OnFrame() {
   AverageRatio += (suggestion - AverageRatio) / static_cast<float>(++_avg_ratioItemCount);
 }
 
+void ResolutionOptimizer::SetLowestQualityLevel() {
+  auto* optimizer = Scene::Find<ResolutionOptimizer>();
+  if (!optimizer) {
+    Log::Warning("No resolution optimizer: the quality level stays as it is");
+    return;
+  }
+  optimizer->SetRatio(std::min(optimizer->_minSetRatio, optimizer->_minRatio));
+}
+
 void ResolutionOptimizer::ApplyResolution() {
   if (AverageRatio <= 0) return;
-  CurrentSetRatio = _minSetRatio = std::min(_minSetRatio, AverageRatio);
+  SetRatio(std::min(_minSetRatio, AverageRatio));
+}
+
+void ResolutionOptimizer::SetRatio(float ratio) {
+  CurrentSetRatio = _minSetRatio = ratio;
   Graphics::SetResolution(Vec2(Screen::PixelSize()) * std::min(CurrentSetRatio, 1.f) + kRoundingSlack);
   _avg_ratioItemCount = 0;
   After(kRefitDelay, [] {

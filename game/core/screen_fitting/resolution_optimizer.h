@@ -16,11 +16,18 @@ class ResolutionOptimizer : public engine::Component {
   static inline float AverageRatio = 0;
   static inline float CurrentSetRatio = 1;
 
+  /// Quality level 0, the lowest. The engine has no quality setting but the 3D picture's share of the screen, so the
+  /// lowest quality is the least share that the running optimiser goes down to, `_minRatio`. It takes effect at once
+  /// and holds for the run, since the optimiser never raises the share again. Without an optimiser it is logged and
+  /// nothing changes.
+  static void SetLowestQualityLevel();
+
  private:
   void OnCreate() override;
   void OnFrame() override;
   void OnLevelSessionStarted();
   void ApplyResolution();
+  void SetRatio(float ratio);
 
   // The second being measured.
   float _timePassed = 0;

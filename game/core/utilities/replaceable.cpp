@@ -1,5 +1,7 @@
 #include "game/core/utilities/replaceable.h"
 
+#include <algorithm>
+
 int ReplaceableGroups::ContainsAtIndex(std::string_view toolName) const {
   const auto found = std::ranges::find_if(_variations, [&](const auto& tool) { return tool->_toolName == toolName; });
   return found == _variations.end() ? -1 : static_cast<int>(found - _variations.begin());
@@ -7,8 +9,10 @@ int ReplaceableGroups::ContainsAtIndex(std::string_view toolName) const {
 
 void ReplaceableManager::SetReplaceableTools(const std::vector<std::string>& toolsToBeUsed) {
   for (const ReplaceableGroups& group : _replaceableToolSets) {
-    const auto named =
-        std::ranges::find_if(toolsToBeUsed, [&](const std::string& name) { return group.ContainsAtIndex(name) >= 0; });
-    group.OpenTool(named == toolsToBeUsed.end() ? 0 : group.ContainsAtIndex(*named));
+    _foundIndex = -1;
+    for (const std::string& name : toolsToBeUsed) {
+      if ((_foundIndex = group.ContainsAtIndex(name)) >= 0) break;
+    }
+    group.OpenTool(std::max(_foundIndex, 0));
   }
 }

@@ -31,4 +31,8 @@ class ReplaceableManager : public engine::Component {
 
   /// Enables in each group the variation that is named first, or else its first.
   void SetReplaceableTools(const std::vector<std::string>& toolsToBeUsed);
+
+ private:
+  /// The variation that the last name looked up names in its group; -1 for none.
+  int _foundIndex = -1;
 };

@@ -94,7 +94,7 @@ float StepSize() {
 ToolController& AddNozzle(Object& level, CompressorCleanerLevel& record, const std::array<MeshPtr, 3>& guns) {
   Object& plane = level.AddChild("NozzlePlane", {kAimCentre.x, kAimCentre.y, kNozzleZ});
   auto& tool = level.AddChild("Nozzle").Add<ToolController>();
-  tool._targetPosWithoutLerp = plane.AddChild("Target");
+  tool.TargetPosWithoutLerp() = plane.AddChild("Target");
   tool._stepSize = StepSize();
   tool._xMin = -1.05f, tool._xMax = 1.05f;
   tool._yMin = -1.7f, tool._yMax = 1.35f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "game/core/haptics/vibration_manager.h"
 #include "game/core/input/input_position_util.h"
@@ -20,6 +21,7 @@ constexpr float kTutorialDelay = 2;
 constexpr float kExitDelay = .1f;
 constexpr float kFinishDelay = 1;
 constexpr float kShakeRest = .1f;  // after a shake, before another may start
+constexpr int kRandomLength = 5;   // four items, and the counter's start
 
 }  // namespace
 
@@ -151,6 +153,26 @@ void FitInTheDishwasherController::ActivateLevel(int levelIndex) {
     object.SetParent(_unplacedObjectsParent.Get());
     StartRoutine(ActivateLate(item));
   }
+}
+
+void FitInTheDishwasherController::SetRandomItems() { ActivateUniqueRandomObjects(kRandomLength); }
+
+void FitInTheDishwasherController::ActivateUniqueRandomObjects(int length) {
+  const auto inRack = std::ranges::count_if(objectToFits, [](const auto& item) { return item->placed; });
+  if (inRack < length - 1) {
+    Log::Error("{} random items asked for, and the rack holds {}", length - 1, inRack);
+    return;
+  }
+  for (int drawn = 0; drawn < length - 1; ++drawn) {
+    ObjectToFit* item = nullptr;
+    while (!item || !item->placed) item = Random().Pick(objectToFits).Get();
+    // Out of the rack, so that it can be loaded, and so that no later draw takes it again.
+    item->placed = false;
+    item->GetObject().SetActive(false);
+    item->GetObject().SetPosition(item->unplacedLocation->Position());
+    StartRoutine(ActivateLate(*item));
+  }
+  _targetPoint = length;
 }
 
 Routine FitInTheDishwasherController::ActivateLate(Ref<ObjectToFit> objectToActivate) {

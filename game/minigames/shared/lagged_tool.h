@@ -87,6 +87,9 @@ class AirNozzleController : public LaggedToolController {
   // Set by the game before `AttachNozzle`.
   engine::Ref<GameMechBehaviours::GameItems::DragInputHandler> _inputHandler;
 
+  /// The hidden target, set by the scene: the nozzle's name for the family's `_targetPosWithoutLerp`, which its drags
+  /// move and its model follows.
+  engine::Ref<engine::Object>& TargetPosWithoutLerp() { return _targetPosWithoutLerp; }
   bool IsPressed() const { return _isPressed; }
 
   /// Listens to the press, drags and release, and starts following.

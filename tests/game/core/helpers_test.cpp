@@ -9,6 +9,7 @@
 #include "game/core/loading/loading_screen_controller.h"
 #include "game/core/screen_fitting/resolution_optimizer.h"
 #include "game/core/utilities/extensions.h"
+#include "game/core/utilities/replaceable.h"
 #include "sdk/core/event_bus.h"
 #include "sdk/core/zembrix_event.h"
 #include "tests/support/engine_test.h"
@@ -49,6 +50,40 @@ TEST(ExtensionsTest, PicksWithoutRepeatOrFromNothing) {
   std::vector<int> none;
   EXPECT_EQ(Extensions::PickRandom(none, true), 0);
   EXPECT_THAT(Extensions::ParseStringListValuesToInts({"3", "", "7"}), ElementsAre(3, 7));
+}
+
+class ReplaceableTest : public testing_support::EngineTest {};
+
+// In each group the first name of the list that the group has, in the list's order; the first variation without one.
+TEST_F(ReplaceableTest, EachGroupOpensTheFirstListedNameItHasOrElseItsFirst) {
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<bool> shown;  ///< Brush, Sponge | Cloth, Sponge
+  };
+  const Case cases[] = {
+      {{"Cloth", "Sponge"}, {false, true, true, false}},
+      {{"Sponge", "Cloth"}, {false, true, false, true}},
+      {{"Soap"}, {true, false, true, false}},
+      {{}, {true, false, true, false}},
+  };
+  for (const Case& c : cases) {
+    auto& manager = Scene::Root().AddChild("Tools").Add<ReplaceableManager>();
+    std::vector<Ref<Object>> meshes;
+    for (const auto& group : {std::vector<std::string>{"Brush", "Sponge"}, {"Cloth", "Sponge"}}) {
+      ReplaceableGroups& set = manager._replaceableToolSets.emplace_back();
+      for (const std::string& name : group) {
+        auto& tool = manager.GetObject().AddChild(name).Add<Replaceable>();
+        tool._toolName = name;
+        tool._toolMesh = meshes.emplace_back(tool.GetObject().AddInactiveChild("Mesh"));
+        set._variations.push_back(tool);
+      }
+    }
+    manager.SetReplaceableTools(c.names);
+    std::vector<bool> shown;
+    for (const auto& mesh : meshes) shown.push_back(mesh->IsActive());
+    EXPECT_EQ(shown, c.shown) << testing::PrintToString(c.names);
+    manager.GetObject().Destroy();
+  }
 }
 
 class LoadingScreenTest : public testing_support::EngineTest {

@@ -25,7 +25,7 @@ CompressorCleanerLevel& BuildLevel(Object& root, const std::vector<int>& healths
 
   auto& tool = root.AddChild("Nozzle").Add<ToolController>();
   tool._stepSize = kStep;
-  tool._targetPosWithoutLerp = root.AddChild("Target");
+  tool.TargetPosWithoutLerp() = root.AddChild("Target");
   Object& model = root.AddChild("Model");
   tool.CharacterModel = model;
   tool._cameraTarget = model;
@@ -94,7 +94,7 @@ TEST_F(CompressorTest, TheNozzleStepsOnXAndYFromItsOwnPositionInsideItsBoxAndADr
   Build({{10}});
   Open();
   EXPECT_FALSE(Tool().IsPressed()) << "the demonstration blow has ended";
-  Tool()._targetPosWithoutLerp->SetLocalPosition({5, 5, 5});  // ignored: the step runs from its own position
+  Tool().TargetPosWithoutLerp()->SetLocalPosition({5, 5, 5});  // ignored: the step runs from its own position
   Tool()._xMax = .4f;
   const Vec2 middle = Screen::Size() / 2.f;
   Pointer drag;
@@ -103,12 +103,12 @@ TEST_F(CompressorTest, TheNozzleStepsOnXAndYFromItsOwnPositionInsideItsBoxAndADr
   Tool().ControlCharacter(drag);
   EXPECT_TRUE(Tool().IsPressed());
   EXPECT_TRUE(Tool()._behaviour->IsActive());
-  const Vec3 target = Tool()._targetPosWithoutLerp->LocalPosition();
+  const Vec3 target = Tool().TargetPosWithoutLerp()->LocalPosition();
   EXPECT_NEAR(target.x, .4f, 1e-4f);
   EXPECT_NEAR(target.y, -.3f, 1e-4f);
   EXPECT_NEAR(target.z, 0, 1e-4f);
   RunSeconds(2);
-  EXPECT_LT(glm::distance(Tool().CharacterModel->Position(), Tool()._targetPosWithoutLerp->Position()), 1e-3f);
+  EXPECT_LT(glm::distance(Tool().CharacterModel->Position(), Tool().TargetPosWithoutLerp()->Position()), 1e-3f);
 
   Tool().OnReleased();
   EXPECT_FALSE(Tool()._behaviour->IsActive());

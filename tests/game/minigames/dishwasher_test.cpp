@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "tests/game/minigames/haptics_owner.h"
+#include "tests/game/minigames/shipped_game_test.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -157,6 +158,72 @@ TEST_F(DishwasherTest, ADragAlongTheCarryPlaneLeavesTheItemWhereItIs) {
   const Vec3 after = Item(0).GetObject().Position();
   EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(after.z));
   EXPECT_EQ(after, held);
+}
+
+class ShippedDishwasherTest : public testing_support::ShippedGameTest<FitInTheDishwasherMiniGameManager> {
+ protected:
+  FitInTheDishwasherController& Controller() const { return *_game->_controller; }
+  Object& Dish(int i) const { return Controller().objectToFits[i]->GetObject(); }
+  Vec2 OnScreen(Vec3 point) const { return Vec2(Controller().miniGameCamera->WorldToScreen(point)); }
+
+  /// Picks the dish up at that point (by default its middle), carries it over its slot by eye, correcting twice, and
+  /// lets go.
+  void Load(int i, std::optional<Vec3> at = {}) {
+    Object& dish = Dish(i);
+    Press(OnScreen(at.value_or(dish.ToWorld(dish.Get<BoxCollider>()->_center))));
+    Vec3 slot = Controller().objectToFits[i]->placedLocation->Position();
+    slot.y = dish.Get<DragObject>()->FixedY();
+    Vec2 finger = OnScreen(slot);
+    MoveFinger(finger);
+    for (int look = 0; look < 2; ++look) {
+      RunFrames(2);
+      finger += OnScreen(slot) - OnScreen(dish.Position());
+      MoveFinger(finger);
+    }
+    RunFrames(3);
+    Lift();
+    RunSeconds(.5);
+  }
+};
+
+// The shipped first level takes three dishes out, which leaves exactly four in the rack: every draw of the four must
+// find one still there, and the four must be those.
+TEST_F(ShippedDishwasherTest, RandomItemsAreFourDifferentDishesFromTheRackAndWinAtFive) {
+  Start(BuildDishwasherGame, 0);
+  RunSeconds(1.2);
+  const std::vector<int> inRack = {1, 2, 5, 6};
+  std::vector<Quat> turns;
+  for (const int i : inRack) turns.push_back(Dish(i).Rotation());
+  Object* rack = Dish(1).Parent();
+
+  Controller().SetRandomItems();
+  EXPECT_EQ(Controller().TargetPoint(), 5);
+  for (int k = 0; k < std::ssize(inRack); ++k) {
+    const int i = inRack[k];
+    const ObjectToFit& item = *Controller().objectToFits[i];
+    EXPECT_FALSE(item.placed) << i;
+    EXPECT_FALSE(Dish(i).IsActive()) << i;
+    EXPECT_LT(glm::distance(Dish(i).Position(), item.unplacedLocation->Position()), 1e-4f) << i;
+    EXPECT_TRUE(IsTurnedTo(Dish(i), turns[k])) << i << " keeps its turn in the rack";
+    EXPECT_EQ(Dish(i).Parent(), rack) << i << " stays in the rack's tree";
+  }
+
+  Controller().SetRandomItems();
+  EXPECT_EQ(TakeLogged(LogType::Error).size(), 1u) << "an empty rack has no four to give";
+  EXPECT_EQ(Controller().TargetPoint(), 5);
+
+  RunSeconds(1.05);
+  for (const int i : inRack) EXPECT_TRUE(Dish(i).IsActive()) << i;
+  std::vector<int> scores;
+  _game->Scored.Add(_game.Get(), [&](int points, auto) { scores.push_back(points); });
+  for (const int i : inRack) {
+    EXPECT_TRUE(scores.empty());
+    // Turned as in the rack, the orange mug waits upside down, sunk in the mat to its foot beside a bowl of the
+    // level's: it is taken by its foot, on the side away from the bowl.
+    Load(i, i == 6 ? std::optional(Dish(i).Position() + Vec3(.17f, 0, 0)) : std::nullopt);
+    EXPECT_TRUE(Controller().objectToFits[i]->placed) << i;
+  }
+  EXPECT_EQ(scores, std::vector<int>{FitInTheDishwasherController::kScore}) << "four placed: the counter is at five";
 }
 
 }  // namespace
