@@ -15,6 +15,7 @@ namespace {
 constexpr Paint kCloud{0xFFFFFF, .35f, 0, .18f};
 constexpr Paint kCloudShade{0xE6E4FF, .3f, 0, .1f};
 constexpr Paint kBasalt{0x3A2030, .45f};
+constexpr Paint kAsh{0xD2BDB6, .65f, 0, .1f};
 constexpr Paint kRockRim{0x6A2E34, .5f, 0, .06f};
 constexpr Paint kEmber{0xFF7A00, .9f, 0, .5f};
 /// Lava is drawn unlit (lit, its rims and reflections turn it pink): these are its colours as they stand.
@@ -44,8 +45,9 @@ RoomStyle HeavenStyle() {
   return {.stone = {0xFFF7FB, .7f, 0, .12f}, .trim = paint::kGold, .accent = {0x8FD6FF, .9f}, .liquid = paint::kGlass};
 }
 
+/// Hell's pieces are carved from pale ash, so that they stand out from its floor and rocks of dark basalt.
 RoomStyle HellStyle() {
-  return {.stone = kBasalt,
+  return {.stone = kAsh,
           .trim = {0xFF3D3D, .9f, 0, .2f},
           .accent = {0xFFB21F, .9f, 0, .4f},
           .liquid = kEmber,

@@ -9,6 +9,7 @@
 #include "game/meta/chest_room/chest_room_models.h"
 #include "game/meta/chest_room/chest_room_scene.h"
 #include "game/meta/shop/shop_canvas.h"
+#include "game/meta/shop/shop_framing.h"
 #include "game/meta/shop/shop_meta_camera.h"
 #include "game/meta/shop/shop_meta_item_behaviour.h"
 #include "game/meta/shop/shop_meta_minigame.h"
@@ -34,8 +35,8 @@ constexpr float kCameraPitch = 52;
 constexpr float kCameraFieldOfView = 46;
 /// Twice the distance to the ground over the screen's width: a finger's travel then pans the ground under it.
 constexpr float kMovementDepth = 2 * 500.f / 1080;
-/// A bought piece is looked at from this far in front, which puts it above the card row.
-constexpr float kFlightStandOff = 340;
+/// A bought piece is looked at this high up, about its middle, so that it shows in the middle of the screen.
+constexpr float kFlightLookHeight = 25;
 constexpr float kFlightFieldOfView = 34;
 constexpr float kBurstTime = .55f;
 /// The pieces are a little smaller than the set's scale makes them, so that the first view takes in a few.
@@ -56,7 +57,7 @@ std::vector<Prerequisite> Needs(Tier tier, int count) { return {{.Count = count,
 
 std::vector<Piece> PiecesOf(bool heaven) {
   using enum Tier;
-  const Vec3 spots[] = {{-.55f, 0, 1.35f}, {.3f, 0, 2.25f}, {-1.45f, 0, 2.6f}, {.95f, 0, 3.4f}, {-.6f, 0, 4.1f}};
+  const Vec3 spots[] = {{-.25f, 0, 1.45f}, {.5f, 0, 2.05f}, {-1, 0, 2.05f}, {.2f, 0, 2.75f}, {-.7f, 0, 2.8f}};
   if (heaven) {
     return {{"Fountain", Fountain, spots[0], Tier1, 100, {}, 1.1f},
             {"Gate", Gate, spots[1], Tier1, 250, Needs(Tier1, 1), 1.6f},
@@ -71,10 +72,11 @@ std::vector<Piece> PiecesOf(bool heaven) {
           {"Temple", Temple, spots[4], Tier3, 800, Needs(Tier2, 2), 1.5f}};
 }
 
-AnimationSequence FlightTo(Vec3 spot) {
+/// From the camera's height and at its pitch, in degrees.
+AnimationSequence FlightTo(Vec3 spot, float pitch) {
   const Vec3 world = spot * kRoomScale;
-  return {.GoToPosition = {world.x, kCameraStart.y - 300, world.z - kFlightStandOff},
-          .FiledOfView = kFlightFieldOfView};
+  const float standOff = (kCameraStart.y - kFlightLookHeight) / std::tan(glm::radians(pitch));
+  return {.GoToPosition = {world.x, kCameraStart.y - 300, world.z - standOff}, .FiledOfView = kFlightFieldOfView};
 }
 
 Skybox SkyOf(bool heaven) {
@@ -236,7 +238,6 @@ ShopMetaUICardBehaviour& AddCard(Object& tray, int index, const Piece& piece, Me
   card._tickButton =
       ui::AddImage(object, "Tick", IconSprite(Icon::Check, 96, Rgb(0xB85A0A)), {.position = {0, -100}}).GetObject();
 
-  card.AnimationSequence = FlightTo(piece.spot);
   card._price = piece.price;
   card._prerequisites = piece.prerequisites;
   AddUnscaledAnimator(object)
@@ -247,9 +248,10 @@ ShopMetaUICardBehaviour& AddCard(Object& tray, int index, const Piece& piece, Me
   return card;
 }
 
-void AddChest(ShopMetaMinigame& room, Object& set, bool heaven) {
+/// Its texts and badge face a camera of that pitch.
+void AddChest(ShopMetaMinigame& room, Object& set, bool heaven, float pitch) {
   using namespace GameMechBehaviours::MetaMiniGames;
-  Object& root = set.AddChild("Chest", {-1.05f, 0, 1}).SetLocalScale(.4f).SetLocalEulerAngles({0, -18, 0});
+  Object& root = set.AddChild("Chest", {-1.1f, 0, 1.3f}).SetLocalScale(.4f).SetLocalEulerAngles({0, -18, 0});
   root.Add<BoxCollider>(Vec3(1.3f, 1, .95f))._center = {0, .45f, 0};
   auto& chest = root.Add<ShopMetaRewardedChestBehaviour>();
   chest._isPrimaryScore = heaven;
@@ -259,9 +261,9 @@ void AddChest(ShopMetaMinigame& room, Object& set, bool heaven) {
   Object& heap = ChestOpening::AddCoins(body, models);
   MeshRenderer& badge = AddModel(root, "Badge", ChestOpening::VideoBadge(), {.shading = Shading::Unlit});
   badge._castsShadow = false;
-  Pulse(badge.GetObject().SetLocalPosition({0, .4f, -.7f}).SetLocalEulerAngles({kCameraPitch, 18, 0}), .12f);
+  Pulse(badge.GetObject().SetLocalPosition({0, .4f, -.7f}).SetLocalEulerAngles({pitch, 18, 0}), .12f);
 
-  const Quat facing = Euler(kCameraPitch, 18, 0);
+  const Quat facing = Euler(pitch, 18, 0);
   // High over the countdown, which goes on counting beside it.
   Object& amount = root.AddInactiveChild("Amount", {0, 2.5f, -.2f}).SetLocalRotation(facing);
   chest._moneyAmountText = amount.Add<ui::WorldText>();
@@ -363,12 +365,10 @@ void AddInterface(ShopMetaMinigame& room, ShopMetaCamera& camera, const std::vec
   surface._shopCamera = camera;
   surface._roomLayers = MaskOf(kShopLayer);
   room._canvas = surface;
-  ui::AddText(canvas, "Title", heaven ? "Fill your Heaven!" : "Build your Hell!", Headline(84),
-              {.anchor = ui::kTop, .position = {0, -330}, .size = {900, 110}});
+  ui::AddText(canvas, "Title", heaven ? "Fill your Heaven!" : "Build your Hell!", Headline(84), kTitlePlace);
 
   if (!heaven) AddHellMoney(canvas);
-  Object& tray =
-      AddTray(canvas, "Cards", {.anchor = ui::kBottom, .position = {0, kBannerHeight + 200}, .size = {1040, 340}});
+  Object& tray = AddTray(canvas, "Cards", kCardsPlace);
   for (size_t i = 0; i < pieces.size(); ++i) {
     room._cards.push_back(AddCard(tray, static_cast<int>(i), pieces[i], meshes[i].first, meshes[i].second, heaven));
   }
@@ -399,15 +399,23 @@ void Furnish(ShopMetaMinigame& room, bool heaven) {
   for (const Piece& piece : pieces) spots.push_back(piece.spot);
   AddModel(set, "Dressing", Dressing(style, spots));
   std::vector<std::pair<MeshPtr, MeshPtr>> meshes;
+  std::vector<Bounds> seen;
   for (const Piece& piece : pieces) {
     const MeshPtr normal = MakeMesh(piece.shape(style));
     const MeshPtr epic = MakeMesh(EpicOf(piece, style));
     meshes.emplace_back(normal, epic);
-    room._items.push_back(AddItem(set, piece, style, normal, epic));
+    ShopMetaItemBehaviour& item = AddItem(set, piece, style, normal, epic);
+    room._items.push_back(item);
+    Bounds both = normal->GetBounds();
+    both.Include(epic->GetBounds().min), both.Include(epic->GetBounds().max);
+    seen.push_back(both.Transformed(item.GetObject().WorldMatrix()));
   }
-  AddChest(room, set, heaven);
+  FitCamera(*camera.GetObject().Get<Camera>(), seen);  // before the camera takes it as its start
+  const float pitch = camera.GetObject().LocalEulerAngles().x;
+  AddChest(room, set, heaven, pitch);
   AddAmbience(root, heaven).SetLayerInChildren(kShopLayer);
   AddInterface(room, camera, pieces, meshes, heaven);
+  for (size_t i = 0; i < pieces.size(); ++i) room._cards[i]->AnimationSequence = FlightTo(pieces[i].spot, pitch);
   set.SetLayerInChildren(kShopLayer);
 }
 

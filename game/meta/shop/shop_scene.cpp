@@ -24,6 +24,8 @@ namespace {
 constexpr int kButtonsCanvasOrder = UI::canvas_order::kHud + 10;
 constexpr float kEntryColumn = -96;
 constexpr float kEntrySize = 132;
+/// A hint sits beside its entry and this much lower, under the level's title.
+constexpr float kHintDrop = 160;
 
 /// An object whose animator shows and hides its child "Body" by the triggers of `shows` and "Close" or "Disable".
 Object& AddAnimatedSlot(Object& parent, std::string name, const ui::Place& place, bool isEntry, bool heaven) {
@@ -58,8 +60,8 @@ void AddEntry(Controller& controller, Object& canvas, bool heaven, float y) {
   ui::AddImage(BodyOf(button), "Icon", ToolIcon(MakeMesh(std::move(icon)), TurnX(-15)),
                {.size = Vec2(kEntrySize * .8f)});
   ui::Button& label = AddButton(body, room + "Label", candy, {.position = {0, -78}, .size = {150, 52}}, room);
-  Object& hint =
-      AddAnimatedSlot(canvas, room + "Hint", {ui::kTopRight, {kEntryColumn - 230, y}, {260, 90}}, false, heaven);
+  Object& hint = AddAnimatedSlot(canvas, room + "Hint", {ui::kTopRight, {kEntryColumn - 230, y - kHintDrop}, {260, 90}},
+                                 false, heaven);
   ui::Button& hintButton = AddButton(hint, room + "Hint", candy, {.size = {260, 90}}, "New shop!");
   Object& back = AddAnimatedSlot(canvas, room + "Back", UI::hud_layout::kSettingsButton, false, heaven);
   ui::Button& backButton =

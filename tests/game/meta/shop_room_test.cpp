@@ -15,6 +15,7 @@
 #include "game/core/level_selection/level_selection_page_handler.h"
 #include "game/core/progress/game_data_manager.h"
 #include "game/meta/shop/shop_canvas.h"
+#include "game/meta/shop/shop_framing.h"
 #include "game/meta/shop/shop_meta_buttons_controller.h"
 #include "game/meta/shop/shop_meta_camera.h"
 #include "game/meta/shop/shop_meta_item_behaviour.h"
@@ -23,6 +24,7 @@
 #include "game/meta/shop/shop_meta_rewarded_chest_behaviour.h"
 #include "game/meta/shop/shop_meta_ui_card_behaviour.h"
 #include "game/meta/shop/shop_scene.h"
+#include "game/screens/overlays/mini_game_description_overlay_ui.h"
 #include "sdk/core/function_binder.h"
 #include "sdk/core/sdk_query.h"
 #include "sdk/core/zembrix_sdk.h"
@@ -52,10 +54,11 @@ class ShopRoomTest : public testing_support::EngineTest {
     EngineTest::TearDown();
   }
 
-  void Start(const std::string& preferences) {
+  void Start(const std::string& preferences, IVec2 window = {540, 960}) {
     std::ofstream(_options.dataFolder / "remote-config.json") << R"({"LevelOrder": "\"Fb\""})";
     std::ofstream(_options.dataFolder / "preferences.json") << preferences;
-    _driver = std::make_unique<playtest::Driver>(playtest::Options{.data = _options.dataFolder}, Display::None);
+    _driver = std::make_unique<playtest::Driver>(playtest::Options{.data = _options.dataFolder, .size = window},
+                                                 Display::None);
     playtest::ReachPlay(*_driver);
     _manager = Scene::Root().GetInChildren<ShopMetaManager>();
     // A video layer that is always ready and answers only when the test says so.
@@ -319,6 +322,54 @@ INSTANTIATE_TEST_SUITE_P(
                     SavedCards{"ShorterThanTheRowAndPlayedThroughThreeCards", "2", true, "22310", true},
                     SavedCards{"AllCompleteAndTheFirstVisit", "33333", true, "1", true}),
     [](const testing::TestParamInfo<SavedCards>& info) { return info.param.name; });
+
+class ShopFramingTest : public ShopRoomTest, public testing::WithParamInterface<IVec2> {};
+
+// Everything bought, so that each piece shows in the form it has when it is largest.
+TEST_P(ShopFramingTest, EveryPieceInEitherFormStartsWholeInTheFrameAndClearOfTheCards) {
+  Start(R"({"__HEAVENUICARDSTATESKEY__": "33332", "__HELLUICARDSTATESKEY__": "33332"})", GetParam());
+  for (const bool heaven : {true, false}) {
+    const ShopMetaMinigame& room = Open(heaven);
+    _driver->Wait(2);  // each piece plays its evolution again, bouncing a little wider than it stands
+    const Camera& camera = room._shopMetaCamera->GetCamera();
+    const Vec2 screen = Screen::Size();
+    const float cardsTop = kCardsPlace.position.y + kCardsPlace.size.y / 2;
+    for (const auto& item : room._items) {
+      for (const Object* form : {item->_normalObject.Get(), item->_epicObject.Get()}) {
+        const Bounds box = form->Get<MeshRenderer>() ? form->Get<MeshRenderer>()->WorldBounds()
+                                                     : form->GetInChildren<MeshRenderer>()->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+          const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                           corner & 4 ? box.max.z : box.min.z);
+          const Vec3 seen = camera.WorldToScreen(point);
+          EXPECT_TRUE(seen.x >= 0 && seen.x <= screen.x && seen.y >= cardsTop && seen.y <= screen.y)
+              << form->Path() << " shows at " << seen.x << ", " << seen.y;
+        }
+      }
+    }
+    Close();
+  }
+}
+
+TEST_P(ShopFramingTest, TheNewShopHintsClearTheLevelTitleAndTheirEntries) {
+  Start("{}", GetParam());
+  const auto& controller = *Scene::Root().GetInChildren<ShopMetaButtonsController>();
+  const auto& title = *Scene::Root().GetInChildren<UI::Overlays::MiniGameDescriptionOverlayUI>()->_descriptionText;
+  const auto areaOf = [](const Object& object) { return object.Get<ui::Rect>()->ScreenArea(); };
+  for (const Object* hint :
+       {controller._3secHeavenShopButtonObject.Get(), controller._3secHellShopButtonObject.Get()}) {
+    const Area shown = areaOf(*hint);
+    EXPECT_FALSE(Overlap(shown, areaOf(title.GetObject()))) << hint->Name();
+    for (const Object* entry : {controller._heavenShopButtonObject.Get(), controller._hellShopButtonObject.Get()}) {
+      EXPECT_FALSE(Overlap(shown, areaOf(*entry))) << hint->Name() << " and " << entry->Name();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, ShopFramingTest, testing::Values(IVec2(540, 960), IVec2(540, 1200), IVec2(720, 960)),
+                         [](const testing::TestParamInfo<IVec2>& info) {
+                           return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 TEST_F(ShopRoomTest, OnlyTierCountsUnlockAndAnEmptyListNever) {
   Start(R"({"__HEAVENUICARDSTATESKEY__": "2"})");
