@@ -22,10 +22,11 @@ Ray Viewpoint::Through(Vec2 frame) const {
 
 Vec3 Viewpoint::OnLevel(Vec2 frame, float height) const { return Through(frame).OnPlane({0, height, 0}, kUp); }
 
-Viewpoint SteppedBack(Viewpoint view, float screenHeight, float range, float nearer) {
+Viewpoint SteppedBack(Viewpoint view, float screenHeight, float range, float nearer, float lower) {
   const float squat = Clamp01(1 - screenHeight / (Screen::kWidth * 16 / 9));
   view.range += range * squat;
   view.target.z -= nearer * squat;
+  view.target.y -= lower * squat;
   return view;
 }
 

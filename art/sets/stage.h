@@ -28,8 +28,9 @@ struct Viewpoint {
 
 engine::Camera& AddCamera(engine::Object& parent, const Viewpoint& view);
 /// On a screen wider than 9:16 the buttons and the tray take more of its height, so the view stands back by up to
-/// `range` and looks up to `nearer` closer along z, in proportion to how much squatter than 9:16 the screen is.
-Viewpoint SteppedBack(Viewpoint view, float screenHeight, float range, float nearer);
+/// `range`, looks up to `nearer` closer along z and up to `lower` lower, in proportion to how much squatter than 9:16
+/// the screen is.
+Viewpoint SteppedBack(Viewpoint view, float screenHeight, float range, float nearer, float lower = 0);
 
 /// From the upper left, behind the viewer.
 inline constexpr engine::Vec3 kToSun{-.55f, .8f, -.62f};

@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "engine/core/time.h"
+#include "engine/render/lighting.h"
 #include "engine/render/running_list.h"
 
 namespace engine {
 namespace {
 
 constexpr float kThinnestFlutter = .12f;  // paper seen edge on must not blink out
+constexpr float kSunLift = .45f;          // how far a lit ball's sunny side goes towards white
 
 float Draw(Range range, Rng& rng) { return rng.Range(range.min, range.max); }
 
@@ -180,27 +182,44 @@ Color Particles::ColorOf(const Particle& particle) const {
   return particle.color * _colorOverLife(InverseLerp(0, particle.lifetime, particle.age));
 }
 
+Vec3 Particles::ToSun() const {
+  const Light* sun = Lighting::Current().sun.Get();
+  return sun ? -sun->GetObject().Forward() : kUp;
+}
+
+Color Particles::Lit(Color color, Vec3 position, Vec3 toSun) const {
+  if (_litBallRadius <= 0) return color;
+  Vec3 out = (position - GetObject().Position()) / _litBallRadius;
+  if (const float reach = glm::length(out); reach > 1) out /= reach;  // beyond the ball, as on its surface
+  const float facing = glm::dot(out, toSun);  // -1 on the far side, 0 in the middle, 1 facing the sun
+  const Color lit = facing > 0 ? Lerp(color, kWhite, kSunLift * facing) : Lerp(color, color * _shade, -facing);
+  return lit.WithAlpha(color.a);
+}
+
 void Particles::AppendQuads(std::vector<ParticleQuad>& quads) const {
   const Placement frame = Frame();
+  const Vec3 toSun = ToSun();
   for (const Particle& particle : _particles) {
     Vec2 size(SizeOf(particle));
     if (particle.flutter != 0) {
       size.y *= std::max(std::abs(std::cos(particle.phase + kPi * particle.flutter * particle.age)), kThinnestFlutter);
     }
-    quads.push_back({frame.ToWorld(particle.position), frame.rotation * particle.velocity, size, particle.angle,
-                     ColorOf(particle)});
+    const Vec3 position = frame.ToWorld(particle.position);
+    quads.push_back(
+        {position, frame.rotation * particle.velocity, size, particle.angle, Lit(ColorOf(particle), position, toSun)});
   }
 }
 
 void Particles::AppendTrails(std::vector<TrailSegment>& segments) const {
   if (_trail.seconds <= 0) return;
   const Placement frame = Frame();
+  const Vec3 toSun = ToSun();
   const float interval = _trail.seconds / (kTrailPoints - 1);
   for (const Particle& particle : _particles) {
     const float width = SizeOf(particle) * _trail.width;
     // The particle's phase is random, so it serves to choose its own trail colour.
     const Color tint = _trail.otherColor ? Lerp(_trail.color, *_trail.otherColor, particle.phase / kTau) : _trail.color;
-    const Color color = ColorOf(particle) * tint;
+    const Color color = Lit(ColorOf(particle) * tint, frame.ToWorld(particle.position), toSun);
     TrailSegment::End last{frame.ToWorld(particle.position), frame.rotation * particle.velocity, width, color};
     for (int i = 0; i < kTrailPoints; ++i) {
       const Vec3 position = frame.ToWorld(particle.trail[i]);

@@ -113,6 +113,11 @@ class Particles : public Component {
   float _stretch = 0;  ///< Lengthens the sprite's x along its motion by this many seconds of it.
   Range _flutter = 0;  ///< Flips a second, as paper does.
   Trail _trail;
+  /// Shades a soft mass, such as a cloud, as a ball of this radius round the emitter: each particle and its trail take
+  /// the scene's sun as the ball would where they are, paler on the sunny side, their own colour in the middle and
+  /// `_shade` times it on the far side. 0 leaves them unlit.
+  float _litBallRadius = 0;
+  Color _shade{.7f, .6f, .8f, 1};
 
   void Play();
   /// Ends emission; the living ones finish.
@@ -180,6 +185,9 @@ class Particles : public Component {
   Particle* Spawn(Vec3 shift);
   void Advance(Particle& particle, const Forces& forces, float seconds) const;
   float SizeOf(const Particle& particle) const;
+  /// What `_litBallRadius` does to a colour at that place in the world; `toSun` is a unit vector.
+  Color Lit(Color color, Vec3 position, Vec3 toSun) const;
+  Vec3 ToSun() const;
   Color ColorOf(const Particle& particle) const;
 
   std::vector<Particle> _particles;

@@ -48,7 +48,7 @@ class LevelManager : public engine::Component {
     MiniGameTypes MiniGameType() const { return Record()._miniGameType; }
     int MiniGameLevelIndex() const { return Record()._miniGameLevelIndex; }
     /// The letters of the mini-game's group: "F".
-    const std::string& GameType() const { return Record()._gameType; }
+    std::string GameType() const { return Record()._gameType; }
     /// The mini-game's title; may be empty.
     const std::string& GameDescription() const { return Record()._gameDescription; }
     /// Saved money, with what the level has earned so far.

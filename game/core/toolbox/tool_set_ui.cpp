@@ -1,6 +1,7 @@
 #include "game/core/toolbox/tool_set_ui.h"
 
 #include "engine/core/time.h"
+#include "game/screens/overlays/mini_game_description_overlay_ui.h"
 #include "game/screens/ui_manager.h"
 
 using namespace engine;
@@ -31,20 +32,30 @@ void ToolSetUi::Initialize(const std::array<ui::SpritePtr, kToolCount>& objectSp
   _comingIntoView = StartRoutine(ComeIntoView());
 }
 
-// The level-end popup's "Next" sits where the tray does, and a tap meant for it may come just after it has gone: no
-// press that began before the tray had been in view for a moment buys a tool or starts a video.
+// The level-end popup's "Next" sits where the tray does, and an ad's close button over it: a tap meant for either may
+// come just after it has gone. No press that began before the tray had been in view for a moment buys a tool or starts
+// a video.
 Routine ToolSetUi::ComeIntoView() {
   ui::Group& group = *_mainFrameGroup;
-  group._isInteractable = false;
   group._alpha = 0;
-  co_await wait::Until([] { return !Managers::UIManager::ActivePopupType(); });
-  for (float shown = 0; shown < kFadeSeconds; shown += Time::UnscaledDelta()) {
-    group._alpha = shown / kFadeSeconds;
-    co_await wait::NextFrame();
+  for (bool isFirst = true;; isFirst = false) {
+    group._isInteractable = false;
+    co_await wait::Until(IsInView);
+    for (float shown = 0; isFirst && shown < kFadeSeconds; shown += Time::UnscaledDelta()) {
+      group._alpha = shown / kFadeSeconds;
+      co_await wait::NextFrame();
+    }
+    group._alpha = 1;
+    const double seen = Time::UnscaledNow() + kSeenSeconds;
+    co_await wait::Until([seen] { return !IsInView() || Time::UnscaledNow() >= seen; });
+    if (!IsInView()) continue;
+    group._isInteractable = true;
+    co_await wait::Until([] { return !IsInView(); });
   }
-  group._alpha = 1;
-  co_await wait::RealSeconds(kSeenSeconds);
-  group._isInteractable = true;
+}
+
+bool ToolSetUi::IsInView() {
+  return !Managers::UIManager::ActivePopupType() && !UI::Overlays::MiniGameDescriptionOverlayUI::IsLevelCovered();
 }
 
 void ToolSetUi::OnBeforeClose() {

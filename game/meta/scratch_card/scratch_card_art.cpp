@@ -10,8 +10,15 @@ using namespace engine;
 
 namespace {
 
-constexpr float kBox = 100;    // each picture is drawn in a box of this size about its middle
-constexpr float kSticker = 9;  // the white border
+constexpr float kBox = 100;         // each picture is drawn in a box of this size about its middle
+constexpr float kSticker = 9;       // the white border
+constexpr float kMudReach = 1.16f;  // a heap of mud bulges this far over its cell
+
+// Wet mud, from the look's (.075, .028, .012) to (.29, .125, .042) in linear light, and a little lighter on its tops.
+const Color kMudDeep = Rgb(0x3A2112);
+const Color kMudDark = Rgb(0x4F2E19);
+const Color kMudMid = Rgb(0x7A4D2A);
+const Color kMudLight = Rgb(0xA06C3C);
 
 Ink Shine(Color light, Color dark) { return Ink::Vertical(-kBox * .4f, kBox * .4f, light, dark); }
 
@@ -111,37 +118,71 @@ std::vector<std::shared_ptr<const ScratcherItems>> MakeCardItems(float size) {
 }
 
 ui::SpritePtr DirtyFaceSprite(Vec2 size, int seed) {
-  return ui::MakeSprite(size, [size, seed](Sketch& sketch) {
+  return ui::MakeSprite(size * kMudReach, [size, seed](Sketch& sketch) {
     Rng rng(static_cast<uint64_t>(seed) + 77);
-    const float corner = size.x * .16f;
-    sketch.Box({0, 0}, size, corner).Fill(Ink::Vertical(0, size.y, Rgb(0x9A6A45), Rgb(0x6B4224)));
-    sketch.Save().Box({0, 0}, size, corner).Clip();
-    // Smears, then lumpy clods, then grit: round splats alone would read as polka dots.
-    for (int i = 0; i < 9; ++i) {
-      const Vec2 from{rng.Range(-.1f, 1.1f) * size.x, rng.Range(0, size.y)};
-      const Vec2 to = from + Vec2(rng.Range(.3f, .7f), rng.Range(-.25f, .25f)) * size.x;
-      const Vec2 bend = Lerp(from, to, .5f) + Vec2(0, rng.Range(-.15f, .15f) * size.y);
-      const Color mud = Lerp(Rgb(0x4E2C14), Rgb(0xA87446), rng.Value());
-      sketch.MoveTo(from).CurveTo(bend, bend, to).Stroke(mud.WithAlpha(.55f), rng.Range(.08f, .18f) * size.x);
+    const Vec2 middle = size * kMudReach / 2.f, half = size / 2.f;
+    // The heap: the cell's square, swollen by lumps all round its edge so that clods break its outline.
+    std::vector<std::pair<Vec2, float>> lumps;
+    for (int i = 0; i < 16; ++i) {
+      const float angle = kTau * (static_cast<float>(i) + rng.Range(-.3f, .3f)) / 16;
+      const Vec2 out(std::cos(angle), std::sin(angle));
+      const Vec2 edge = out / std::max(std::abs(out.x), std::abs(out.y)) * half * .84f;
+      lumps.emplace_back(middle + edge, rng.Range(.08f, .13f) * size.x);  // all inside the sprite
     }
-    for (int i = 0; i < 14; ++i) {
-      const Vec2 at{rng.Range(0, size.x), rng.Range(0, size.y)};
-      const float radius = rng.Range(.05f, .13f) * size.x;
+    const auto heap = [&](Vec2 shift, float grow) {
+      sketch.Box(middle - half * .92f + shift, size * .92f, size.x * .2f);
+      for (const auto& [at, radius] : lumps) sketch.Circle(at + shift, radius + grow);
+    };
+    heap({0, size.y * .05f}, 2);  // its shadow on the cell
+    sketch.Fill(Rgb(0x27307E, .28f));
+    heap({0, size.y * .03f}, 0);  // its wet underside, for thickness
+    sketch.Fill(kMudDeep);
+    heap({0, 0}, 0);
+    sketch.Fill(Ink::Linear(middle - half, middle + half, {{0, kMudLight}, {.55f, kMudMid}, {1, kMudDark}}));
+
+    // Clods on top, each lit from the upper left, with a wet glint.
+    sketch.Save();
+    heap({0, 0}, 0);
+    sketch.Clip();
+    for (int i = 0; i < 22; ++i) {
+      const Vec2 at = middle + Vec2(rng.Range(-.52f, .52f), rng.Range(-.52f, .52f)) * size;
+      const float radius = rng.Range(.05f, .12f) * size.x;
       std::vector<Vec2> clod;
-      for (int corner = 0; corner < 9; ++corner) {
-        const float angle = kTau * static_cast<float>(corner) / 9;
-        clod.push_back(at + Vec2(std::cos(angle), std::sin(angle) * .75f) * radius * rng.Range(.65f, 1.2f));
+      for (int corner = 0; corner < 10; ++corner) {
+        const float angle = kTau * static_cast<float>(corner) / 10;
+        clod.push_back(at + Vec2(std::cos(angle), std::sin(angle) * .8f) * radius * rng.Range(.75f, 1.15f));
       }
-      sketch.Polygon(clod).Fill(Lerp(Rgb(0x4A2812), Rgb(0x8E5E36), rng.Value()));
-      sketch.Circle(at - Vec2(radius * .3f), radius * .25f).Fill(Rgb(0xD9AE7E, .45f));
+      sketch.Polygon(clod).Fill(Ink::Radial(at - Vec2(radius * .4f), radius * 1.6f,
+                                            {{0, Lerp(kMudMid, kMudLight, .6f)}, {.6f, kMudMid}, {1, kMudDeep}}));
+      sketch.Ellipse(at - Vec2(radius * .38f, radius * .42f), Vec2(radius * .3f, radius * .16f))
+          .Fill(Rgb(0xFFF2E0, rng.Range(.35f, .6f)));
     }
-    for (int i = 0; i < 70; ++i) {
-      const Vec2 at{rng.Range(0, size.x), rng.Range(0, size.y)};
-      sketch.Circle(at, rng.Range(1.5f, 4)).Fill(Rgb(rng.Chance(.5f) ? 0x3E2410 : 0xC9A070, .8f));
+    // Grit, and two long wet streaks where the mud runs.
+    for (int i = 0; i < 80; ++i) {
+      const Vec2 at = middle + Vec2(rng.Range(-.55f, .55f), rng.Range(-.55f, .55f)) * size;
+      sketch.Circle(at, rng.Range(1.5f, 3.5f)).Fill(rng.Chance(.5f) ? kMudDeep : Rgb(0xD9B07A, .7f));
     }
-    sketch.Box({size.x * .08f, size.y * .06f}, {size.x * .84f, size.y * .14f}, size.y * .07f).Fill(Rgb(0xFFFFFF, .12f));
+    for (int i = 0; i < 2; ++i) {
+      const Vec2 from = middle + Vec2(rng.Range(-.4f, -.1f), rng.Range(-.4f, .1f)) * size;
+      sketch.MoveTo(from)
+          .CurveTo(from + Vec2(.1f, -.06f) * size, from + Vec2(.2f, -.02f) * size, from + Vec2(.3f, .04f) * size)
+          .Stroke(Rgb(0xFFFFFF, .22f), size.x * .025f);
+    }
     sketch.Restore();
-    sketch.Box({3, 3}, size - Vec2(6), corner).Stroke(Rgb(0x4A2A12, .6f), 6);
+  });
+}
+
+ui::SpritePtr CellWellSprite(Vec2 size) {
+  return ui::MakeSprite(size, [size](Sketch& sketch) {
+    const float corner = size.x * .2f;
+    sketch.Box({0, 0}, size, corner).Fill(Ink::Vertical(0, size.y, Rgb(0xC9D8F5), Rgb(0xEEF4FF)));
+    // Sunk: the rim above casts a shade down into the pocket, and its bottom edge catches the light.
+    sketch.Save().Box({0, 0}, size, corner).Clip();
+    sketch.Box({0, 0}, {size.x, size.y * .22f})
+        .Fill(Ink::Vertical(0, size.y * .22f, Rgb(0x5A6AB8, .35f), Rgb(0x5A6AB8, 0)));
+    sketch.Ellipse({size.x / 2, size.y * .84f}, {size.x * .3f, size.y * .07f}).Fill(Rgb(0x27307E, .16f));
+    sketch.Restore();
+    sketch.Box({2, 2}, size - Vec2(4), corner).Stroke(Ink::Vertical(0, size.y, Rgb(0x8FA3DA), kWhite), 4);
   });
 }
 

@@ -25,6 +25,7 @@ constexpr float kPicture = 172;
 constexpr Vec2 kCardSize{860, 1000};
 constexpr Vec2 kCardCentre{0, -70};
 constexpr Vec2 kTitlePosition{0, 500};
+constexpr Vec2 kGlossSize{760, 420};  ///< Over the top of the card's face.
 
 ui::SpritePtr BackdropSprite() {
   return ui::MakeSprite({108, 192}, [](Sketch& sketch) {
@@ -33,6 +34,14 @@ ui::SpritePtr BackdropSprite() {
     for (int i = 0; i < 22; ++i) {
       sketch.Circle({rng.Range(0, 108), rng.Range(0, 192)}, rng.Range(2, 6)).Fill(Rgb(0xFFFFFF, rng.Range(.15f, .35f)));
     }
+  });
+}
+
+/// The sheen of a glossy card: strong along its top edge, gone by the middle, and brighter to the upper left.
+ui::SpritePtr GlossSprite(Vec2 size) {
+  return ui::MakeSprite(size, [size](Sketch& sketch) {
+    sketch.Box({0, 0}, size, 44).Fill(Ink::Vertical(0, size.y, Rgb(0xFFFFFF, .55f), Rgb(0xFFFFFF, 0)));
+    sketch.Ellipse({size.x * .22f, size.y * .12f}, {size.x * .16f, size.y * .05f}).Fill(Rgb(0xFFFFFF, .5f));
   });
 }
 
@@ -46,6 +55,7 @@ void AddCell(Scratcher_GamePlay& gamePlay, Object& card, int index) {
   Object& root = AddCandy(card, fmt::format("Cell{}", index + 1), candy::kCream,
                           {.anchor = ui::kCenter, .position = CellPosition(index), .size = Vec2(kCell)}, 40);
   auto& cell = root.Add<Scratcher_CellBehaviour>();
+  ui::AddImage(root, "Well", CellWellSprite(Vec2(kCell - 24)), {.anchor = ui::kCenter});
   cell._rewardImage = ui::AddImage(root, "Item", nullptr, {.anchor = ui::kCenter, .size = Vec2(kPicture)});
   Object& face =
       ui::AddImage(root, "DirtyFace", DirtyFaceSprite(Vec2(kCell + 8), index), {.anchor = ui::kCenter}).GetObject();
@@ -56,8 +66,9 @@ void AddCell(Scratcher_GamePlay& gamePlay, Object& card, int index) {
 Object& AddCard(Object& canvas) {
   Object& card =
       AddCandy(canvas, "Card", candy::kGold, {.anchor = ui::kCenter, .position = kCardCentre, .size = kCardSize}, 70);
-  AddCandy(card, "Face", candy::kCream, {.anchor = ui::kCenter, .position = {0, -10}, .size = kCardSize - Vec2(60, 80)},
-           50);
+  Object& face = AddCandy(card, "Face", candy::kCream,
+                          {.anchor = ui::kCenter, .position = {0, -10}, .size = kCardSize - Vec2(60, 80)}, 50);
+  ui::AddImage(face, "Gloss", GlossSprite(kGlossSize), {.anchor = ui::kTop, .position = {0, -22}});
   ui::AddText(card, "Heading", "Scratch to win", Headline(70, candy::kViolet.lip),
               {.anchor = ui::kTop, .position = {0, -96}});
   ui::AddText(card, "Hint", "Find three alike", BodyText(46),

@@ -4,6 +4,7 @@
 #include "art/sets/patterns.h"
 #include "art/sets/stage.h"
 #include "art/ui/dialog.h"
+#include "engine/core/screen.h"
 #include "engine/motion/animator.h"
 #include "engine/render/lighting.h"
 #include "game/minigames/cotton_candy/cotton_candy_models.h"
@@ -24,6 +25,10 @@ constexpr Vec2 kTrackSize{720, 64};
 const Color kFloss = Rgb(0xFFB3DA, .9f);
 const Color kFlossDeep = Rgb(0xFF8CC8, .7f);
 const Color kFlossLight = Rgb(0xFFFAFD, .85f);
+/// The shade of the floss away from the sun, as the look's creases are violet.
+const Color kFlossShade{.7f, .5f, .8f, 1};
+/// A grown cloud reaches about this far past its emitter's sphere.
+constexpr float kLitBallShare = 1.4f;
 /// The haze's tufts, a little apart in depth of colour, and thin enough to show the shading of the core through.
 const std::vector<Color> kHazeColors{Rgb(0xFFB8DC, .7f), Rgb(0xFFA3D2, .7f), Rgb(0xFFD0E8, .7f)};
 
@@ -72,6 +77,9 @@ Particles& AddSugar(Object& emitter, float radius, Range size, Range lifetime) {
   sugar._followsEmitter = true;
   sugar._colors = {kFloss};
   sugar._rate = 0;
+  // Lit as one soft ball: pale towards the sun, a violet shade on its underside and far side.
+  sugar._litBallRadius = radius * kLitBallShare;
+  sugar._shade = kFlossShade;
   return sugar;
 }
 
@@ -133,7 +141,7 @@ CottonCandy& BuildCottonCandyCloud(Object& sceneRoot) {
   AddStall(root, kCloudView);
   Object& stand = AddModel(root, "Stand", ConeStand()).GetObject().SetLocalPosition({0, 0, .3f});
   AddCone(stand, kStandSocket);
-  Object& jar = root.AddChild("Jar", {.95f, 0, .15f}).SetLocalScale(.8f);
+  Object& jar = root.AddChild("Jar", {.78f, 0, .05f}).SetLocalScale(.75f);  // inside the frame at every shape
   AddModel(jar, "Sugar", SugarAndLid());
   AddModel(jar, "Glass", JarGlass(), {.blending = Blending::Transparent, .color = Color{1, 1, 1, .35f}});
   Particles& floss = AddFloss(stand, kStandSocket + Vec3(0, kConeLength + .45f, 0), .65f, .11f);
@@ -150,7 +158,7 @@ CottonCandy& BuildCottonCandyCloud(Object& sceneRoot) {
 
 CottonCandyMachine& BuildCottonCandyMachine(Object& sceneRoot) {
   Object& root = sceneRoot.AddChild("CottonCandyMachine");
-  AddStall(root, kMachineView);
+  AddStall(root, SteppedBack(kMachineView, Screen::Height(), 6, 0, 1.8f));  // the slider clears the cart when squat
   Object& cart = AddModel(root, "Machine", Machine()).GetObject().SetLocalPosition({0, 0, .4f});
   Object& spinner = AddModel(cart, "Spinner", SpinnerHead()).GetObject().SetLocalPosition(kSpinnerSocket);
   spinner.Add<Animator>().AddStartState("Spin", Clip(.6f).Loop().Rotation(spinner, {{0, Vec3(0)}, {.6f, {0, 360, 0}}}));

@@ -105,7 +105,7 @@ Model Keycap(float width, const Paint& body) {
 
 /// Moves a point of the lump as its side `shape` is pulled all the way.
 Vec3 Stretched(Vec3 p, int shape) {
-  constexpr float kSideways = 1.32f, kLengthways = .26f, kThinning = .17f;
+  constexpr float kSideways = 1.32f, kLengthways = .26f, kThinning = .1f;
   const float along[] = {-p.x, p.x, -p.z, p.z};
   const float share = std::max(along[shape], 0.f) / kSlimeRadius;
   const float reach = shape < 2 ? kSideways : kLengthways;
@@ -207,6 +207,50 @@ Model KeyboardDirt(int seed) {
 Model StretchySlime() {
   Model slime = Lump();
   for (int shape = 0; shape < 4; ++shape) slime.AddBlendShape([shape](Vec3 p) { return Stretched(p, shape); });
+  return slime;
+}
+
+Model StuckDirt(int seed) {
+  constexpr float kHidden = .004f;  // a crumb's size before its side is pulled: lost inside the lump
+  Rng rng(static_cast<uint64_t>(seed) * 53 + 7);
+  const Color browns[] = {Rgb(0xC98A3C), Rgb(0x8A5224), Rgb(0xE7B565), Rgb(0x6E4A38)};
+  Model dirt;
+  dirt.blendShapes.resize(4);
+  for (int shape = 0; shape < 4; ++shape) {
+    for (int i = 0; i < 12; ++i) {
+      // On the pulled side, where the slime sweeps over the keys, and low in it.
+      const float along = rng.Range(.3f, .8f), aside = rng.Range(-.5f, .5f);
+      Vec2 flat = shape < 2 ? Vec2(shape == 0 ? -along : along, aside) : Vec2(aside, shape == 2 ? -along : along);
+      flat *= Vec2(1, .82f) * kSlimeRadius;  // the lump's oval
+      const Vec3 middle{flat.x, rng.Range(.06f, .12f), flat.y};
+      const Mat4 turn = Turn(rng.Rotation());
+      const Vec3 size = Vec3(1, rng.Range(.6f, .9f), rng.Range(.7f, 1.2f)) * rng.Range(.04f, .07f);
+      const Model crumb = Sphere(1, 7);
+      const auto first = dirt.vertices.size();
+      dirt.Add(crumb, {browns[static_cast<size_t>(i) % std::size(browns)], .3f}, At(middle) * turn * Size(kHidden));
+      const Model grown = Model().Add(crumb, turn * Size(size.x, size.y, size.z));
+      for (BlendShape& pull : dirt.blendShapes) {
+        pull.positions.resize(dirt.vertices.size());
+        pull.normals.resize(dirt.vertices.size());
+      }
+      for (size_t v = first; v < dirt.vertices.size(); ++v) {
+        // Each pull carries the crumb along as it does the slime around it; its own side's pull also grows it.
+        for (int pull = 0; pull < 4; ++pull) dirt.blendShapes[pull].positions[v] = Stretched(middle, pull) - middle;
+        dirt.blendShapes[shape].positions[v] +=
+            grown.vertices[v - first].position - (dirt.vertices[v].position - middle);
+      }
+    }
+  }
+  return dirt;
+}
+
+Model RimLit(Model slime, Vec3 toEye) {
+  for (Vertex& vertex : slime.vertices) {
+    const float away = 1 - Clamp01(glm::dot(vertex.normal, toEye));
+    const float rim = away * away;
+    vertex.albedo = Lerp(vertex.albedo, Vec3(1), .45f * rim);
+    vertex.finish.z += .5f * rim;
+  }
   return slime;
 }
 

@@ -25,6 +25,12 @@ art::Model KeyboardDirt(int seed);
 /// stretch it to the keyboard's edges: left 0, right 1, toward the viewer 2, away 3.
 inline constexpr float kSlimeRadius = .62f;
 art::Model StretchySlime();
+/// Crumbs that the lump picks up as it is pulled over the keys: each pull of `StretchySlime` grows those on its side
+/// out of nothing and carries them all along, as it does the slime around them. Opaque, to be seen through the slime.
+art::Model StuckDirt(int seed);
+/// Lightens and lights the vertices that turn away from a still camera toward `toEye`: a rim light that outlines the
+/// slime against the keys, and stays on its edge as it is stretched.
+art::Model RimLit(art::Model slime, engine::Vec3 toEye);
 /// The same stretched every way, with the dirt that it has soaked up inside it, moved so that its right edge is at the
 /// origin. Its blend shape 0 curls it up from the left edge toward that one.
 art::Model SoakedSlime(int seed);

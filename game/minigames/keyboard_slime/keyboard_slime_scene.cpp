@@ -10,12 +10,15 @@
 #include "game/core/mini_game_scene.h"
 #include "game/minigames/keyboard_slime/keyboard_slime_game.h"
 #include "game/minigames/keyboard_slime/keyboard_slime_models.h"
+#include "game/screens/tutorial/easy_tutorial_handler.h"
 
 namespace Minigame::KeyboardCleaning {
 
 using namespace engine;
 using namespace art;
 using namespace GameMechBehaviours::MiniGames;
+using GameMechBehaviours::Tutorial::EasyTutorialHandler;
+using Managers::TutorialManager;
 using MiniGame::KeyboardCleaning::KC_Gameplay;
 
 namespace {
@@ -34,27 +37,92 @@ Material SlimeMaterial(Color color) {
   return {.blending = Blending::Transparent, .color = color.WithAlpha(.88f), .glow = .08f};
 }
 
-/// Squashes and jiggles the lump as it is pressed and pulled, so that every touch shows.
-class Jiggle : public Component {
+/// Makes the lump a toy in hand: it lifts off the keys while a finger holds it and drops back when let go, squashes and
+/// jiggles as it is pressed and pulled, lays a soft shadow on the keys under it, and carries the crumbs it picks up.
+class HeldLump : public Component {
  public:
+  // Set by the scene.
   Ref<KC_InputManager> _input;
+  Ref<MeshRenderer> _slime;
+  Ref<MeshRenderer> _dirt;    ///< Pulled as the slime is.
+  Ref<MeshRenderer> _shadow;  ///< The slime's own shape, flattened on the keys.
 
  private:
+  static constexpr float kLift = .2f;     ///< Above the keys while held.
+  static constexpr float kLiftRate = 10;  ///< Per second.
+  static constexpr float kShadowAlpha = .34f;
+
   void OnStart() override {
-    _input->OnSelected.Add(this, [this] { _energy = std::max(_energy, .12f); });
+    _input->OnSelected.Add(this, [this] {
+      _isHeld = true;
+      _energy = std::max(_energy, .12f);
+    });
+    _input->OnRelease.Add(this, [this] {
+      _isHeld = false;
+      _energy = std::max(_energy, .1f);  // it lands with a wobble
+    });
     _input->OnDragged.Add(this, [this](float x, float y) { _energy = std::min(.16f, _energy + 2 * std::hypot(x, y)); });
   }
   void OnAfterFrame() override {
     const auto dt = static_cast<float>(Time::Delta());
+    _lift = Lerp(_lift, _isHeld ? kLift : 0, Clamp01(dt * kLiftRate));
     _energy *= std::exp(-4 * dt);
     _phase += 24 * dt;
     const float wobble = _energy * std::sin(_phase);
-    GetObject().SetLocalScale({1 + wobble * .5f, 1 - wobble, 1 + wobble * .5f});
+    Vec3 at = GetObject().LocalPosition();
+    at.y = kKeyTopY + _lift;
+    GetObject().SetLocalPosition(at).SetLocalScale({1 + wobble * .5f, 1 - wobble, 1 + wobble * .5f});
+    for (int shape = 0; shape < 4; ++shape) {
+      _dirt->SetBlendWeight(shape, _slime->BlendWeight(shape));
+      _shadow->SetBlendWeight(shape, _slime->BlendWeight(shape));
+    }
+    // On the keys, however high the lump is: wider and darker the higher it goes.
+    const float height = _lift / kLift;
+    _shadow->_material.color.a = kShadowAlpha * (.35f + .65f * height);
+    _shadow->GetObject()
+        .SetLocalPosition({0, .01f - _lift, 0})
+        .SetLocalScale(Vec3(1 + .25f * height, .02f, 1 + .25f * height));
   }
 
+  float _lift = 0;
   float _energy = 0;
   float _phase = 0;
+  bool _isHeld = false;
 };
+
+/// Once the dirt is soaked up, nothing on the keys says that a held finger peels the slime off, which ends the level: a
+/// hand presses and stays down on it until it has come off.
+class PeelHint : public Component {
+ public:
+  // Set by the scene.
+  Ref<KC_SlimeBehaviour> _slime;
+  Ref<EasyTutorialHandler> _hand;
+
+ private:
+  static constexpr float kDelay = .5f;  ///< Seconds: the swap is seen first.
+
+  void OnFrame() override {
+    const auto state = _slime->GetState();
+    if (state == KC_SlimeBehaviour::State::Remove && !std::exchange(_isShown, true)) _hand->ShowTutorial(0, kDelay);
+    if (state != KC_SlimeBehaviour::State::Finish) return;
+    _hand->Finish();
+    SetEnabled(false);
+  }
+
+  bool _isShown = false;
+};
+
+void AddPeelHint(Object& level, KC_SlimeBehaviour& slime, Camera& camera) {
+  auto& hint = level.Add<PeelHint>();
+  hint._slime = slime;
+  hint._hand = level.Add<EasyTutorialHandler>();
+  Object& middle = level.AddChild("HandAt", {0, kKeyTopY + .1f, -.05f});
+  hint._hand->_tutorialPhases.push_back({.RenderingCamera = camera,
+                                         .HandActionType = TutorialManager::HandActionTypes::Hold,
+                                         .FromObject = middle,
+                                         .ToObject = middle,
+                                         .LoopType = TutorialManager::LoopTypes::None});
+}
 
 void AddDesk(Object& level) {
   Model desk = Floor({{-5, -5}, {5, kWallZ}}, 2.4f);
@@ -74,7 +142,7 @@ void AddDesk(Object& level) {
 }
 
 /// Keyboard, dirt and slime of the one layout.
-KC_LevelBehaviour& BuildLayout(Object& level, KC_InputManager& input, const KeyboardLook& look) {
+KC_LevelBehaviour& BuildLayout(Object& level, KC_InputManager& input, const KeyboardLook& look, Camera& camera) {
   // The models that stand alone are made beside the desk.
   auto keyboardJob = Meanwhile([&look] {
     // The keys' undersides and backs face away from the camera and the sun alike.
@@ -84,8 +152,9 @@ KC_LevelBehaviour& BuildLayout(Object& level, KC_InputManager& input, const Keyb
     return keyboard;
   });
   auto dirtJob = Meanwhile([] { return std::pair(KeyboardDirt(3), KeyGrime(3)); });
-  auto stretchyJob = Meanwhile([] { return SelfShaded(StretchySlime()); });
-  auto soakedJob = Meanwhile([] { return SelfShaded(SoakedSlime(3)); });
+  const Vec3 toEye = Normalize(kView.Eye() - kView.target);
+  auto stretchyJob = Meanwhile([toEye] { return MakeMesh(RimLit(SelfShaded(StretchySlime()), toEye)); });
+  auto soakedJob = Meanwhile([toEye] { return RimLit(SelfShaded(SoakedSlime(3)), toEye); });
   auto& layout = level.Add<KC_LevelBehaviour>();
   AddDesk(level);
   AddModel(level, "Keyboard", keyboardJob.get());
@@ -98,8 +167,17 @@ KC_LevelBehaviour& BuildLayout(Object& level, KC_InputManager& input, const Keyb
   slime._blendShapeNoticer = input;
   slime._dirtsContainer = dirt;
   Object& lump = level.AddChild("Lump", {0, kKeyTopY, -.05f});
-  lump.Add<Jiggle>()._input = input;
-  slime._blendReadySlime = AddModel(lump, "Stretchy", stretchyJob.get(), SlimeMaterial(kSlimeColors[0]));
+  const MeshPtr stretchy = stretchyJob.get();
+  slime._blendReadySlime = AddModel(lump, "Stretchy", stretchy, SlimeMaterial(kSlimeColors[0]));
+  auto& held = lump.Add<HeldLump>();
+  held._input = input;
+  held._slime = slime._blendReadySlime;
+  // Both go with the stretchy slime when the soaked one takes its place.
+  Object& stretched = slime._blendReadySlime->GetObject();
+  held._dirt = AddModel(stretched, "StuckDirt", StuckDirt(3));
+  held._dirt->_castsShadow = false;
+  const Material shade{.shading = Shading::Unlit, .blending = Blending::Transparent, .color = kNavy.WithAlpha(0)};
+  held._shadow = AddModel(stretched, "Shadow", stretchy, shade);
 
   Object& peel = level.AddInactiveChild("Peel", {kSoakedEdgeX, kKeyTopY, -.05f});
   MeshRenderer& soaked = AddModel(peel, "Soaked", soakedJob.get(), SlimeMaterial(kSlimeColors[0]));
@@ -119,6 +197,7 @@ KC_LevelBehaviour& BuildLayout(Object& level, KC_InputManager& input, const Keyb
                      .Active(shine, {{0, true}});
   slime._animReadySlime =
       peel.Add<Animator>().AddState("Slime_Bend", std::move(bend)).AddTriggeredState("RemoveEnd", std::move(liftOff));
+  AddPeelHint(level, slime, camera);
   layout._slime = slime;
   layout._slimeMeshes = {slime._blendReadySlime, soaked};
   return layout;
@@ -153,6 +232,7 @@ MiniGameManager& BuildKeyboardSlimeGame(Object& root) {
   framing._hero = Vec3(0, .2f, 0) - kView.target;
   framing._heroRadius = kHeroRadius;
   framing._widthShare = 1;
+  framing._heroHalfHeight = .9f;  // seen from above, it is wide and low
 
   auto& play = root.AddChild("Play").Add<KC_Gameplay>();
   game._gamePlay = play;
@@ -160,7 +240,7 @@ MiniGameManager& BuildKeyboardSlimeGame(Object& root) {
                           .keys = {0xFFF9F2, .7f, 0, .12f},
                           .accent = {0xFF7F1F, .8f, 0, .06f},
                           .legends = {0x5829BE, .4f}};
-  play._levelsList.push_back(BuildLayout(root.AddInactiveChild("Layout"), input, look));
+  play._levelsList.push_back(BuildLayout(root.AddInactiveChild("Layout"), input, look, *game._camera));
   return game;
 }
 

@@ -54,9 +54,10 @@ void MiniGameDescriptionOverlayUI::ShowDescription(const std::string& text) {
 
 void MiniGameDescriptionOverlayUI::ListenToAds() {
   namespace Ads = sdk::ZembrixEvent::Advertisement;
+  // Sent without a payload, these reach plain listeners only.
   for (const std::string_view shown :
        {Ads::Interstitial::kOnJustBeforeAdStartEvent, Ads::Rewarded::kOnJustBeforeAdStartEvent}) {
-    sdk::ZembrixSDK::AddListener(shown, this, [](const sdk::Value&) { _isAdShowing = true; });
+    sdk::ZembrixSDK::AddListener(shown, this, [] { _isAdShowing = true; });
   }
   for (const std::string_view gone : {Ads::Interstitial::kOnAdHiddenEvent, Ads::Interstitial::kOnAdDisplayFailedEvent,
                                       Ads::Rewarded::kOnAdHiddenEvent, Ads::Rewarded::kOnAdDisplayFailedEvent}) {
@@ -69,7 +70,7 @@ bool MiniGameDescriptionOverlayUI::IsLevelCovered() {
          GameManager::UIManager().IsOverlayOpen(AndroidRateUs::kType);
 }
 
-// Something that covers the level while the words show starts them again once it has gone.
+// The words wait for what covers the level, and start again once it has gone.
 engine::Routine MiniGameDescriptionOverlayUI::ShowWhenUncovered() {
   while (!_isAlreadyFinished) {
     co_await engine::wait::Until([] { return !IsLevelCovered(); });

@@ -22,14 +22,14 @@ class MiniGameDescriptionOverlayUI : public OverlayUI {
   /// Shows the level's description anew, unless it had already faded away.
   static void RestartDescription();
   void OnDescriptionFadedAway() { _isAlreadyFinished = true; }
+  /// Whether the loading screen, the consent dialog, an ad or the rating prompt hides the level.
+  static bool IsLevelCovered();
 
  private:
   void OnInitialize() override;
   void OnBeforeOpen(const std::any& parameters) override;
   void OnBeforeClose() override;
   void ShowSessionDescription();
-  /// The loading screen, the consent dialog, an ad and the rating prompt hide the level; the words wait for them.
-  static bool IsLevelCovered();
   void ListenToAds();
   engine::Routine ShowWhenUncovered();
 

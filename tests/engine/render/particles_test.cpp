@@ -1,5 +1,7 @@
 #include "engine/render/particles.h"
 
+#include "engine/render/lighting.h"
+
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -118,6 +120,37 @@ TEST_F(ParticlesTest, TheirClockRunsAtTheSimulationSpeedAndEachTrailMayTakeItsOw
     most = std::max(most, color.b);
   }
   EXPECT_GT(most - least, .3f);
+}
+
+TEST_F(ParticlesTest, ALitBallIsBrightTowardsTheSunAndShadedOnItsFarSide) {
+  _particles->_shape = {.kind = EmitterShape::Kind::Sphere, .radius = 1};
+  _particles->_speed = 0;
+  _particles->_rate = 400;
+  _particles->_colors = {Rgb(0xFFB3DA)};
+  RunSeconds(1);
+  const Vec3 toSun = Normalize(Vec3(-.5f, .8f, -.6f));
+  Lighting::Current().sun = Scene::Root().AddChild("Sun").SetRotation(LookRotation(-toSun)).Add<Light>();
+  // The mean brightness of the particles on each side of the ball, towards the sun and away from it.
+  const auto sides = [&] {
+    float sums[2] = {0, 0};
+    int counts[2] = {0, 0};
+    for (const ParticleQuad& quad : Quads()) {
+      const float along = glm::dot(quad.position - _particles->GetObject().Position(), toSun);
+      if (std::abs(along) < .5f) continue;
+      const int side = along > 0 ? 0 : 1;
+      sums[side] += quad.color.r + quad.color.g + quad.color.b;
+      ++counts[side];
+    }
+    return std::pair(sums[0] / static_cast<float>(counts[0]), sums[1] / static_cast<float>(counts[1]));
+  };
+  const auto [unlitNear, unlitFar] = sides();
+  EXPECT_NEAR(unlitNear, unlitFar, 1e-4f) << "unlit unless asked";
+
+  _particles->_litBallRadius = 1;
+  const auto [near, far] = sides();
+  EXPECT_NEAR(near, unlitNear, .25f) << "about their own colour in the light";
+  EXPECT_LT(far, near * .8f) << "shaded away from it";
+  EXPECT_GT(far, near * _particles->_shade.g * .9f);
 }
 
 }  // namespace

@@ -217,6 +217,8 @@ TEST_F(ToolBoxTest, AToolIsPaidForOnceAndKeptThoughTheGameQuitsAtOnce) {
 TEST_F(ToolBoxTest, OnceTheGameIsFinishingNoRefreshLetsTheBoxSellAgain) {
   const auto driver = Start();
   playtest::ReachPlay(*driver);
+  ASSERT_TRUE(driver->WaitUntil([] { return playtest::FindControl("Tool1").has_value(); }, 2))
+      << "the tray was not seen";
   Managers::MiniGameSystemManager::CurrentMiniGameManager()->FinishMiniGame(true);
   LevelManager::NonMiniGameRelatedScoreUpdated(0, false, UI::Panels::FeedbackType::None);
   playtest::TapControl(*driver, "Tool1");

@@ -1,8 +1,11 @@
 // Cotton candy: how a cloud's particles follow its growing time, and the machine's two clouds its slider.
 #include <gmock/gmock.h>
 
+#include "engine/core/screen.h"
 #include "game/minigames/cotton_candy/cotton_candy.h"
+#include "game/minigames/cotton_candy/cotton_candy_scene.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/seen_on_screen.h"
 
 namespace {
 
@@ -104,6 +107,22 @@ TEST_F(CottonCandyTest, GrowthFollowsTheTimeThroughTheMultipliers) {
   EXPECT_FLOAT_EQ(growth.trailLifetime, .08f);
   EXPECT_FLOAT_EQ(growth.trailWidth, .5f);
   EXPECT_FLOAT_EQ(growth.simulationSpeed, .8f);
+}
+
+TEST_F(CottonCandyTest, TheCloudsStandAndSugarJarAreWholeOnEveryShape) {
+  for (const IVec2& window : {IVec2(540, 960), IVec2(540, 1200), IVec2(540, 1260), IVec2(720, 960)}) {
+    Screen::FitToWindow(window);
+    Object& root = Scene::Root().AddChild("Scene");
+    CottonCandyScene::BuildCottonCandyCloud(root);
+    RunFrames(1);
+    for (const char* part : {"Jar", "Stand"}) {
+      const Area seen = testing_support::SeenOnScreen(*root.FindChild("CottonCandy")->FindChild(part));
+      EXPECT_GE(seen.min.x, 0) << part << " at " << window.x << "x" << window.y;
+      EXPECT_LE(seen.max.x, Screen::kWidth) << part << " at " << window.x << "x" << window.y;
+    }
+    root.Destroy();
+    RunFrames(1);
+  }
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ std::optional<Area> FindArea(std::string_view name) {
   return std::nullopt;
 }
 
+bool FindText(std::string_view wanted) {
+  return std::ranges::any_of(ui::System::VisibleTexts(), [&](const auto& text) { return text.text == wanted; });
+}
+
 class LateTapTest : public testing_support::EngineTest, public testing::WithParamInterface<LateTap> {
  protected:
   void SetUp() override {
@@ -76,6 +80,30 @@ TEST_P(LateTapTest, TakesOnlyATapOnATrayThatHasBeenSeen) {
   EXPECT_EQ(RewardedObjectManager::GetItemData(kNextGame, GetParam().tool) != ItemStatus::Lock, isBought);
   EXPECT_EQ(Managers::GameDataManager::Score(), money - (isBought ? kPrice : 0));
   EXPECT_EQ(isVideoAsked, GetParam().isTaken && GetParam().tool == 2);
+}
+
+// A video's close button lies over the paid tool once the video has paid: tapped again as the video goes, it buys
+// nothing.
+TEST_F(LateTapTest, AVideosCloseTappedTwiceBuysNothing) {
+  playtest::Driver driver(playtest::Options{.data = _options.dataFolder}, Display::None);
+  playtest::ReachPlay(driver);
+  ASSERT_TRUE(playtest::PlayToFinish(driver));
+  playtest::ReachPlay(driver);
+  playtest::TapControl(driver, "Tool2");
+  ASSERT_TRUE(driver.WaitUntil([] { return FindText("Reward earned!"); }, 10));
+  const std::optional<Vec2> close = playtest::FindControl("Close");
+  ASSERT_TRUE(close);
+  const std::optional<Area> paidTool = FindArea("Tool1");
+  ASSERT_TRUE(paidTool && paidTool->Contains(*close)) << "the close button lies over the paid tool";
+  const int money = Managers::GameDataManager::Score();
+  driver.Tap(*close);
+  driver.Wait(.3);
+  driver.Tap(*close);
+  EXPECT_TRUE(driver.WaitUntil([] { return FindText("Clean The Garbages"); }, 1))
+      << "the title was spent under the video";
+  driver.Wait(1.5);
+  EXPECT_EQ(RewardedObjectManager::GetItemData(kNextGame, 1), ItemStatus::Lock);
+  EXPECT_EQ(Managers::GameDataManager::Score(), money);
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, LateTapTest,
