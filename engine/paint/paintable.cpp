@@ -196,7 +196,7 @@ Mat4 Paintable::WorldToMask() const {
 
 bool Paintable::MayShowWithin(const Bounds& box) const {
   if (!IsPlanar()) return true;
-  if (box.IsEmpty() || std::max(-box.max.z, box.min.z) >= std::abs(_depth) * kFadeDepths) return false;
+  if (_mask.empty() || box.IsEmpty() || std::max(-box.max.z, box.min.z) >= std::abs(_depth) * kFadeDepths) return false;
   const Vec2 toTexels = Vec2(Size()) / _map.Extent();
   const Vec2 low = (Vec2(box.min) + _map.Extent() * .5f) * toTexels,
              high = (Vec2(box.max) + _map.Extent() * .5f) * toTexels;
