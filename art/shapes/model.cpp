@@ -92,6 +92,22 @@ Model& Model::DropBackFaces(Vec3 eye, float slackDegrees) {
   return *this;
 }
 
+Model Model::TakeTriangles(const std::function<bool(const Bounds& triangle)>& isTaken) {
+  Model taken;
+  taken.vertices = vertices;
+  std::vector<uint32_t> kept;
+  for (size_t i = 0; i < indices.size(); i += 3) {
+    Bounds bounds;
+    for (size_t corner = i; corner < i + 3; ++corner) bounds.Include(vertices[indices[corner]].position);
+    std::vector<uint32_t>& into = isTaken(bounds) ? taken.indices : kept;
+    into.insert(into.end(), &indices[i], &indices[i] + 3);
+  }
+  indices = std::move(kept);
+  DropUnusedVertices(*this);
+  DropUnusedVertices(taken);
+  return taken;
+}
+
 Model& Model::Simplify(int triangles, float error) {
   if (TriangleCount() <= triangles) return *this;
   indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &vertices[0].position.x,

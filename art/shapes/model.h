@@ -24,6 +24,9 @@ struct Model : engine::MeshData {
   Model& ProjectUv(engine::Vec3 u, engine::Vec3 v);
   /// Drops the triangles that a camera near `eye` can only see from behind. For sets that the camera stays in front of.
   Model& DropBackFaces(engine::Vec3 eye, float slackDegrees = 15);
+  /// Moves the triangles for which `isTaken` holds, given their bounds, into a model of their own, and returns that.
+  /// For a model without blend shapes.
+  Model TakeTriangles(const std::function<bool(const engine::Bounds& triangle)>& isTaken);
   /// Thins it to about that many triangles, keeping the normals, as far as it may stray by `error` of its size: a
   /// small prop seen from afar takes a larger one.
   Model& Simplify(int triangles, float error = .02f);

@@ -18,6 +18,12 @@ constexpr uint8_t ToByte(float level) {
 constexpr bool IsCoated(uint8_t level) { return level >= ToByte(Paintable::kCoated); }
 
 constexpr int kTilesWorthSharing = 32;
+// How far around a point the renderer reads a planar coat's mask, in texels: noise shifts the point by up to four,
+// filtering takes the next texel, and a texel holds the levels three away along the axes too.
+constexpr int kTexelsReadAround = 4 + 1 + 3;
+// Past its rectangle a planar coat fades out within two texels, and past its slab within a quarter of its depth.
+constexpr float kFadeTexels = 2;
+constexpr float kFadeDepths = 1.25f;
 
 bool IsEmpty(Paintable::TexelBox box) { return box.min == box.end; }
 
@@ -186,6 +192,25 @@ Mat4 Paintable::WorldToMask() const {
   if (glm::determinant(world) == 0) return glm::translate(Mat4(1), kForward * 2.f) * glm::scale(Mat4(1), Vec3(0));
   const Mat4 localToMask = glm::scale(glm::translate(Mat4(1), Vec3(.5f, .5f, 0)), 1.f / Vec3(_map.Extent(), _depth));
   return localToMask * glm::inverse(world);
+}
+
+bool Paintable::MayShowWithin(const Bounds& box) const {
+  if (!IsPlanar()) return true;
+  if (box.IsEmpty() || std::max(-box.max.z, box.min.z) >= std::abs(_depth) * kFadeDepths) return false;
+  const Vec2 toTexels = Vec2(Size()) / _map.Extent();
+  const Vec2 low = (Vec2(box.min) + _map.Extent() * .5f) * toTexels,
+             high = (Vec2(box.max) + _map.Extent() * .5f) * toTexels;
+  const Vec2 fadeEnd = Vec2(Size()) + kFadeTexels;
+  if (glm::any(glm::lessThanEqual(high, Vec2(-kFadeTexels))) || glm::any(glm::greaterThanEqual(low, fadeEnd))) {
+    return false;
+  }
+  const IVec2 first = glm::clamp(IVec2(glm::floor(low)) - kTexelsReadAround, IVec2(0), Size() - 1);
+  const IVec2 last = glm::clamp(IVec2(glm::ceil(high)) + kTexelsReadAround, IVec2(0), Size() - 1);
+  for (int y = first.y; y <= last.y; ++y) {
+    const auto row = _mask.begin() + _map.Index({0, y});
+    if (std::any_of(row + first.x, row + last.x + 1, [](uint8_t level) { return level > 0; })) return true;
+  }
+  return false;
 }
 
 }  // namespace engine

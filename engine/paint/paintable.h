@@ -84,6 +84,10 @@ class Paintable : public Component {
   bool IsPlanar() const;
   /// For a planar mapping: takes a world point to (u, v, depth), with depth -1 to 1 across the slab.
   Mat4 WorldToMask() const;
+  /// Whether the coat as it is now may show anywhere in `box` of its object's space, as far around a point as the
+  /// renderer reads the mask. Where it may not, and nothing will coat it later, a mesh can be drawn without it. Always
+  /// true for a mapping by uv.
+  bool MayShowWithin(const Bounds& box) const;
   struct TexelBox {
     IVec2 min{0};
     IVec2 end{0};

@@ -32,30 +32,34 @@ void ToolSetUi::Initialize(const std::array<ui::SpritePtr, kToolCount>& objectSp
   _comingIntoView = StartRoutine(ComeIntoView());
 }
 
-// The level-end popup's "Next" sits where the tray does, and an ad's close button over it: a tap meant for either may
-// come just after it has gone. No press that began before the tray had been in view for a moment buys a tool or starts
-// a video.
+// The level-end popup's "Next" sits where the tray does, and an ad's close button or the saga map's "Tap to continue"
+// over it: a tap meant for one of those may come just after it has gone. No press that began before the tray had been
+// in view for a moment buys a tool or starts a video.
 Routine ToolSetUi::ComeIntoView() {
   ui::Group& group = *_mainFrameGroup;
   group._alpha = 0;
   for (bool isFirst = true;; isFirst = false) {
     group._isInteractable = false;
-    co_await wait::Until(IsInView);
+    co_await wait::Until([this] { return IsInView(); });
     for (float shown = 0; isFirst && shown < kFadeSeconds; shown += Time::UnscaledDelta()) {
       group._alpha = shown / kFadeSeconds;
       co_await wait::NextFrame();
     }
     group._alpha = 1;
     const double seen = Time::UnscaledNow() + kSeenSeconds;
-    co_await wait::Until([seen] { return !IsInView() || Time::UnscaledNow() >= seen; });
+    co_await wait::Until([this, seen] { return !IsInView() || Time::UnscaledNow() >= seen; });
     if (!IsInView()) continue;
     group._isInteractable = true;
-    co_await wait::Until([] { return !IsInView(); });
+    co_await wait::Until([this] { return !IsInView(); });
   }
 }
 
-bool ToolSetUi::IsInView() {
-  return !Managers::UIManager::ActivePopupType() && !UI::Overlays::MiniGameDescriptionOverlayUI::IsLevelCovered();
+bool ToolSetUi::IsInView() const {
+  if (Managers::UIManager::ActivePopupType() || UI::Overlays::MiniGameDescriptionOverlayUI::IsLevelCovered())
+    return false;
+  // A meta-game, such as the saga map with its "Tap to continue", hides the level's canvas rather than opening a popup.
+  const auto* canvas = _mainFrame->GetInParents<ui::Canvas>();
+  return canvas && canvas->IsEnabled();
 }
 
 void ToolSetUi::OnBeforeClose() {

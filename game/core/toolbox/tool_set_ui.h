@@ -56,8 +56,8 @@ class ToolSetUi : public engine::Component {
   void Show(int index, Managers::ItemStatus status);
   void OnClicked(int index);
   engine::Routine ComeIntoView();
-  /// Nothing stands in front of the level.
-  static bool IsInView();
+  /// Nothing stands in front of the tray.
+  bool IsInView() const;
 
   std::array<Managers::ItemStatus, kToolCount> _shown{};
   int _lastSelectedIndex = kFreeTool;

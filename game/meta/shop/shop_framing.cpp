@@ -15,7 +15,7 @@ namespace {
 constexpr float kMargin = 12;
 constexpr float kPrecision = .1f;   // degrees
 constexpr float kPositionStep = 5;  // world units
-/// How far down the camera may look, in degrees: at least far enough to see the ground before the pieces.
+/// How steeply the camera may look down, in degrees.
 constexpr float kLeastPitch = 35;
 constexpr float kMostPitch = 70;
 

@@ -30,6 +30,7 @@ namespace {
 /// The set is modelled a unit to the metre and shown a hundred times larger, the size that the camera's pan box
 /// is given in.
 constexpr float kRoomScale = 100;
+/// Where the camera is placed before it is fitted to the shape of the screen; only its height stays.
 constexpr Vec3 kCameraStart{-50, ShopMetaCamera::_yPos, -170};
 constexpr float kCameraPitch = 52;
 constexpr float kCameraFieldOfView = 46;
@@ -38,6 +39,7 @@ constexpr float kMovementDepth = 2 * 500.f / 1080;
 /// A bought piece is looked at this high up, about its middle, so that it shows in the middle of the screen.
 constexpr float kFlightLookHeight = 25;
 constexpr float kFlightFieldOfView = 34;
+constexpr ui::Place kTitlePlace{ui::kTop, {0, -330}, {900, 110}};
 constexpr float kBurstTime = .55f;
 /// The pieces are a little smaller than the set's scale makes them, so that the first view takes in a few.
 constexpr float kPieceScale = .6f;

@@ -180,15 +180,18 @@ void AddRoom(Object& level, Mat4 basket) {
   props.Add(WallPicture(), At(-1.15f, 3.3f, kWallZ - .05f) * TurnZ(-3));
   props.Add(Dresser(), At(.35f, 0, kWallZ - .3f) * TurnY(-4));
   props.Add(FanMount(kCeiling - kFanAt.y), At(kFanAt));
-  Model rug = Painted(Puck(1, .015f, .01f, 40), {0xFF8AA8, .1f}, basket * At(.55f, 0, -.2f) * Size(1.4f, 1, .8f));
-  rug.PaintBy([](Vec3 p) { return std::fmod(p.x * 4 + 20, 1.f) < .5f ? Paint(0xFFB3C6, .1f) : Paint(0xFF8AA8, .1f); });
+  // Striped by a texture: stripes painted in the vertices of a round, few of them inside it, ran as spokes.
+  Model rug = Painted(Puck(1, .015f, .01f, 40), {0xFFFFFF, .1f}, basket * At(.55f, 0, -.2f) * Size(1.4f, 1, .8f));
+  rug.ProjectUv(kRight * 4.f, kForward * 4.f);
   BakeOcclusion({&walls, &floor, &ceiling, &skirting, &props, &rug}, {{-3.5f, -.2f, -2}, {3.5f, kCeiling + .2f, 4}});
 
   AddBackdrop(level, "Walls", std::move(walls), StripePattern(Rgb(0xFFEBEA), Rgb(0xFFD9DF)));
   AddBackdrop(level, "Floor", std::move(floor), PlankPattern());
   AddModel(level, "Ceiling", std::move(ceiling), {.shading = Shading::Matte})._castsShadow = false;
   AddModel(level, "Skirting", std::move(skirting));
-  AddModel(level, "Rug", std::move(rug), {.shading = Shading::Fabric})._castsShadow = false;
+  AddModel(level, "Rug", std::move(rug),
+           {.shading = Shading::Fabric, .texture = StripePattern(Rgb(0xFF8AA8), Rgb(0xFFB3C6))})
+      ._castsShadow = false;
   AddModel(level, "Props", std::move(props));
   AddModel(level, "Garden", GardenView(kWindowSize * 1.6f), {.shading = Shading::Matte})
       .GetObject()
@@ -276,8 +279,8 @@ void AddHoldHint(Object& level, FC_FanBehaviour& fan, Camera& camera) {
   auto& hint = level.Add<HoldHint>();
   hint._fan = fan;
   hint._hand = level.Add<EasyTutorialHandler>();
-  // Over the lamp, which is the fan's switch.
-  Object& lamp = fan.GetObject().AddChild("HandAt", {0, -.45f, 0});
+  // Just under the lamp, which is the fan's switch: on a squat screen the lamp is level with the title.
+  Object& lamp = fan.GetObject().AddChild("HandAt", {0, -.8f, 0});
   hint._hand->_tutorialPhases.push_back({.RenderingCamera = camera,
                                          .HandActionType = TutorialManager::HandActionTypes::Hold,
                                          .FromObject = lamp,

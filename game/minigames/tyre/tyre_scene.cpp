@@ -125,7 +125,13 @@ Bay MakeBay(const Theme& theme) {
           std::move(floor), std::move(wall), std::move(wheel), std::move(body)};
 }
 
-Dirtied AddBay(Object& level, const Theme& theme, Bay bay) {
+Dirtied AddBay(Object& level, const Theme& theme, Bay bay, const Paintable& mud) {
+  // The mud is only ever washed off, so what it leaves clean of the body at the start is shaded bare, at a fraction of
+  // the cost: most of it but for the arch and a few splashes.
+  const Mat4 levelToMud = glm::inverse(mud.GetObject().WorldMatrix()) * level.WorldMatrix();
+  AddModel(level, "BareBody", bay.body.TakeTriangles([&](const Bounds& triangle) {
+    return !mud.MayShowWithin(triangle.Transformed(levelToMud));
+  }));
   AddModel(level, "Props", std::move(bay.props));
   AddModel(level, "Suds", std::move(bay.suds), {.shading = Shading::Foam});
   AddModel(level, "Brush", std::move(bay.brush), {.shading = Shading::Matte})._castsShadow = false;
@@ -278,7 +284,7 @@ TierCleaningGamePlay& BuildLevel(Object& level, const Theme& theme, const Spraye
   play._dirtyTyre = level.AddChild("Dirt");
   Paintable& mud = AddMud(*play._dirtyTyre, theme.seed, theme.faceDepth);
   Paintable& foam = AddFoam(*play._dirtyTyre, theme.faceDepth);
-  const Dirtied dirtied = AddBay(level, theme, bayJob.get());
+  const Dirtied dirtied = AddBay(level, theme, bayJob.get(), mud);
   play._dirtyTyre->MoveToLast();  // the level keeps its order: the bay, then the dirt
   dirtied.wheel._coats = {mud, foam};
   dirtied.body._coats = {mud};

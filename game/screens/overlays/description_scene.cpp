@@ -12,14 +12,14 @@ void BuildDescription(Object& root) {
   constexpr float kSeconds = 4;
   auto& overlay = AddKeyedScreen<Overlays::MiniGameDescriptionOverlayUI>(
       root, "Description", Overlays::Enums::OverlayTypes::MiniGameDescriptionOverlayUI, canvas_order::kOverlays);
-  // Below the key slots and between the HUD's left column, even as its level button bounces. A long title takes two
+  // Below the key slots and clear of the HUD's left column, even as its level button bounces. A long title takes two
   // lines from the top of the box.
   ui::TextStyle style = art::Headline(92);
   style.shrinksToFit = true;
   style.vertical = ui::Align::Start;
   style.lineSpacing = .9f;
   ui::Text& text = ui::AddText(overlay.GetObject(), "Text", "", style,
-                               {.anchor = ui::kTop, .position = {0, -404}, .size = {660, 200}});
+                               {.anchor = ui::kTop, .position = {0, -384}, .size = {660, 160}});
   overlay._descriptionText = text;
   overlay._maskableGraphics = {text};
 

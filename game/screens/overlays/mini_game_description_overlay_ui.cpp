@@ -20,11 +20,24 @@ namespace {
 /// Below this share of its full size a one-line title is hard to read at a glance, and it takes two lines instead.
 constexpr float kLeastOneLineShare = .8f;
 
+/// Broken at the space nearest its middle, into two lines of about one length.
+std::string InTwoLines(std::string title) {
+  const auto offMiddle = [&](size_t at) {
+    return std::abs(2 * static_cast<long>(at) - static_cast<long>(title.size()));
+  };
+  size_t best = std::string::npos;
+  for (size_t space = title.find(' '); space != std::string::npos; space = title.find(' ', space + 1)) {
+    if (best == std::string::npos || offMiddle(space) < offMiddle(best)) best = space;
+  }
+  if (best != std::string::npos) title[best] = '\n';
+  return title;
+}
+
 /// One line, in smaller type if need be, where that still reads at a glance; else two lines.
-void WrapIfLong(engine::ui::Text& title) {
-  title._style.wraps = false;
-  const float room = title.GetObject().Get<engine::ui::Rect>()->Size().x;
-  title._style.wraps = title.PreferredSize().x * kLeastOneLineShare > room;
+void ShowTitle(engine::ui::Text& line, const std::string& title) {
+  line._text = title;
+  const float room = line.GetObject().Get<engine::ui::Rect>()->Size().x;
+  if (line.PreferredSize().x * kLeastOneLineShare > room) line._text = InTwoLines(title);
 }
 
 }  // namespace
@@ -46,8 +59,7 @@ void MiniGameDescriptionOverlayUI::ShowDescription(const std::string& text) {
   if (!GameConfig::IsDescriptionsActive() || text.empty()) return;
   _isAlreadyFinished = false;
   GameManager::UIManager().OpenOverlay(_type);
-  _descriptionText->_text = text;
-  WrapIfLong(*_descriptionText);
+  ShowTitle(*_descriptionText, text);
   _showing.Stop();
   _showing = StartRoutine(ShowWhenUncovered());
 }

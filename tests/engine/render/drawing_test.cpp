@@ -1,5 +1,7 @@
 // Real pictures, drawn offscreen. A camera looks straight down at a white floor, and the sun throws shadows along +x
 // as far as their casters are high.
+#include <fmt/core.h>
+
 #include "engine/core/screen.h"
 #include "engine/paint/paintable.h"
 #include "engine/paint/painter.h"
@@ -114,6 +116,57 @@ TEST_F(DrawingTest, EveryCoatCoversWholeAndLeavesNothingBehind) {
     EXPECT_EQ(std::ranges::count_if(middle, [](Pixel pixel) { return pixel.g > 170; }), 0);
     coat.Fill(0);
     EXPECT_TRUE(Graphics::Screenshot().pixels == bare.pixels);
+  }
+}
+
+// Meshes are drawn without a coat where it says that the coat cannot show, so a coat must change no pixel there.
+TEST_F(DrawingTest, ACoatShowsOnlyWhereItSaysItMay) {
+  _floor->_material.shading = Shading::Lit;
+  const Bitmap bare = Graphics::Screenshot();
+  struct Case {
+    const char* name;
+    Vec2 size;
+    float height;  // of the slab's middle over the floor, in depths
+    bool isSpot;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"a spot in the middle", {8, 8}, 0, true, true},
+      {"a rectangle short of the floor", {3, 4}, 0, false, true},
+      {"a slab just clear of the floor", {8, 8}, 1.1f, false, true},
+      {"a slab well clear of the floor", {8, 8}, 1.3f, false, false},
+  };
+  using enum CoatLook::Kind;
+  for (const auto& [name, size, height, isSpot, shows] : cases) {
+    Paintable& coat = Scene::Root().AddChild("Coat", {0, height, 0}).SetEulerAngles({90, 0, 0}).Add<Paintable>();
+    coat.MapPlanar({64, 64}, size, 1);
+    coat.Fill([isSpot](Vec3 p) { return !isSpot || glm::length(Vec2(p)) < .6f ? 1.f : 0.f; });
+    _floor->_coats = {coat};
+    const Mat4 worldToCoat = glm::inverse(coat.GetObject().WorldMatrix());
+    for (const CoatLook::Kind kind : {Mud, Dust, Foam, Gel, Stain}) {
+      SCOPED_TRACE(fmt::format("{}, kind {}", name, static_cast<int>(kind)));
+      coat._look = {kind, kRed, kRed};
+      const Bitmap coated = Graphics::Screenshot();
+      int changed = 0, unforeseen = 0;
+      for (int y = 0; y < coated.size.y; ++y) {
+        for (int x = 0; x < coated.size.x; ++x) {
+          if (coated.At(x, y) == bare.At(x, y)) continue;
+          ++changed;
+          const Vec2 place = (Vec2(x, coated.size.y - 1 - y) + .5f) / Vec2(coated.size);
+          const Vec3 point = _camera->ViewportToWorld({place, 5}) * Vec3(1, 0, 1);
+          const Vec3 halfPixel(_camera->_orthographicSize / static_cast<float>(coated.size.y));
+          unforeseen += !coat.MayShowWithin(Bounds{point - halfPixel, point + halfPixel}.Transformed(worldToCoat));
+        }
+      }
+      EXPECT_EQ(changed > 0, shows);
+      EXPECT_EQ(unforeseen, 0) << "of " << changed << " pixels that changed";
+    }
+    if (isSpot) {
+      EXPECT_TRUE(coat.MayShowWithin({Vec3(-.1f), Vec3(.1f)}));
+      EXPECT_FALSE(coat.MayShowWithin({Vec3(1.5f, 1.5f, -.1f), Vec3(1.7f, 1.7f, .1f)}));
+    }
+    coat.GetObject().Destroy();
+    RunFrames();
   }
 }
 

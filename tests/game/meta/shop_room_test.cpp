@@ -323,11 +323,18 @@ INSTANTIATE_TEST_SUITE_P(
                     SavedCards{"AllCompleteAndTheFirstVisit", "33333", true, "1", true}),
     [](const testing::TestParamInfo<SavedCards>& info) { return info.param.name; });
 
-class ShopFramingTest : public ShopRoomTest, public testing::WithParamInterface<IVec2> {};
+/// A window's size in pixels.
+struct Window {
+  IVec2 size;
+};
+
+void PrintTo(const Window& window, std::ostream* out) { *out << window.size.x << "x" << window.size.y; }
+
+class ShopFramingTest : public ShopRoomTest, public testing::WithParamInterface<Window> {};
 
 // Everything bought, so that each piece shows in the form it has when it is largest.
 TEST_P(ShopFramingTest, EveryPieceInEitherFormStartsWholeInTheFrameAndClearOfTheCards) {
-  Start(R"({"__HEAVENUICARDSTATESKEY__": "33332", "__HELLUICARDSTATESKEY__": "33332"})", GetParam());
+  Start(R"({"__HEAVENUICARDSTATESKEY__": "33332", "__HELLUICARDSTATESKEY__": "33332"})", GetParam().size);
   for (const bool heaven : {true, false}) {
     const ShopMetaMinigame& room = Open(heaven);
     _driver->Wait(2);  // each piece plays its evolution again, bouncing a little wider than it stands
@@ -352,7 +359,7 @@ TEST_P(ShopFramingTest, EveryPieceInEitherFormStartsWholeInTheFrameAndClearOfThe
 }
 
 TEST_P(ShopFramingTest, TheNewShopHintsClearTheLevelTitleAndTheirEntries) {
-  Start("{}", GetParam());
+  Start("{}", GetParam().size);
   const auto& controller = *Scene::Root().GetInChildren<ShopMetaButtonsController>();
   const auto& title = *Scene::Root().GetInChildren<UI::Overlays::MiniGameDescriptionOverlayUI>()->_descriptionText;
   const auto areaOf = [](const Object& object) { return object.Get<ui::Rect>()->ScreenArea(); };
@@ -366,10 +373,9 @@ TEST_P(ShopFramingTest, TheNewShopHintsClearTheLevelTitleAndTheirEntries) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shop, ShopFramingTest, testing::Values(IVec2(540, 960), IVec2(540, 1200), IVec2(720, 960)),
-                         [](const testing::TestParamInfo<IVec2>& info) {
-                           return fmt::format("{}x{}", info.param.x, info.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shop, ShopFramingTest,
+                         testing::Values(Window{{540, 960}}, Window{{540, 1200}}, Window{{720, 960}}),
+                         [](const testing::TestParamInfo<Window>& info) { return testing::PrintToString(info.param); });
 
 TEST_F(ShopRoomTest, OnlyTierCountsUnlockAndAnEmptyListNever) {
   Start(R"({"__HEAVENUICARDSTATESKEY__": "2"})");

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/mini_game_system_manager.h"
 #include "game/minigames/fan/fan_game.h"
+#include "game/minigames/fan/fan_models.h"
 #include "game/minigames/keyboard_slime/keyboard_slime_game.h"
 #include "game/minigames/keyboard_slime/keyboard_slime_models.h"
 #include "game/screens/tutorial/tutorial_hand_overlay_ui.h"
@@ -41,11 +42,11 @@ class InGameTest : public testing_support::EngineTest {
     return *Scene::Root().GetAllInChildren<UI::Overlays::TutorialHandOverlayUI>().at(0)->_handTransform;
   }
   static bool IsHandShown() { return Hand().GetObject().IsActiveInHierarchy(); }
-  /// How far the hand's fingertip is from where the game's camera shows that point, in screen units.
-  static float HandFrom(Vec3 world) {
-    const Camera& camera = *MiniGameSystemManager::CurrentMiniGameManager()->MiniGameCamera();
-    return glm::distance(Hand().ScreenPosition(), Vec2(camera.WorldToScreen(world)));
+  static Vec2 OnScreen(Vec3 world) {
+    return Vec2(MiniGameSystemManager::CurrentMiniGameManager()->MiniGameCamera()->WorldToScreen(world));
   }
+  /// How far the hand's fingertip is from where the game's camera shows that point, in screen units.
+  static float HandFrom(Vec3 world) { return glm::distance(Hand().ScreenPosition(), OnScreen(world)); }
 
   std::unique_ptr<playtest::Driver> _driver;
 };
@@ -54,7 +55,9 @@ TEST_F(InGameTest, TheFanShowsAHoldOverItselfThroughTapsAndSwipesUntilAHoldHasRu
   Start("La", "L");
   const FC_FanBehaviour& fan = InGame<FC_FanBehaviour>();
   ASSERT_TRUE(_driver->WaitUntil(IsHandShown, 2));
-  EXPECT_LT(HandFrom(fan.GetObject().Position()), 150);
+  const Vec3 hub = fan.GetObject().Position();
+  const float blades = glm::distance(OnScreen(hub), OnScreen(hub + Vec3(Minigame::FanCleaning::kBladeReach, 0, 0)));
+  EXPECT_LT(HandFrom(hub), blades) << "within the blades' reach";
   for (int tap = 0; tap < 3; ++tap) {
     _driver->Tap({540, 700});
     _driver->Wait(.4);

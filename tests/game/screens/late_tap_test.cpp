@@ -106,6 +106,29 @@ TEST_F(LateTapTest, AVideosCloseTappedTwiceBuysNothing) {
   EXPECT_EQ(Managers::GameDataManager::Score(), money);
 }
 
+// The saga map's "Tap to continue" lies over the paid tool of the level beneath it: tapped again as the map goes, it
+// buys nothing.
+TEST_F(LateTapTest, TheSagaMapsContinueTappedTwiceBuysNothing) {
+  std::ofstream(_options.dataFolder / "remote-config.json")
+      << R"({"LevelOrder": "\"Fb\",\"Ja\",\"Fc\",\"Ja\",\"Cb\"", "InterstitialShowGap": 600, "CanShowSagaMap": true})";
+  std::ofstream(_options.dataFolder / "preferences.json")
+      << R"({"__FISHLEVELSAVEKEY__": 4, "__SCORESAVEKEY__": 1000, "__RATEUSANDROID__": 1})";
+  playtest::Driver driver(playtest::Options{.data = _options.dataFolder}, Display::None);
+  std::optional<Vec2> go;
+  ASSERT_TRUE(playtest::AnswerPromptsUntil(
+      driver, [&] { return (go = playtest::FindControl("Tap to continue")).has_value(); }));
+  driver.Wait(1);  // the player looks at the map
+  const int money = Managers::GameDataManager::Score();
+  driver.Tap(*go);
+  driver.Wait(.3);
+  driver.Tap(*go);
+  driver.Wait(1.5);
+  const std::optional<Area> paidTool = FindArea("Tool1");
+  ASSERT_TRUE(paidTool && paidTool->Contains(*go)) << "\"Tap to continue\" lies over the paid tool";
+  EXPECT_EQ(RewardedObjectManager::GetItemData(kNextGame, 1), ItemStatus::Lock);
+  EXPECT_EQ(Managers::GameDataManager::Score(), money);
+}
+
 INSTANTIATE_TEST_SUITE_P(Taps, LateTapTest,
                          testing::Values(LateTap{"PaidToolAsNextGoes", 1, 3.25, false},
                                          LateTap{"PaidToolJustAfter", 1, 3.5, false},

@@ -67,9 +67,12 @@ std::vector<Part> HudParts(const std::vector<std::string>& titles) {
   return parts;
 }
 
+/// A long title may be shown on two lines.
 std::optional<Area> LettersOf(std::string_view title) {
   for (const auto& text : ui::System::VisibleTexts()) {
-    if (text.text == title) return text.letters;
+    std::string shown = text.text;
+    std::ranges::replace(shown, '\n', ' ');
+    if (shown == title) return text.letters;
   }
   return std::nullopt;
 }

@@ -82,7 +82,8 @@ struct Mask {
 };
 
 Mask SampleMask(sampler2D map, vec3 place, vec2 shift, vec2 texel, float reach) {
-  // A crisp stroke leaves noise no ramp to eat into, so noise also shifts the mask.
+  // A crisp stroke leaves noise no ramp to eat into, so noise also shifts the mask: by up to four texels, which
+  // `Paintable::MayShowWithin` counts on.
   vec4 texels = texture(map, place.xy + shift * texel * reach);  // level, mean around, rise along u and v
   float here = texels.r;
   float mean = texels.g;
@@ -93,6 +94,7 @@ Mask SampleMask(sampler2D map, vec3 place, vec2 shift, vec2 texel, float reach) 
                                                              inversesqrt(max(dot(up, up), 1e-8)));
   float spread = length(rise) * .45;
 
+  // Gone two texels past the rectangle and a quarter of the depth past the slab, as `Paintable::MayShowWithin` knows.
   vec2 beyond = (abs(place.xy - .5) - .5) / texel;
   float within = Saturate(1. - max(beyond.x, beyond.y) * .5) * Saturate(5. - 4. * abs(place.z));
   return Mask(here * within, min(here, mean - spread * .5) * within, max(here, mean + spread * .5) * within,
