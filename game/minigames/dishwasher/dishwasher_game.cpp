@@ -158,6 +158,10 @@ void FitInTheDishwasherController::ActivateLevel(int levelIndex) {
 void FitInTheDishwasherController::SetRandomItems() { ActivateUniqueRandomObjects(kRandomLength); }
 
 void FitInTheDishwasherController::ActivateUniqueRandomObjects(int length) {
+  if (length < 2) {
+    Log::Error("A random set-up of length {} has nothing to load, and could never be won", length);
+    return;
+  }
   const auto inRack = std::ranges::count_if(objectToFits, [](const auto& item) { return item->placed; });
   if (inRack < length - 1) {
     Log::Error("{} random items asked for, and the rack holds {}", length - 1, inRack);

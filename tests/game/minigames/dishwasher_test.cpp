@@ -210,6 +210,8 @@ TEST_F(ShippedDishwasherTest, RandomItemsAreFourDifferentDishesFromTheRackAndWin
 
   Controller().SetRandomItems();
   EXPECT_EQ(TakeLogged(LogType::Error).size(), 1u) << "an empty rack has no four to give";
+  Controller().ActivateUniqueRandomObjects(1);
+  EXPECT_EQ(TakeLogged(LogType::Error).size(), 1u) << "no item to load: a level that could never be won";
   EXPECT_EQ(Controller().TargetPoint(), 5);
 
   RunSeconds(1.05);
