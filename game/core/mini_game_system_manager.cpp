@@ -39,7 +39,6 @@ void MiniGameSystemManager::Initialize() {
 
 void MiniGameSystemManager::ListenToMetaGames() {
   using GameMechBehaviours::MetaMiniGames::SagaMapEvents;
-  using GameMechBehaviours::MetaMiniGames::ScratchCardEvents;
   using GameMechBehaviours::MetaMiniGames::ShopEvents;
   const auto listen = [this](auto& opened, Event<>& closed) {
     opened.Add(this, &MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable);
@@ -48,7 +47,6 @@ void MiniGameSystemManager::ListenToMetaGames() {
   listen(RewardedKeysManager::ChestMiniGameOpening, RewardedKeysManager::RewardedGameClosed);
   listen(ShopEvents::ShopOpened, ShopEvents::ShopClosed);
   listen(SagaMapEvents::SagaMapOpened, SagaMapEvents::SagaMapClosed);
-  listen(ScratchCardEvents::ScratchCardOpened, ScratchCardEvents::ScratchCardClosed);
 }
 
 void MiniGameSystemManager::ShowCurrentMiniGame(bool isShown) {

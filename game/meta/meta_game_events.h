@@ -1,5 +1,5 @@
-// What the shop room, the saga map, the scratch card and the wheel announce. They are declared apart from those games
-// so that the game core can listen without depending on them.
+// What the shop room, the saga map and the wheel announce. They are declared apart from those games so that the game
+// core can listen without depending on them.
 #pragma once
 
 #include "engine/core/event.h"
@@ -21,12 +21,6 @@ struct SagaMapEvents {
   /// With the map, for its lighting.
   static inline engine::Event<const Interfaces::ILightAndShadowSettingsOverridable&> SagaMapOpened;
   static inline engine::Event<> SagaMapClosed;
-};
-
-struct ScratchCardEvents {
-  /// With the card, for its lighting.
-  static inline engine::Event<const Interfaces::ILightAndShadowSettingsOverridable&> ScratchCardOpened;
-  static inline engine::Event<> ScratchCardClosed;
 };
 
 struct WheelEvents {

@@ -3,12 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/core/utilities/extensions.h"
-#include "game/meta/meta_game_events.h"
 
 namespace Scratcher_Meta {
 
 using namespace engine;
-using GameMechBehaviours::MetaMiniGames::ScratchCardEvents;
 using Utilities::Extensions;
 
 namespace {
@@ -58,16 +56,6 @@ void Scratcher_GamePlay::PlaceItemsOnCards() {
     cell->isPrizeItem = *picked == _resultItem;
     _tempList.erase(picked);
   }
-}
-
-void Scratcher_Manager::OnStart() {
-  Initialize();
-  _isOpen = true;
-  ScratchCardEvents::ScratchCardOpened(*this);
-}
-
-void Scratcher_Manager::OnDestroy() {
-  if (std::exchange(_isOpen, false)) ScratchCardEvents::ScratchCardClosed();
 }
 
 }  // namespace Scratcher_Meta

@@ -49,9 +49,8 @@ class Scratcher_GamePlay : public engine::Component {
   Item _nextItemToBeAdded;
 };
 
-/// Deals its card as it starts: the prototype's only entry. Its lighting settings (from `LitComponent`, with their
-/// defaults and getters) are announced with `ScratchCardEvents`, for the host to light the card by them while it is
-/// open, as it does for the other meta-games.
+/// Deals its card as it starts: the prototype's only entry. It carries the meta-games' lighting settings, with their
+/// defaults and getters, as scene data; the card stands outside the game's flow, so nothing applies them.
 class Scratcher_Manager : public GameMechBehaviours::Interfaces::LitComponent {
  public:
   // Set by the scene.
@@ -60,10 +59,7 @@ class Scratcher_Manager : public GameMechBehaviours::Interfaces::LitComponent {
   void Initialize() { _gamePlay->InitializeGamePlay(); }
 
  private:
-  void OnStart() override;
-  void OnDestroy() override;
-
-  bool _isOpen = false;
+  void OnStart() override { Initialize(); }
 };
 
 }  // namespace Scratcher_Meta

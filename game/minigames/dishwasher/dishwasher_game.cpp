@@ -145,19 +145,26 @@ void FitInTheDishwasherController::ActivateLevel(int levelIndex) {
   const std::vector<int32_t> chosen = ChosenItems(levelIndex);
   _targetPoint = static_cast<int32_t>(chosen.size()) + 1;
   for (const int32_t index : chosen) {
-    ObjectToFit& item = *objectToFits[index];
-    Object& object = item.GetObject();
-    object.SetActive(false);
-    object.SetPosition(item.unplacedLocation->Position()).SetRotation(item.unplacedLocation->Rotation());
-    item.placed = false;
-    object.SetParent(_unplacedObjectsParent.Get());
-    StartRoutine(ActivateLate(item));
+    SetOut(*objectToFits[index]);
+    objectToFits[index]->GetObject().SetParent(_unplacedObjectsParent.Get());
   }
+}
+
+void FitInTheDishwasherController::SetOut(ObjectToFit& item) {
+  Object& object = item.GetObject();
+  object.SetActive(false);
+  object.SetPosition(item.unplacedLocation->Position()).SetRotation(item.unplacedLocation->Rotation());
+  item.placed = false;
+  StartRoutine(ActivateLate(item));
 }
 
 void FitInTheDishwasherController::SetRandomItems() { ActivateUniqueRandomObjects(kRandomLength); }
 
 void FitInTheDishwasherController::ActivateUniqueRandomObjects(int length) {
+  if (length < 2) {
+    Log::Error("A random set-up of length {} has nothing to load, and could never be won", length);
+    return;
+  }
   const auto inRack = std::ranges::count_if(objectToFits, [](const auto& item) { return item->placed; });
   if (inRack < length - 1) {
     Log::Error("{} random items asked for, and the rack holds {}", length - 1, inRack);
@@ -166,11 +173,9 @@ void FitInTheDishwasherController::ActivateUniqueRandomObjects(int length) {
   for (int drawn = 0; drawn < length - 1; ++drawn) {
     ObjectToFit* item = nullptr;
     while (!item || !item->placed) item = Random().Pick(objectToFits).Get();
-    // Out of the rack, so that it can be loaded, and so that no later draw takes it again.
-    item->placed = false;
-    item->GetObject().SetActive(false);
-    item->GetObject().SetPosition(item->unplacedLocation->Position());
-    StartRoutine(ActivateLate(*item));
+    // Out of the rack, so that no later draw takes it again. Turned as it waits, too: turned as in the rack, a mug or
+    // a tumbler would hang upside down through the mat from its foot, out of sight and out of reach.
+    SetOut(*item);
   }
   _targetPoint = length;
 }

@@ -112,7 +112,7 @@ class FitInTheDishwasherController : public engine::Component {
   /// A set-up in place of a level's list: four items drawn at random from the rack, for a target of five.
   void SetRandomItems();
   /// Draws `length` - 1 different items from those in the rack, and sets them out as a level's are, but in their own
-  /// parent and turn. Refuses, logged, when the rack holds fewer.
+  /// parent. Refuses, logged, when the rack holds fewer, or when that would be none.
   void ActivateUniqueRandomObjects(int length);
 
   /// The level's items: distinct and valid, and all of them should a level list none.
@@ -123,6 +123,8 @@ class FitInTheDishwasherController : public engine::Component {
   bool IsGameFinished() const { return _gameFinished; }
 
  private:
+  /// Hides the item on its waiting place, out of the rack, and shows it a second later.
+  void SetOut(ObjectToFit& item);
   engine::Routine ActivateLate(engine::Ref<ObjectToFit> objectToActivate);
   engine::Routine WinGameLate();
 

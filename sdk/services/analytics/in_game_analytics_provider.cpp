@@ -2,7 +2,6 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "sdk/core/global_data.h"
 #include "sdk/core/utilities/collection_utilities.h"
 #include "sdk/core/utilities/touch_tracking_utility.h"
 #include "sdk/core/zembrix_sdk.h"
@@ -41,9 +40,11 @@ std::string TouchedControlName() {
 
 }  // namespace
 
-InGameAnalyticsProvider::GameHooks InGameAnalyticsProvider::_hooks;
-
-void InGameAnalyticsProvider::SetGameHooks(GameHooks hooks) { _hooks = std::move(hooks); }
+void InGameAnalyticsProvider::SetGameHooks(GameHooks hooks) {
+  _levelIndexGetter = std::move(hooks.GetCurrentLevelIndex);
+  _levelTagGetter = std::move(hooks.GetCurrentLevelTag);
+  _additionalAnalyticsGetter = std::move(hooks.GetAdditionalAnalytics);
+}
 
 void InGameAnalyticsProvider::Initialize() {
   ZembrixSDK::AddListener(LevelTracking::kBeginTracking, OnFirstLevelBegin, {.order = 0});
@@ -54,20 +55,18 @@ void InGameAnalyticsProvider::Initialize() {
 }
 
 int InGameAnalyticsProvider::GetCurrentLevelIndex() {
-  const std::optional<int> index = Ask(_hooks.GetCurrentLevelIndex);
-  if (index) GlobalData::Set(kLevelIndexKey, *index);
+  const std::optional<int> index = Ask(_levelIndexGetter);
+  if (index) _levelIndexObject->Set(*index);
   return index.value_or(-1);
 }
 
 std::string InGameAnalyticsProvider::GetCurrentLevelTag() {
-  const std::optional<std::string> tag = Ask(_hooks.GetCurrentLevelTag);
-  if (tag) GlobalData::Set(kLevelTagKey, *tag);
+  const std::optional<std::string> tag = Ask(_levelTagGetter);
+  if (tag) _levelTagObject->Set(*tag);
   return tag.value_or("-1");
 }
 
-std::optional<Dictionary> InGameAnalyticsProvider::GetAdditionalAnalytics() {
-  return Ask(_hooks.GetAdditionalAnalytics);
-}
+std::optional<Dictionary> InGameAnalyticsProvider::GetAdditionalAnalytics() { return Ask(_additionalAnalyticsGetter); }
 
 Dictionary InGameAnalyticsProvider::GetGameProgressTracingParameters() {
   Dictionary parameters;

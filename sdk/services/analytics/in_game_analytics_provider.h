@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "sdk/core/global_data.h"
 #include "sdk/core/value.h"
 
 namespace com::zembrix::sdk {
@@ -45,7 +46,12 @@ class InGameAnalyticsProvider {
   static void OnTouchDownTracked();
   static void OnTouchUpTracked();
 
-  static GameHooks _hooks;
+  static inline std::function<std::optional<int>()> _levelIndexGetter;
+  static inline std::function<std::optional<std::string>()> _levelTagGetter;
+  static inline std::function<std::optional<Dictionary>()> _additionalAnalyticsGetter;
+  /// Where the level's number and tag are published: taken once, so that a listener finds the same entry.
+  static inline const GlobalData::Entry _levelIndexObject = GlobalData::Get(kLevelIndexKey);
+  static inline const GlobalData::Entry _levelTagObject = GlobalData::Get(kLevelTagKey);
   static inline std::string _manuallyTrackedName = "[NO_CLICKS_YET]";
   static inline int _lastLevelIndex = -1;
   static inline int _lastLevelIndexCache = -1;

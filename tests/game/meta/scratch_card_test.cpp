@@ -4,13 +4,10 @@
 
 #include <map>
 
-#include "engine/render/lighting.h"
 #include "game/meta/scratch_card/scratch_card_art.h"
 #include "game/meta/scratch_card/scratch_card_scene.h"
 #include "game/meta/scratch_card/scratcher_game_play.h"
 #include "tests/support/engine_test.h"
-#include "tools/playtest/driver.h"
-#include "tools/playtest/prompts.h"
 
 namespace {
 
@@ -94,46 +91,6 @@ TEST_F(ScratchCardTest, APoolTooSmallForTheCardLogsAnErrorAndDealsNothing) {
       EXPECT_TRUE(game.ItemsOnGame().empty()) << which;
     }
   }
-}
-
-/// The whole game, playing its first level.
-class ScratchCardLightingTest : public testing_support::EngineTest {
- protected:
-  void SetUp() override {
-    _driver = std::make_unique<playtest::Driver>(playtest::Options{.data = _options.dataFolder}, Display::None);
-    playtest::ReachPlay(*_driver);
-  }
-  void TearDown() override {
-    _driver.reset();
-    EngineTest::TearDown();
-  }
-
-  std::unique_ptr<playtest::Driver> _driver;
-};
-
-// Over a level, as the other meta-games are: the card's own sun and ambient light while it is open, the level's after.
-TEST_F(ScratchCardLightingTest, TheHostLightsTheOpenCardByItsSettingsAndTheLevelAgainOnceItCloses) {
-  playtest::Driver& driver = *_driver;
-  const Lighting level = Lighting::Current();
-  ASSERT_TRUE(level.sun);
-
-  Object& root = Scene::Root().AddInactiveChild("Prototype");
-  Scratcher_Manager& card = BuildScratchCard(root);
-  EXPECT_TRUE(card._useSkyBoxAsEnvironmentLightingSource);
-  EXPECT_FLOAT_EQ(card._customShadowDistance, 30);
-  card._customSun = root.AddChild("Sun").Add<Light>();
-  card._useSkyBoxAsEnvironmentLightingSource = false;
-  card._ambientColor = Rgb(0x405060);
-  root.SetActive(true);
-  driver.Step();
-  EXPECT_EQ(Lighting::Current().sun.Get(), card._customSun.Get());
-  EXPECT_EQ(Lighting::Current().ambientSource, AmbientSource::Flat);
-  EXPECT_EQ(Lighting::Current().ambientColor, Rgb(0x405060));
-
-  root.Destroy();
-  driver.Step();
-  EXPECT_EQ(Lighting::Current().sun.Get(), level.sun.Get());
-  EXPECT_EQ(Lighting::Current().ambientSource, level.ambientSource);
 }
 
 }  // namespace

@@ -192,24 +192,23 @@ TEST_F(ShippedDishwasherTest, RandomItemsAreFourDifferentDishesFromTheRackAndWin
   Start(BuildDishwasherGame, 0);
   RunSeconds(1.2);
   const std::vector<int> inRack = {1, 2, 5, 6};
-  std::vector<Quat> turns;
-  for (const int i : inRack) turns.push_back(Dish(i).Rotation());
   Object* rack = Dish(1).Parent();
 
   Controller().SetRandomItems();
   EXPECT_EQ(Controller().TargetPoint(), 5);
-  for (int k = 0; k < std::ssize(inRack); ++k) {
-    const int i = inRack[k];
+  for (const int i : inRack) {
     const ObjectToFit& item = *Controller().objectToFits[i];
     EXPECT_FALSE(item.placed) << i;
     EXPECT_FALSE(Dish(i).IsActive()) << i;
     EXPECT_LT(glm::distance(Dish(i).Position(), item.unplacedLocation->Position()), 1e-4f) << i;
-    EXPECT_TRUE(IsTurnedTo(Dish(i), turns[k])) << i << " keeps its turn in the rack";
+    EXPECT_TRUE(IsTurnedTo(Dish(i), item.unplacedLocation->Rotation())) << i;
     EXPECT_EQ(Dish(i).Parent(), rack) << i << " stays in the rack's tree";
   }
 
   Controller().SetRandomItems();
   EXPECT_EQ(TakeLogged(LogType::Error).size(), 1u) << "an empty rack has no four to give";
+  Controller().ActivateUniqueRandomObjects(1);
+  EXPECT_EQ(TakeLogged(LogType::Error).size(), 1u) << "no item to load: a level that could never be won";
   EXPECT_EQ(Controller().TargetPoint(), 5);
 
   RunSeconds(1.05);
@@ -218,9 +217,8 @@ TEST_F(ShippedDishwasherTest, RandomItemsAreFourDifferentDishesFromTheRackAndWin
   _game->Scored.Add(_game.Get(), [&](int points, auto) { scores.push_back(points); });
   for (const int i : inRack) {
     EXPECT_TRUE(scores.empty());
-    // Turned as in the rack, the orange mug waits upside down, sunk in the mat to its foot beside a bowl of the
-    // level's: it is taken by its foot, on the side away from the bowl.
-    Load(i, i == 6 ? std::optional(Dish(i).Position() + Vec3(.17f, 0, 0)) : std::nullopt);
+    // The orange mug waits where a bowl of the level's does, in the other level: it is taken on its far side.
+    Load(i, i == 6 ? std::optional(Dish(i).Position() + Vec3(.17f, .2f, 0)) : std::nullopt);
     EXPECT_TRUE(Controller().objectToFits[i]->placed) << i;
   }
   EXPECT_EQ(scores, std::vector<int>{FitInTheDishwasherController::kScore}) << "four placed: the counter is at five";
