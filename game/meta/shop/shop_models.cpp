@@ -373,7 +373,7 @@ Model Scenery(const RoomStyle& style) {
     if (at.x > -1.5f && at.x < -.5f) continue;  // Where the chest stands.
     if (style.isHeaven) {
       for (int j = 0; j < 3; ++j) {
-        scenery.Add(Sphere(.1f + .08f * rng.Value(), 14), j % 2 ? kCloudShade : kCloud,
+        scenery.Add(Sphere(.1f + .08f * rng.Value(), 11), j % 2 ? kCloudShade : kCloud,
                     At(at + rng.InSphere() * Vec3(.3f, .08f, .2f)));
       }
     } else {
